@@ -1,0 +1,209 @@
+#include "glyph_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+// Screen readers see the label as a link named by its caption, with a press action.
+class GlyphLabelAccessible : public QAccessibleWidget {
+public:
+    explicit GlyphLabelAccessible(TGlyphLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return label()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            label()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction()) return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    TGlyphLabel* label() const { return static_cast<TGlyphLabel*>(widget()); }
+};
+
+QAccessibleInterface* glyphLabelAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TGlyphLabel") && object && object->isWidgetType()) {
+        if (auto* label = qobject_cast<TGlyphLabel*>(object))
+            return new GlyphLabelAccessible(label);
+    }
+    return nullptr;
+}
+
+void installAccessibleFactoryOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(glyphLabelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace
+
+TGlyphLabel::TGlyphLabel(QWidget* parent) : QWidget(parent) {
+    installAccessibleFactoryOnce();
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover, false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    fitSize();
+}
+
+void TGlyphLabel::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    fitSize();
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TGlyphLabel::setImageList(const QList<QPixmap>* images) {
+    images_ = images;
+    fitSize();
+    update();
+}
+
+void TGlyphLabel::setImgIndex(int index) {
+    imgIndex_ = index;
+    fitSize();
+    update();
+}
+
+void TGlyphLabel::ResetHover() {
+    hovered_ = false;
+    update();
+}
+
+void TGlyphLabel::click() { emit clicked(); }
+
+const QPixmap* TGlyphLabel::glyph() const {
+    if (!images_ || imgIndex_ < 0 || imgIndex_ >= images_->size()) return nullptr;
+    const QPixmap& pixmap = images_->at(imgIndex_);
+    return pixmap.isNull() ? nullptr : &pixmap;
+}
+
+QSize TGlyphLabel::sizeHint() const {
+    const QFontMetrics metrics(font());
+    int width = caption_.isEmpty() ? 0 : metrics.horizontalAdvance(caption_);
+    int height = metrics.height();
+    if (const QPixmap* pixmap = glyph()) {
+        const QSize glyphSize = pixmap->deviceIndependentSize().toSize();
+        width += glyphSize.width() + (caption_.isEmpty() ? 0 : kGlyphGap);
+        height = std::max(height, glyphSize.height());
+    }
+    return {width, height};
+}
+
+void TGlyphLabel::fitSize() {
+    updateGeometry();
+    resize(sizeHint());
+}
+
+void TGlyphLabel::setHovered(bool hovered) {
+    if (hovered_ == hovered) return;
+    hovered_ = hovered;
+    update();
+}
+
+void TGlyphLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    int x = 0;
+    if (const QPixmap* pixmap = glyph()) {
+        const QSize glyphSize = pixmap->deviceIndependentSize().toSize();
+        painter.drawPixmap(0, (height() - glyphSize.height()) / 2, *pixmap);
+        x = glyphSize.width() + kGlyphGap;
+    }
+    if (!caption_.isEmpty()) {
+        QFont captionFont = font();
+        captionFont.setUnderline(hovered_);
+        painter.setFont(captionFont);
+        painter.setPen(hovered_ ? palette().color(QPalette::Highlight)
+                                : palette().color(foregroundRole()));
+        painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         caption_);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void TGlyphLabel::enterEvent(QEnterEvent* event) {
+    setHovered(true);
+    QWidget::enterEvent(event);
+}
+
+void TGlyphLabel::leaveEvent(QEvent* event) {
+    setHovered(false);
+    QWidget::leaveEvent(event);
+}
+
+void TGlyphLabel::mouseMoveEvent(QMouseEvent* event) {
+    // After ResetHover the link lights up again as soon as the pointer moves over it.
+    if (rect().contains(event->position().toPoint())) setHovered(true);
+    QWidget::mouseMoveEvent(event);
+}
+
+void TGlyphLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TGlyphLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint())) click();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TGlyphLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat()) click();
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void TGlyphLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fitSize();
+    QWidget::changeEvent(event);
+}
