@@ -1,0 +1,144 @@
+#include "core/csv_export.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/result_table.h"
+
+namespace {
+
+core::RegionalSettings UsDollars() { return {}; }  // "$" in front, 2 digits, "," and "."
+
+core::RegionalSettings GermanEuros() {
+    core::RegionalSettings region;
+    region.currencySymbol = "€";
+    region.placement = core::SymbolPlacement::AfterWithSpace;
+    region.moneyThousandsSeparator = ".";
+    region.moneyDecimalSeparator = ",";
+    region.decimalSeparator = ",";
+    return region;
+}
+
+// The compound interest table of 1000 at 5 % over 10 periods, as the
+// calculator leaves it: title row, ten interest rows, one empty row.
+core::ResultTable CompoundTable() {
+    core::ResultTable table(UsDollars());
+    table.SetRowCount(12);
+    table.SetTitles("Period", "Account Balance", "Comments");
+    double balance = 1000;
+    for (int period = 1; period <= 10; ++period) {
+        const double interest = balance * 0.05;
+        balance += interest;
+        table.SetInterestRow(period, period, balance, interest);
+    }
+    return table;
+}
+
+TEST(CsvExport, CompoundInterestTableByteForByte) {
+    EXPECT_EQ(core::ExportTableText(CompoundTable(), 0),
+              "Compound Interest Table,,,\r\n"
+              "Period,Account Balance,Interest/Withdrawl,\r\n"
+              "01,$1050.00,Interest: $50.00,\r\n"
+              "02,$1102.50,Interest: $52.50,\r\n"
+              "03,$1157.63,Interest: $55.13,\r\n"
+              "04,$1215.51,Interest: $57.88,\r\n"
+              "05,$1276.28,Interest: $60.78,\r\n"
+              "06,$1340.10,Interest: $63.81,\r\n"
+              "07,$1407.10,Interest: $67.00,\r\n"
+              "08,$1477.46,Interest: $70.36,\r\n"
+              "09,$1551.33,Interest: $73.87,\r\n"
+              "10,$1628.89,Interest: $77.57,\r\n"
+              ",,,\r\n");
+}
+
+TEST(CsvExport, HeadingLinesFollowTheActivePage) {
+    const char* const monthHeader =
+        "Month,Balance with monthly payment,Balance with Extra payments,";
+    const std::string compound =
+        "Compound Interest Table,,,\r\nPeriod,Account Balance,Interest/Withdrawl,\r\n";
+    const std::string mortgage = std::string("Amortization Table,,,\r\n") + monthHeader + "\r\n";
+    const std::string card = std::string("Balance Pay off Table,,,\r\n") + monthHeader + "\r\n";
+    // A grid with only its title row gives exactly the two heading lines.
+    core::ResultTable table;
+    table.SetTitles("Month", "Remaining Balance", "With Extra");
+    ASSERT_EQ(table.RowCount(), 1);
+    for (const auto& [page, expected] : std::vector<std::pair<int, std::string>>{
+             {0, compound}, {1, mortgage}, {2, card}, {-1, card}}) {
+        EXPECT_EQ(core::ExportTableText(table, page), expected) << "page " << page;
+    }
+}
+
+TEST(CsvExport, CellsAreWrittenAsShownOrQuotedWhenTheyWouldSplit) {
+    struct Case {
+        const char* name;
+        core::RegionalSettings region;
+        std::string cell;
+        std::string field;
+    };
+    const std::vector<Case> cases{
+        {"grouping commas dropped", UsDollars(), "$12,345.67", "$12345.67"},
+        {"every group", UsDollars(), "-$1,234,567.00", "-$1234567.00"},
+        {"plain cell unchanged", UsDollars(), "Interest: $50.00", "Interest: $50.00"},
+        {"empty", UsDollars(), "", ""},
+        {"decimal comma kept and quoted", GermanEuros(), "1.234,56 €", "\"1.234,56 €\""},
+        {"non-grouping comma quoted", UsDollars(), "a, b", "\"a, b\""},
+        {"quotes doubled", UsDollars(), "say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"line break quoted", UsDollars(), "one\r\ntwo", "\"one\r\ntwo\""},
+        {"grouping dropped, rest quoted", UsDollars(), "1,000 \"x\"", "\"1000 \"\"x\"\"\""},
+        {"no grouping in region",
+         [] {
+             core::RegionalSettings r;
+             r.moneyThousandsSeparator = "";
+             return r;
+         }(),
+         "12,345", "\"12,345\""},
+    };
+    for (const Case& c : cases) {
+        std::string out = "<";
+        core::AppendExportField(out, c.cell, c.region);
+        EXPECT_EQ(out, "<" + c.field) << c.name;
+    }
+}
+
+TEST(CsvExport, GermanRegionRowsKeepTheirFields) {
+    core::ResultTable table(GermanEuros());
+    table.SetRowCount(3);
+    table.SetBalanceRow(1, 1, 2027, 1234.56, 0);  // the extra balance is paid off: empty
+    EXPECT_EQ(core::ExportTableText(table, 1),
+              "Amortization Table,,,\r\n"
+              "Month,Balance with monthly payment,Balance with Extra payments,\r\n"
+              "01/2027,\"1.234,56 €\",,\r\n"
+              ",,,\r\n");
+}
+
+TEST(CsvExport, StreamsLargeTablesInChunks) {
+    core::ResultTable table;
+    const int rows = 20001;
+    table.SetRowCount(rows);
+    for (int row = 1; row < rows; ++row) table.SetInterestRow(row, row, 1234567.891, 12345.5);
+
+    std::vector<std::size_t> chunks;
+    std::string joined;
+    ASSERT_TRUE(core::ExportTable(table, 0, [&](std::string_view chunk) {
+        chunks.push_back(chunk.size());
+        joined.append(chunk);
+        return true;
+    }));
+    EXPECT_GT(chunks.size(), 1u);
+    EXPECT_EQ(joined, core::ExportTableText(table, 0));
+    std::ostringstream stream;
+    EXPECT_TRUE(core::ExportTable(table, 0, stream));
+    EXPECT_EQ(stream.str(), joined);
+
+    const std::string line = "01,$1234567.89,Interest: $12345.50,\r\n";
+    EXPECT_EQ(joined.substr(joined.find("\r\n", joined.find("\r\n") + 2) + 2, line.size()), line);
+
+    int calls = 0;
+    EXPECT_FALSE(core::ExportTable(table, 0, [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2) << "a sink that refuses stops the export";
+}
+
+}  // namespace
