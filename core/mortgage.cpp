@@ -1,0 +1,139 @@
+#include "core/mortgage.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/money_text.h"
+#include "core/number_text.h"
+
+namespace core {
+namespace {
+
+double ReadAmount(std::string_view text, const RegionalSettings& region, double fallback) {
+    const std::optional<double> value = ReadFieldNumber(text, region);
+    return value && std::isfinite(*value) ? *value : fallback;
+}
+
+std::int64_t ReadWhole(std::string_view text, const RegionalSettings& region,
+                       std::int64_t fallback) {
+    const std::optional<double> value = ReadFieldNumber(text, region);
+    if (!value) return fallback;
+    return RoundHalfEven(*value).value_or(fallback);
+}
+
+void PrepareTable(ResultTable& table, int rowCount) {
+    table.Clear();
+    table.SetRowCount(rowCount);
+    table.SetTitles("Month", "With Monthly Payments", "With Extra Payments");
+}
+
+// (1 + r) to the power N by repeated multiplication, each product a double.
+// Stops early once the factor has overflowed: it stays infinite.
+double GrowthFactor(double growth, std::int32_t term) {
+    double factor = 1.0;
+    for (std::int32_t i = 0; i < term && std::isfinite(factor); ++i) factor = factor * growth;
+    return factor;
+}
+
+// The level payment that repays `amount` in the term whose growth factor is
+// `factor`. When the factor has overflowed, the formula's limit, P x r.
+double LevelPayment(double amount, double rate, double factor) {
+    const long double p = amount;
+    const long double r = rate;
+    if (std::isinf(factor)) return static_cast<double>(p * r);
+    const long double x = factor;
+    return static_cast<double>(((p * x) * r) / (x - 1.0L));
+}
+
+}  // namespace
+
+MortgageInputs ReadMortgageInputs(const MortgageFields& fields, const RegionalSettings& region) {
+    MortgageInputs inputs;
+    inputs.amount = ReadAmount(fields.amount, region, 1000);
+    inputs.annualRate = ReadAmount(fields.rate, region, 5);
+    inputs.term = ReadWhole(fields.term, region, 12);
+    inputs.additional = static_cast<double>(ReadWhole(fields.additional, region, 100));
+    return inputs;
+}
+
+MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSettings& region,
+                                 CalendarMonth current, ResultTable& table) {
+    MortgageResult result;
+
+    const bool termFits =
+        inputs.term <= kMortgageMaxTerm && inputs.term >= std::numeric_limits<std::int32_t>::min();
+    if (!termFits) {
+        PrepareTable(table, 2);
+        result.outcome = MortgageOutcome::TermTooLong;
+        result.resultText = kMortgageTermTooLongText;
+        return result;
+    }
+    const auto term = static_cast<std::int32_t>(inputs.term);
+    PrepareTable(table, term > 2 ? term + 1 : 2);
+
+    const auto tooLarge = [&result] {
+        result.outcome = MortgageOutcome::TooLarge;
+        result.resultText = kMortgageTooLargeText;
+        return result;
+    };
+    if (!std::isfinite(inputs.amount) || !std::isfinite(inputs.annualRate) ||
+        !std::isfinite(inputs.additional))
+        return tooLarge();
+
+    const double rate = inputs.annualRate / 1200;
+    const double factor = GrowthFactor(1 + rate, term);
+
+    std::int32_t monthsSaved = 0;
+    if (factor > 1) {
+        const double payment = LevelPayment(inputs.amount, rate, factor);
+        if (!std::isfinite(payment)) return tooLarge();
+        result.monthlyPayment = payment;
+        result.minimumPaymentText = MoneyText2(payment, region);
+
+        const long double r = rate;
+        const long double plainPayment = payment;
+        const long double extraPayment = static_cast<long double>(payment) + inputs.additional;
+        double plain = inputs.amount;
+        double extra = inputs.amount;
+        CalendarMonth month = current;
+        for (std::int32_t i = 1; i <= term - 1; ++i) {
+            const long double p = plain;
+            const long double e = extra;
+            const auto nextPlain = static_cast<double>(p - (plainPayment - p * r));
+            const auto nextExtra = static_cast<double>(e - (extraPayment - e * r));
+            if (!std::isfinite(nextPlain) || !std::isfinite(nextExtra)) return tooLarge();
+
+            plain = nextPlain > 0 ? nextPlain : 0.0;
+            if (nextExtra > 0) {
+                extra = nextExtra;
+            } else {
+                extra = 0;
+                if (plain > 0) ++monthsSaved;
+            }
+            month = NextCalendarMonth(month);
+            table.SetBalanceRow(i, month.month, month.year, plain, extra);
+            if (plain == 0 && extra == 0) break;
+        }
+    }
+
+    result.monthsSaved = monthsSaved;
+    const std::string wording = MonthsToText(monthsSaved);
+    if (wording.empty()) {
+        result.outcome = MortgageOutcome::NoDifference;
+        result.resultText = "There will be no difference";
+    } else {
+        result.outcome = MortgageOutcome::Saved;
+        result.resultText = "With " + MoneyText(inputs.additional, region) +
+                            " Additional Monthly Payment, you should be able to pay off this "
+                            "Mortgage " +
+                            wording + " quicker.";
+    }
+    return result;
+}
+
+MortgageResult CalculateMortgage(const MortgageFields& fields, const RegionalSettings& region,
+                                 CalendarMonth current, ResultTable& table) {
+    return CalculateMortgage(ReadMortgageInputs(fields, region), region, current, table);
+}
+
+}  // namespace core

@@ -1,0 +1,316 @@
+#include "core/mortgage.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "table_rows.h"
+
+namespace core {
+namespace {
+
+using testing::CommaRegion;
+using testing::FillWithLeftovers;
+using testing::kBalanceTitles;
+using testing::kEmptyRow;
+using testing::RowOf;
+using testing::RowTexts;
+
+constexpr MortgageFields kDefaults{"$1000", "5%", "12 months", "$100"};
+constexpr CalendarMonth kJune2025{6, 2025};
+const std::string kNoDifference = "There will be no difference";
+
+std::string Sentence(const std::string& money, const std::string& wording) {
+    return "With " + money +
+           " Additional Monthly Payment, you should be able to pay off this Mortgage " + wording +
+           " quicker.";
+}
+
+TEST(Mortgage, DefaultInputsFillTheTableRowByRow) {
+    ResultTable table;
+    FillWithLeftovers(table, 500);
+    const MortgageResult result =
+        CalculateMortgage(kDefaults, RegionalSettings{}, kJune2025, table);
+
+    EXPECT_EQ(result.outcome, MortgageOutcome::Saved);
+    EXPECT_EQ(result.minimumPaymentText, "$85.61");
+    EXPECT_NEAR(result.monthlyPayment, 85.60748178846747, 1e-12);
+    EXPECT_EQ(result.monthsSaved, 6);
+    EXPECT_EQ(result.resultText, Sentence("$100.00", "6 months"));
+    EXPECT_TRUE(result.followCheckBox);
+
+    const std::vector<RowTexts> rows = {
+        kBalanceTitles,
+        {"07/2025", "$918.56", "$818.56"},
+        {"08/2025", "$836.78", "$636.36"},
+        {"09/2025", "$754.66", "$453.41"},
+        {"10/2025", "$672.20", "$269.69"},
+        {"11/2025", "$589.39", "$85.20"},
+        {"12/2025", "$506.24", ""},
+        {"01/2026", "$422.74", ""},
+        {"02/2026", "$338.89", ""},
+        {"03/2026", "$254.70", ""},
+        {"04/2026", "$170.15", ""},
+        {"05/2026", "$85.25", ""},
+        kEmptyRow,  // the last month of the term is not simulated
+    };
+    ASSERT_EQ(table.RowCount(), static_cast<int>(rows.size()));
+    for (int row = 0; row < table.RowCount(); ++row)
+        EXPECT_EQ(RowOf(table, row), rows[static_cast<std::size_t>(row)]) << "row " << row;
+}
+
+TEST(Mortgage, ShortAndRoundedTerms) {
+    const struct {
+        const char* term;
+        int rowCount;
+        int monthRows;
+        std::optional<std::string> payment;
+        std::string result;
+    } cases[] = {
+        {"0", 2, 0, std::nullopt, kNoDifference},
+        {"1", 2, 0, "$1,004.17", kNoDifference},  // P x (1 + r)
+        {"2", 2, 1, "$503.13", kNoDifference},
+        {"2.5", 2, 1, "$503.13", kNoDifference},                   // halves go to even: 2
+        {"3.5", 5, 3, "$252.61", Sentence("$100.00", "1 month")},  // and 4
+        {"0.5 months", 2, 0, std::nullopt, kNoDifference},         // 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        ResultTable table;
+        FillWithLeftovers(table, 40);
+        MortgageFields fields = kDefaults;
+        fields.term = c.term;
+        const MortgageResult result =
+            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+
+        EXPECT_EQ(result.minimumPaymentText, c.payment);
+        EXPECT_EQ(result.resultText, c.result);
+        ASSERT_EQ(table.RowCount(), c.rowCount);
+        EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
+        for (int row = 1; row < c.rowCount; ++row) {
+            if (row <= c.monthRows)
+                EXPECT_FALSE(table.Cell(1, row).empty()) << "row " << row;
+            else
+                EXPECT_EQ(RowOf(table, row), kEmptyRow) << "row " << row;
+        }
+    }
+}
+
+TEST(Mortgage, TwoMonthTermWritesItsOneMonth) {
+    ResultTable table;
+    MortgageFields fields = kDefaults;
+    fields.term = "2";
+    CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "$501.04", "$401.04"}));
+}
+
+TEST(Mortgage, ZeroRateComputesNoPaymentAndLeavesTheRowsEmpty) {
+    ResultTable table;
+    FillWithLeftovers(table, 20);
+    MortgageFields fields = kDefaults;
+    fields.rate = "0";
+    fields.term = "360";
+    const MortgageResult result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+
+    EXPECT_EQ(result.minimumPaymentText, std::nullopt);
+    EXPECT_EQ(result.outcome, MortgageOutcome::NoDifference);
+    EXPECT_EQ(result.resultText, kNoDifference);
+    ASSERT_EQ(table.RowCount(), 361);
+    EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
+    for (int row = 1; row < 361; ++row) ASSERT_EQ(RowOf(table, row), kEmptyRow) << "row " << row;
+}
+
+TEST(Mortgage, ZeroAmountIsPaidInTheFirstMonth) {
+    ResultTable table;
+    MortgageFields fields = kDefaults;
+    fields.amount = "$0";
+    const MortgageResult result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+
+    EXPECT_EQ(result.minimumPaymentText, "$0.00");
+    EXPECT_EQ(result.resultText, kNoDifference);
+    ASSERT_EQ(table.RowCount(), 13);
+    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "", ""}));
+    for (int row = 2; row < 13; ++row) EXPECT_EQ(RowOf(table, row), kEmptyRow) << "row " << row;
+}
+
+TEST(Mortgage, AdditionalPaymentIsRoundedToAWholeAmount) {
+    const struct {
+        const char* additional;
+        std::string result;
+    } cases[] = {
+        {"0", kNoDifference},
+        {"100.51", Sentence("$101.00", "6 months")},
+        {"$ 9.50 USD", Sentence("$10.00", "1 month")},  // 9.5 goes to the even 10
+        {"1,5", Sentence("$15.00", "1 month")},         // the comma is dropped: 15
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.additional);
+        ResultTable table;
+        MortgageFields fields = kDefaults;
+        fields.additional = c.additional;
+        const MortgageResult result =
+            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+        EXPECT_EQ(result.resultText, c.result);
+        EXPECT_EQ(result.minimumPaymentText, "$85.61");
+    }
+}
+
+TEST(Mortgage, ZeroAdditionalPaymentGivesEqualColumns) {
+    ResultTable table;
+    MortgageFields fields = kDefaults;
+    fields.additional = "0";
+    CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    for (int row = 1; row < 12; ++row) {
+        EXPECT_FALSE(table.Cell(1, row).empty()) << "row " << row;
+        EXPECT_EQ(table.Cell(1, row), table.Cell(2, row)) << "row " << row;
+    }
+}
+
+TEST(Mortgage, CalendarRollsIntoTheNextYear) {
+    const struct {
+        CalendarMonth current;
+        std::vector<std::string> labels;  // rows 1 to 11
+    } cases[] = {
+        {{12, 2025},
+         {"01/2026", "02/2026", "03/2026", "04/2026", "05/2026", "06/2026", "07/2026", "08/2026",
+          "09/2026", "10/2026", "11/2026"}},
+        {{11, 1999},
+         {"12/1999", "01/2000", "02/2000", "03/2000", "04/2000", "05/2000", "06/2000", "07/2000",
+          "08/2000", "09/2000", "10/2000"}},
+    };
+    for (const auto& c : cases) {
+        ResultTable table;
+        CalculateMortgage(kDefaults, RegionalSettings{}, c.current, table);
+        for (int row = 1; row <= 11; ++row)
+            EXPECT_EQ(table.Cell(0, row), c.labels[static_cast<std::size_t>(row - 1)])
+                << c.current.month << "/" << c.current.year << " row " << row;
+    }
+}
+
+// At a monthly rate of 100% the factor 2^N overflows from N = 1024 on; the
+// payment is then the formula's limit P x r, and just below it the formula
+// itself gives the same amount.
+TEST(Mortgage, OverflowingGrowthFactorGivesTheLimitPayment) {
+    for (const char* term : {"1000", "1023", "1024", "1025", "1100"}) {
+        SCOPED_TRACE(term);
+        ResultTable table;
+        MortgageFields fields = kDefaults;
+        fields.rate = "1200";
+        fields.term = term;
+        const MortgageResult result =
+            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+        EXPECT_EQ(result.minimumPaymentText, "$1,000.00");
+        EXPECT_EQ(result.monthlyPayment, 1000.0);
+    }
+
+    // The interest eats the whole payment: the plain balance stays at 1000,
+    // while with 100 more a month the balance goes 900, 700, 300, paid.
+    ResultTable table;
+    MortgageFields fields = kDefaults;
+    fields.rate = "1200";
+    fields.term = "1100";
+    const MortgageResult result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    EXPECT_EQ(result.monthsSaved, 1096);
+    EXPECT_EQ(result.resultText, Sentence("$100.00", "91 years and 4 months"));
+    ASSERT_EQ(table.RowCount(), 1101);
+    EXPECT_EQ(RowOf(table, 3), (RowTexts{"09/2025", "$1,000.00", "$300.00"}));
+    EXPECT_EQ(RowOf(table, 4), (RowTexts{"10/2025", "$1,000.00", ""}));
+    EXPECT_EQ(table.Cell(1, 1099), "$1,000.00");
+    EXPECT_EQ(RowOf(table, 1100), kEmptyRow);
+}
+
+TEST(Mortgage, PaymentTooLargeForADoubleIsReportedNotThrown) {
+    ResultTable table;
+    MortgageInputs inputs;
+    inputs.amount = 1e300;
+    inputs.annualRate = 1e20;
+    inputs.term = 3;
+    MortgageResult result;
+    ASSERT_NO_THROW(result = CalculateMortgage(inputs, RegionalSettings{}, kJune2025, table));
+    EXPECT_EQ(result.outcome, MortgageOutcome::TooLarge);
+    EXPECT_EQ(result.resultText, kMortgageTooLargeText);
+    EXPECT_EQ(result.minimumPaymentText, std::nullopt);
+    EXPECT_TRUE(result.followCheckBox);
+    ASSERT_EQ(table.RowCount(), 4);
+    EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
+    for (int row = 1; row < 4; ++row) EXPECT_EQ(RowOf(table, row), kEmptyRow);
+}
+
+// At a monthly rate near 10^17 the payment is P x r rounded to a double, and
+// the interest on the balance differs from it by a few units: each month
+// multiplies that difference by r, and the balance overflows within a year
+// and a half. The run stops there, keeping the months already written.
+TEST(Mortgage, BalanceOverflowStopsTheRun) {
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "the figures below need extended precision";
+    ResultTable table;
+    MortgageFields fields = kDefaults;
+    fields.rate = "99999999999999999999";
+    fields.term = "100";
+    MortgageResult result;
+    ASSERT_NO_THROW(result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table));
+    EXPECT_EQ(result.outcome, MortgageOutcome::TooLarge);
+    EXPECT_EQ(result.resultText, kMortgageTooLargeText);
+    EXPECT_EQ(result.minimumPaymentText, "8.33333333333333279E19");
+    ASSERT_EQ(table.RowCount(), 101);
+    for (int row = 1; row <= 19; ++row) {
+        EXPECT_FALSE(table.Cell(0, row).empty()) << "row " << row;
+        EXPECT_NO_THROW(RowOf(table, row));
+    }
+    EXPECT_EQ(RowOf(table, 20), kEmptyRow);
+}
+
+TEST(Mortgage, TermLimit) {
+    const struct {
+        const char* term;
+        bool refused;
+        int rowCount;
+    } cases[] = {
+        {"1048575", false, 1048576},
+        {"1048575.5", true, 2},  // rounds to the even 1048576
+        {"1048576", true, 2},
+        {"2147483648", true, 2},              // past 32 bits
+        {"99999999999999999999", false, 13},  // past 64 bits: the fallback 12
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        ResultTable table;
+        FillWithLeftovers(table, 30);
+        MortgageFields fields = kDefaults;
+        fields.term = c.term;
+        const MortgageResult result =
+            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+
+        EXPECT_EQ(result.outcome == MortgageOutcome::TermTooLong, c.refused);
+        ASSERT_EQ(table.RowCount(), c.rowCount);
+        EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
+        EXPECT_TRUE(result.followCheckBox);
+        if (c.refused) {
+            EXPECT_EQ(result.resultText, kMortgageTermTooLongText);
+            EXPECT_EQ(result.minimumPaymentText, std::nullopt);
+            EXPECT_EQ(RowOf(table, 1), kEmptyRow);
+        } else {
+            EXPECT_EQ(RowOf(table, c.rowCount - 1), kEmptyRow);
+            EXPECT_FALSE(table.Cell(0, c.rowCount - 2).empty());
+        }
+    }
+}
+
+TEST(Mortgage, CommaDecimalRegion) {
+    const RegionalSettings region = CommaRegion();
+    ResultTable table(region);
+    MortgageFields fields = kDefaults;
+    fields.term = "2.5";  // a point cannot be read here: the fallback 12
+    const MortgageResult result = CalculateMortgage(fields, region, kJune2025, table);
+
+    EXPECT_EQ(result.minimumPaymentText, "85,61 €");
+    EXPECT_EQ(result.resultText, Sentence("100,00 €", "6 months"));
+    ASSERT_EQ(table.RowCount(), 13);
+    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "918,56 €", "818,56 €"}));
+}
+
+}  // namespace
+}  // namespace core
