@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+
+#include "core/print_layout.h"
+
+class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
+
+namespace widgets {
+
+// Draws printed pages through a QPainter in the layout unit of a tenth of a
+// millimetre. The painter is scaled from the device's origin (the corner of
+// the printable area on a printer); fonts get pixel sizes in layout units,
+// since point sizes would be scaled once by the device resolution and again
+// by the painter. Text is a regular sans-serif face in black.
+class PainterCanvas : public core::PrintCanvas {
+public:
+    // `painter` must be active on `device`. The painter's transform and state
+    // are saved here and restored when the canvas goes away.
+    PainterCanvas(QPainter& painter, QPagedPaintDevice& device);
+    ~PainterCanvas() override;
+
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
+
+    // The device's paintable width and height in layout units.
+    static QSize LayoutSize(const QPaintDevice& device);
+
+    void SetFontHeight(int height) override;
+    int TextWidth(std::string_view text) override;
+    void DrawText(int x, int y, std::string_view text) override;
+    void SetPenWidth(int width) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    bool NewPage() override;
+
+private:
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
+    QFont font_;
+    qreal ascent_ = 0;
+};
+
+}  // namespace widgets

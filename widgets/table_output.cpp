@@ -1,0 +1,131 @@
+#include "widgets/table_output.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <exception>
+
+#include "core/csv_export.h"
+#include "core/print_layout.h"
+#include "core/result_table.h"
+#include "widgets/painter_canvas.h"
+
+namespace widgets {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TableOutput", text); }
+
+bool Fail(QString* error, const QString& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+const QString kExportTitle = QStringLiteral("Export To File...");
+
+}  // namespace
+
+bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
+                const std::array<int, 3>& columnWidths, QString* error) {
+    if (!printer.isValid()) return Fail(error, Tr("No printer is available."));
+
+    // Check the page before starting a job, so that nothing comes out of a
+    // page that holds no row.
+    QSize area = PainterCanvas::LayoutSize(printer);
+    if (core::RowsPerPage(area.height()) == 0) {
+        return Fail(error, Tr("The printable area of the page is %1 mm high; the table needs at "
+                              "least %2 mm.")
+                               .arg(area.height() / 10.0, 0, 'f', 1)
+                               .arg(core::PrintMetrics::kMinimumHeight / 10.0, 0, 'f', 1));
+    }
+
+    printer.setDocName(heading);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            return Fail(error, Tr("The file \"%1\" cannot be written.")
+                                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
+        }
+        return Fail(
+            error, Tr("The printer \"%1\" cannot start the print job.").arg(printer.printerName()));
+    }
+
+    area = PainterCanvas::LayoutSize(printer);
+    core::PrintStatus status = core::PrintStatus::DeviceFailed;
+    QString reason = Tr("The printer stopped in the middle of the print job.");
+    try {
+        PainterCanvas canvas(painter, printer);
+        status = core::PrintTableLayout(canvas, heading.toStdString(), table, columnWidths,
+                                        area.width(), area.height());
+    } catch (const std::exception& e) {
+        reason = Tr("The table could not be printed: %1").arg(QString::fromUtf8(e.what()));
+    }
+    if (status != core::PrintStatus::Printed) {
+        printer.abort();  // where the platform can cancel a job; ending it otherwise
+        painter.end();
+        return Fail(error, reason);
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        return Fail(error, Tr("The print job could not be completed."));
+    }
+    return true;
+}
+
+bool ExportTableToFile(const QString& path, const core::ResultTable& table, int activePage,
+                       QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return Fail(error, file.errorString());
+    bool written = false;
+    QString reason;
+    try {
+        written = core::ExportTable(table, activePage, [&file](std::string_view chunk) {
+            return file.write(chunk.data(), static_cast<qint64>(chunk.size())) ==
+                   static_cast<qint64>(chunk.size());
+        });
+        reason = file.errorString();
+    } catch (const std::exception& e) {
+        reason = Tr("The table could not be written: %1").arg(QString::fromUtf8(e.what()));
+    }
+    if (!written) {
+        file.cancelWriting();
+        return Fail(error, reason);
+    }
+    if (!file.commit()) return Fail(error, file.errorString());
+    return true;
+}
+
+std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent, const QString& lastPath) {
+    auto dialog = std::make_unique<QFileDialog>(parent, kExportTitle);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(Tr("CSV Files (*.csv)"));
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog->selectFile(lastPath.isEmpty() ? QStringLiteral("export.csv") : lastPath);
+    return dialog;
+}
+
+QString AskExportPath(QWidget* parent, const QString& lastPath) {
+    QString offered = lastPath;
+    for (;;) {
+        const auto dialog = MakeExportDialog(parent, offered);
+        if (dialog->exec() != QDialog::Accepted) return {};
+        const QString path = dialog->selectedFiles().value(0);
+        if (path.isEmpty()) return {};
+        // Some dialogs take a name in a folder that is not there; ask again.
+        const QFileInfo info(path);
+        if (info.absoluteDir().exists()) return info.absoluteFilePath();
+        QMessageBox::warning(parent, kExportTitle,
+                             Tr("The folder \"%1\" does not exist.\nPlease choose a folder that "
+                                "exists.")
+                                 .arg(QDir::toNativeSeparators(info.absolutePath())));
+        offered = path;
+    }
+}
+
+}  // namespace widgets
