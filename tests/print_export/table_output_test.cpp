@@ -96,6 +96,8 @@ class TableOutputTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's own dialogs, which the dialog test drives, whatever the desktop.
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void printsToPdf_data();
     void printsToPdf();
     void printPlacesTextInTenthsOfAMillimetre();
@@ -138,7 +140,7 @@ void TableOutputTest::printsToPdf() {
     SetUpPdf(printer, pdf, QPageLayout::Orientation(orientation));
 
     core::ResultTable table = NamedTable(rows);
-    if (rows == 2) table.SetCell(0, 1, "");
+    if (rows == 2) table.Clear();  // the title row and one empty row
     QString error;
     QVERIFY2(widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error),
              qPrintable(error));
