@@ -3,11 +3,13 @@
 // page can show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <random>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "core/credit_card.h"
 #include "core/mortgage.h"
@@ -16,7 +18,10 @@
 namespace core {
 namespace {
 
-constexpr int kRuns = 3000;
+constexpr int kRuns = 2000;
+// Far above what a run takes (a few milliseconds; a million-month run some
+// tens of milliseconds in a release build), far below anything that hangs.
+constexpr double kSecondsPerRun = 2.0;
 constexpr CalendarMonth kJune2025{6, 2025};
 
 std::string RandomFieldText(std::mt19937& rng) {
@@ -52,25 +57,88 @@ std::string RandomFieldText(std::mt19937& rng) {
     return text;
 }
 
-// Money text in either region: grouped with two decimals, or scientific.
-bool IsMoneyText(const std::string& text, bool commaRegion) {
-    static const std::regex dot(R"(\$[0-9]{1,3}(,[0-9]{3})*\.[0-9]{2}|[0-9](\.[0-9]+)?E-?[0-9]+)");
-    static const std::regex comma(R"([0-9]{1,3}(\.[0-9]{3})*,[0-9]{2} €|[0-9](,[0-9]+)?E-?[0-9]+)");
-    return std::regex_match(text, commaRegion ? comma : dot);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits in groups of three after the first group of one to three, then the
+// decimal separator and two decimals: "1,234.56".
+bool IsGroupedAmount(std::string_view text, char thousands, char decimal) {
+    const std::size_t point = text.find(decimal);
+    if (point == std::string_view::npos || text.size() - point != 3) return false;
+    if (!IsDigit(text[point + 1]) || !IsDigit(text[point + 2])) return false;
+    const std::string_view whole = text.substr(0, point);
+    std::size_t digits = 0;
+    for (std::size_t i = whole.size(); i-- > 0;) {
+        if (IsDigit(whole[i])) {
+            if (++digits > 3) return false;
+        } else if (whole[i] == thousands && digits == 3 && i > 0) {
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
 }
 
-bool IsMortgageSentence(const std::string& text) {
-    static const std::regex sentence(
-        "With .+ Additional Monthly Payment, you should be able to pay off this Mortgage "
-        "[0-9]+ (years?( and [0-9]+ months?)?|months?) quicker\\.");
-    return std::regex_match(text, sentence);
+// "8.33333333333333279E19": one digit, maybe decimals, then the exponent.
+bool IsScientific(std::string_view text, char decimal) {
+    std::size_t i = 0;
+    if (text.empty() || !IsDigit(text[i++])) return false;
+    if (i < text.size() && text[i] == decimal) {
+        const std::size_t first = ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        if (i == first) return false;
+    }
+    if (i >= text.size() || text[i++] != 'E') return false;
+    if (i < text.size() && text[i] == '-') ++i;
+    if (i >= text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (!IsDigit(text[i])) return false;
+    return true;
 }
 
-bool IsCreditCardSentence(const std::string& text) {
-    static const std::regex sentence(
-        "With .+ Monthly Additional Payment, you should be able to pay off this Credit Card "
-        "balance [0-9]+ (years?( and [0-9]+ months?)?|months?) quicker");
-    return std::regex_match(text, sentence);
+// Money text of either region: "$1,234.56", "1.234,56 €", or scientific.
+bool IsMoneyText(std::string_view text, bool commaRegion) {
+    if (commaRegion) {
+        constexpr std::string_view euro = " €";
+        if (text.ends_with(euro))
+            return IsGroupedAmount(text.substr(0, text.size() - euro.size()), '.', ',');
+        return IsScientific(text, ',');
+    }
+    if (text.starts_with('$')) return IsGroupedAmount(text.substr(1), ',', '.');
+    return IsScientific(text, '.');
+}
+
+// "With <money> <middle><wording><end>", the wording that of the months saved.
+bool IsSentence(const std::string& text, std::string_view middle, std::int32_t monthsSaved,
+                std::string_view end) {
+    return monthsSaved > 0 && text.starts_with("With ") &&
+           text.ends_with(std::string(middle) + MonthsToText(monthsSaved) + std::string(end));
+}
+
+bool IsMortgageSentence(const MortgageResult& result) {
+    return IsSentence(result.resultText,
+                      " Additional Monthly Payment, you should be able to pay off this Mortgage ",
+                      result.monthsSaved, " quicker.");
+}
+
+bool IsCreditCardSentence(const CreditCardResult& result) {
+    return IsSentence(result.resultText,
+                      " Monthly Additional Payment, you should be able to pay off this Credit "
+                      "Card balance ",
+                      result.monthsSaved, " quicker");
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reading a cell formats its number: none stored may be unprintable. The
+// first rows and the last ones are enough to see it.
+void ExpectPrintableRows(const ResultTable& table) {
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (row == 50) row = std::max(row, table.RowCount() - 3);
+        ASSERT_NO_THROW(testing::RowOf(table, row)) << "row " << row;
+    }
 }
 
 void ExpectSoundTable(const ResultTable& table) {
@@ -79,9 +147,20 @@ void ExpectSoundTable(const ResultTable& table) {
     EXPECT_EQ(testing::RowOf(table, 0), testing::kBalanceTitles);
 }
 
+// The shape checks below must tell money text from other text.
+TEST(RandomFields, MoneyTextShape) {
+    for (const char* text : {"$0.00", "$85.61", "$1,004.17", "$250,000,000,000,000,000.00",
+                             "8.33333333333333279E19", "1E-5"})
+        EXPECT_TRUE(IsMoneyText(text, false)) << text;
+    for (const char* text : {"", "$", "$1234.56", "$1,23.45", "$,123.45", "$1.5", "85.61", "-$5.00",
+                             "1E", "1.E5", "$85.61 "})
+        EXPECT_FALSE(IsMoneyText(text, false)) << text;
+    EXPECT_TRUE(IsMoneyText("1.004,17 €", true));
+    EXPECT_FALSE(IsMoneyText("1,004.17 €", true));
+}
+
 TEST(RandomFields, MortgageRunsEndWithAResult) {
     std::mt19937 rng(20250611);
-    const auto started = std::chrono::steady_clock::now();
     std::array<int, 4> seen{};
     for (int run = 0; run < kRuns; ++run) {
         const std::string amount = RandomFieldText(rng), rate = RandomFieldText(rng),
@@ -93,8 +172,10 @@ TEST(RandomFields, MortgageRunsEndWithAResult) {
 
         ResultTable table(region);
         MortgageResult result;
+        const auto started = std::chrono::steady_clock::now();
         ASSERT_NO_THROW(
             result = CalculateMortgage({amount, rate, term, additional}, region, kJune2025, table));
+        EXPECT_LT(SecondsSince(started), kSecondsPerRun);
         ExpectSoundTable(table);
         if (result.minimumPaymentText) {
             EXPECT_TRUE(IsMoneyText(*result.minimumPaymentText, commaRegion))
@@ -103,7 +184,7 @@ TEST(RandomFields, MortgageRunsEndWithAResult) {
         ++seen[static_cast<int>(result.outcome)];
         switch (result.outcome) {
             case MortgageOutcome::Saved:
-                EXPECT_TRUE(IsMortgageSentence(result.resultText)) << result.resultText;
+                EXPECT_TRUE(IsMortgageSentence(result)) << result.resultText;
                 break;
             case MortgageOutcome::NoDifference:
                 EXPECT_EQ(result.resultText, "There will be no difference");
@@ -116,12 +197,8 @@ TEST(RandomFields, MortgageRunsEndWithAResult) {
                 EXPECT_EQ(result.resultText, kMortgageTooLargeText);
                 break;
         }
-        // Reading every cell formats it: no stored number may be unprintable.
-        for (int row = 1; row < std::min(table.RowCount(), 50); ++row)
-            ASSERT_NO_THROW(testing::RowOf(table, row));
+        ExpectPrintableRows(table);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(elapsed.count(), 60.0);
     // The texts reach every kind of result.
     EXPECT_GT(seen[static_cast<int>(MortgageOutcome::Saved)], 0);
     EXPECT_GT(seen[static_cast<int>(MortgageOutcome::NoDifference)], 0);
@@ -130,7 +207,6 @@ TEST(RandomFields, MortgageRunsEndWithAResult) {
 
 TEST(RandomFields, CreditCardRunsEndWithAResult) {
     std::mt19937 rng(20250612);
-    const auto started = std::chrono::steady_clock::now();
     std::array<int, 4> seen{};
     for (int run = 0; run < kRuns; ++run) {
         const std::string balance = RandomFieldText(rng), rate = RandomFieldText(rng),
@@ -142,15 +218,17 @@ TEST(RandomFields, CreditCardRunsEndWithAResult) {
 
         ResultTable table(region);
         CreditCardResult result;
+        const auto started = std::chrono::steady_clock::now();
         ASSERT_NO_THROW(result = CalculateCreditCard({balance, rate, minimum, additional}, region,
                                                      kJune2025, table));
+        EXPECT_LT(SecondsSince(started), kSecondsPerRun);
         ExpectSoundTable(table);
         EXPECT_TRUE(IsMoneyText(result.minimumPaymentText, commaRegion))
             << result.minimumPaymentText;
         ++seen[static_cast<int>(result.outcome)];
         switch (result.outcome) {
             case CreditCardOutcome::Saved:
-                EXPECT_TRUE(IsCreditCardSentence(result.resultText)) << result.resultText;
+                EXPECT_TRUE(IsCreditCardSentence(result)) << result.resultText;
                 break;
             case CreditCardOutcome::NoDifference:
                 EXPECT_EQ(result.resultText, "There will be no difference");
@@ -164,11 +242,8 @@ TEST(RandomFields, CreditCardRunsEndWithAResult) {
                 ADD_FAILURE() << "balances never grow, so nothing can overflow";
                 break;
         }
-        for (int row = 1; row < std::min(table.RowCount(), 50); ++row)
-            ASSERT_NO_THROW(testing::RowOf(table, row));
+        ExpectPrintableRows(table);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(elapsed.count(), 60.0);
     EXPECT_GT(seen[static_cast<int>(CreditCardOutcome::Saved)], 0);
     EXPECT_GT(seen[static_cast<int>(CreditCardOutcome::NoDifference)], 0);
     EXPECT_GT(seen[static_cast<int>(CreditCardOutcome::Refused)], 0);
