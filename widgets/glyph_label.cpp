@@ -1,4 +1,4 @@
-#include "glyph_label.h"
+#include "widgets/glyph_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

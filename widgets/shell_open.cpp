@@ -1,4 +1,4 @@
-#include "shell_open.h"
+#include "widgets/shell_open.h"
 
 #include <QDesktopServices>
 

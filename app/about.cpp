@@ -1,0 +1,136 @@
+#include "app/about.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/product_info.h"
+#include "widgets/glyph_label.h"
+#include "widgets/shell_open.h"
+
+namespace {
+
+// A white panel with a lowered outer and a raised inner bevel, one pixel each.
+class BevelPanel : public QFrame {
+public:
+    explicit BevelPanel(QWidget* parent) : QFrame(parent) {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const QColor shadow = palette().color(QPalette::Dark);
+        const QColor light = palette().color(QPalette::Light);
+        auto bevel = [&p](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+            p.setPen(topLeft);
+            p.drawLine(box.topLeft(), box.topRight());
+            p.drawLine(box.topLeft(), box.bottomLeft());
+            p.setPen(bottomRight);
+            p.drawLine(box.bottomLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomRight());
+        };
+        bevel(r, shadow, light);
+        bevel(r.adjusted(1, 1, -1, -1), light, shadow);
+    }
+};
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About %1").arg(QLatin1String(fintaro::kProductName)));
+    setModal(true);
+    setFixedSize(kClientSize);
+    setSizeGripEnabled(false);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    QFont boxFont(QStringLiteral("Verdana"));
+    boxFont.setPixelSize(12);
+    setFont(boxFont);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 321, 153);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/art/mascot.jpg")));
+    ProgramIcon->setGeometry(8, 10, 147, 89);
+
+    GlyphLabel1 = new TGlyphLabel(Panel1);
+    GlyphLabel1->setObjectName(QStringLiteral("GlyphLabel1"));
+    GlyphLabel1->setCaption(QLatin1String(fintaro::kProductDomain));
+    GlyphLabel1->move(168, 32);
+    connect(GlyphLabel1, &TGlyphLabel::clicked, this, &TAboutBox::GlyphLabel1Click);
+
+    auto addLabel = [this](const char* name, const QString& text, const QPoint& at) {
+        auto* label = new QLabel(text, Panel1);
+        label->setObjectName(QLatin1String(name));
+        label->move(at);
+        label->adjustSize();
+        return label;
+    };
+    Label1 = addLabel("Label1", QStringLiteral("Calculator"), {168, 48});
+    Version = addLabel("Version", QLatin1String(fintaro::kProductVersionText), {168, 85});
+
+    Comments = new QLabel(Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = font();
+    bold.setBold(true);
+    Comments->setFont(bold);
+    Comments->setGeometry(16, 120, 289, 14);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(135, 172, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    setTabOrder(GlyphLabel1, OKButton);
+}
+
+void TAboutBox::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    // The whole window, frame included, as far as the window system has told us its frame.
+    const QSize box = frameGeometry().size();
+    const QPoint topLeft(area.x() + (area.width() - box.width()) / 2,
+                         area.y() + (area.height() - box.height()) / 2);
+    move(topLeft);
+}
+
+int TAboutBox::ShowCentredModal() {
+    CentreOnScreen();
+    OKButton->setFocus(Qt::OtherFocusReason);
+    return exec();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The frame's size is known only now on some window systems: centre again with it.
+    CentreOnScreen();
+    OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutBox::OKButtonClick() { done(QDialog::Accepted); }
+
+void TAboutBox::GlyphLabel1Click() { ShellOpen(QUrl(QLatin1String(fintaro::kProductWebAddress))); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TGlyphLabel;
+
+// The About box: the mascot, the program's name and version and a link to the web page.
+// It is made once and shown modally, centred on the screen, each time it is asked for.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    // Centres the box on the primary screen and runs it modally; returns the dialog's result.
+    int ShowCentredModal();
+    // Centres the box on the primary screen without showing it.
+    void CentreOnScreen();
+
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    TGlyphLabel* GlyphLabel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Comments = nullptr;
+    QPushButton* OKButton = nullptr;
+
+    static constexpr QSize kClientSize{338, 204};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OKButtonClick();
+    void GlyphLabel1Click();
+};
