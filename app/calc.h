@@ -1,0 +1,253 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/regional_settings.h"
+#include "core/result_table.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPrinter;
+class QPushButton;
+class QTableView;
+class ResultTableModel;
+class TAboutBox;
+class TDanHint;
+class TGlyphLabel;
+class TPageControl;
+class TShape;
+class TSkinner;
+
+// The main window: three calculator pages, the shared result table, and the
+// links of the header. Its code is split by concern over the calc_*.cpp files.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- window and layout (calc_window.cpp)
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormResize(QObject* Sender);
+    void Skinner1Resize(QObject* Sender);
+    void CentreOnWorkArea();
+    void Image2Click(QObject* Sender);
+
+    // --- result table panel (calc_table.cpp)
+    void ClearTable();
+    void ShowTablePanel(QFrame* panel, bool visible);
+
+    // --- pages and View menu (calc_pages.cpp)
+    void CompoundInterestCalculator1Click(QObject* Sender);
+    void GlyphLabel2Click(QObject* Sender);
+    void PopupMenu1Popup(QObject* Sender);
+    void a0DrawTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active);
+    void ShowTabs1Click(QObject* Sender);
+    void a1Enter(QObject* Sender);
+    void a2Enter(QObject* Sender);
+    void a3Enter(QObject* Sender);
+    void a1Exit(QObject* Sender);
+    void a2Exit(QObject* Sender);
+
+    // --- entry fields (calc_fields.cpp)
+    void compound_rKeyPress(QObject* Sender, QChar& Key);
+    void ShowEditForm(QLineEdit* field, const QString& unit);
+    void ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter, bool wholeNumber);
+    void compound_pEnter(QObject* Sender);
+    void compound_pExit(QObject* Sender);
+    void compound_rEnter(QObject* Sender);
+    void compound_rExit(QObject* Sender);
+    void compound_nEnter(QObject* Sender);
+    void compound_nExit(QObject* Sender);
+
+    // --- calculators (calc_compound.cpp, calc_mortgage.cpp, calc_creditcard.cpp)
+    void Button1Click(QObject* Sender);
+    void CheckBox1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void CheckBox2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void CheckBox3Click(QObject* Sender);
+
+    // --- printing and export (calc_output.cpp)
+    void GlyphLabel3Click(QObject* Sender);
+    void GlyphLabel4Click(QObject* Sender);
+
+    // --- links (calc_links.cpp)
+    void Label9MouseEnter(QObject* Sender);
+    void Label9MouseLeave(QObject* Sender);
+    void Label9Click(QObject* Sender);
+    void GlyphLabel1Click(QObject* Sender);
+    void GlyphLabel5Click(QObject* Sender);
+
+    // Seams that tests replace: the current local date, the printer dialog
+    // (true when the user confirms), the save dialog (empty when cancelled)
+    // and the message box that reports a failure.
+    std::function<QDate()> CurrentDate;
+    std::function<bool(QPrinter&)> AskPrinter;
+    std::function<QString(const QString& offeredPath)> AskExportPath;
+    std::function<void(const QString& title, const QString& text)> ShowError;
+
+    // Process-wide regional formats, read once when the window is created.
+    core::RegionalSettings Region;
+
+    // --- controls outside the pages
+    TSkinner* Skinner1 = nullptr;
+    TDanHint* DanHint1 = nullptr;
+    QList<QPixmap> ImageList1;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    TGlyphLabel* GlyphLabel1 = nullptr;
+    TGlyphLabel* GlyphLabel2 = nullptr;
+    TGlyphLabel* GlyphLabel5 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Image2 = nullptr;
+    QFrame* a = nullptr;
+    TPageControl* a0 = nullptr;
+    QWidget* a1 = nullptr;
+    QWidget* a2 = nullptr;
+    QWidget* a3 = nullptr;
+    QLabel* Label13 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* CompoundInterestCalculator1 = nullptr;
+    QAction* MortgageCalculator1 = nullptr;
+    QAction* CreditCardCalculator1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* ShowTabs1 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+
+    // --- result table panel
+    QFrame* Panel3 = nullptr;
+    TShape* Shape17 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QTableView* StringGrid1 = nullptr;
+    TShape* Shape27 = nullptr;
+    TGlyphLabel* GlyphLabel3 = nullptr;
+    TGlyphLabel* GlyphLabel4 = nullptr;
+    core::ResultTable Table;
+    ResultTableModel* TableModel = nullptr;
+
+    // --- compound interest page a1
+    QLabel* Label4 = nullptr;
+    TShape* Shape5 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* compound_p = nullptr;
+    QLineEdit* compound_n = nullptr;
+    QLineEdit* compound_r = nullptr;
+    QLineEdit* compound_w = nullptr;
+    QFrame* Panel4 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QLineEdit* compound_minw = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label5 = nullptr;
+    TShape* Shape6 = nullptr;
+    QLabel* fintpic1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* compound_result = nullptr;
+    TShape* Shape7 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* Label31 = nullptr;
+    TShape* Shape24 = nullptr;
+    QLabel* Label21 = nullptr;
+
+    // --- mortgage page a2
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLineEdit* mortgage_p = nullptr;
+    QLineEdit* mortgage_min = nullptr;
+    QLineEdit* mortgage_r = nullptr;
+    QLineEdit* mortgage_a = nullptr;
+    QLineEdit* mortgage_n = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* fintpic2 = nullptr;
+    QLabel* mortgage_result = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QLabel* Label33 = nullptr;
+    QLabel* Label34 = nullptr;
+
+    // --- credit card page a3
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    TShape* Shape22 = nullptr;
+    QLineEdit* creditcard_p = nullptr;
+    QLineEdit* creditcard_m = nullptr;
+    QLineEdit* creditcard_r = nullptr;
+    QLineEdit* creditcard_a = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLabel* fintpic3 = nullptr;
+    QLabel* creditcard_result = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label32 = nullptr;
+
+    // --- printing and export
+    std::unique_ptr<QPrinter> PrinterSetupDialog1;  // the printer and settings chosen last
+    QString SaveDialog1LastPath;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Layout built in code, one part at a time.
+    void BuildHeader();
+    void BuildPageArea();
+    void BuildTablePanel();
+    void BuildCompoundPage();
+    void BuildMortgagePage();
+    void BuildCreditCardPage();
+    void BuildViewMenu();
+    void ConnectHandlers();
+    void InstallDefaultSeams();
+
+    // Entry fields: kind and the page's Calculate button.
+    enum class FieldKind { Money, Percent, Count };
+    QLineEdit* MakeEntryField(QWidget* page, FieldKind kind, const QString& text,
+                              const QRect& field, const QRect& box);
+    FieldKind KindOf(QObject* field) const;
+    QPushButton* CalculateButtonOf(QObject* widget) const;
+    double ReadNumberOr(QLineEdit* field, double fallback) const;
+
+    // Page focus: the page that holds the keyboard focus, and the steps run
+    // when the focus crosses a page's boundary.
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    QWidget* PageOf(QWidget* widget) const;
+    void RunPageEnter(QWidget* page);
+    void RunPageLeave(QWidget* page);
+    QWidget* FirstFieldOf(QWidget* page) const;
+
+    QList<QLineEdit*> entryFields_;
+    QWidget* focusPage_ = nullptr;
+    bool shown_ = false;
+};
+
+// The one main window of the run, as the handlers of other windows see it.
+extern TForm1* Form1;

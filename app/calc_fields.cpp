@@ -1,0 +1,186 @@
+// The fourteen entry fields: their look, key filter, and edit and display forms.
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/calc.h"
+#include "app/error_guard.h"
+#include "app/form_builder.h"
+#include "core/number_text.h"
+#include "widgets/shape.h"
+
+namespace {
+const char* const kFieldKindProperty = "fieldKind";
+constexpr int kFieldMaxLength = 20;
+}  // namespace
+
+QLineEdit* TForm1::MakeEntryField(QWidget* page, FieldKind kind, const QString& text,
+                                  const QRect& field, const QRect& box) {
+    form::Shape(page, box, form::kFieldColor, Qt::black);
+    auto* edit = new QLineEdit(text, page);
+    edit->setGeometry(field);
+    edit->setFrame(false);
+    edit->setMaxLength(kFieldMaxLength);
+    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    edit->setTextMargins(0, 0, 0, 0);
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, form::kFieldColor);
+    edit->setPalette(pal);
+    edit->setProperty(kFieldKindProperty, static_cast<int>(kind));
+    edit->installEventFilter(this);
+    entryFields_.append(edit);
+    return edit;
+}
+
+TForm1::FieldKind TForm1::KindOf(QObject* field) const {
+    return static_cast<FieldKind>(field->property(kFieldKindProperty).toInt());
+}
+
+double TForm1::ReadNumberOr(QLineEdit* field, double fallback) const {
+    return core::ReadFieldNumber(field->text().toStdString(), Region).value_or(fallback);
+}
+
+QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
+    auto* w = qobject_cast<QWidget*>(widget);
+    if (!w) return nullptr;
+    if (a1->isAncestorOf(w)) return Button1;
+    if (a2->isAncestorOf(w)) return Button2;
+    if (a3->isAncestorOf(w)) return Button3;
+    return nullptr;
+}
+
+void TForm1::compound_rKeyPress(QObject*, QChar& Key) {
+    const bool passes = Key == QChar(8) || Key == u'.' || (Key >= u'0' && Key <= u'9');
+    if (!passes) Key = QChar();
+}
+
+void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
+    field->setText(QString::fromStdString(core::CleanNumberText(field->text().toStdString())));
+    field->selectAll();
+}
+
+void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
+                             bool wholeNumber) {
+    std::string t = core::CleanNumberText(field->text().toStdString());
+    if (wholeNumber) {
+        const auto x = core::ConvertCleanNumber(t, Region);
+        // Rounded up to a whole count; a count that does not fit 32 bits keeps
+        // its text unrounded, as a failed conversion does.
+        if (x && *x < 9223372036854775808.0) {
+            const double whole = std::trunc(*x) + (*x > std::trunc(*x) ? 1 : 0);
+            if (whole <= 2147483647.0) t = std::to_string(static_cast<std::int32_t>(whole));
+        }
+    }
+    const QString number = QString::fromStdString(t);
+    field->setText(unitAfter ? number + unit : unit + number);
+}
+
+void TForm1::compound_pEnter(QObject* Sender) {
+    ShowEditForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("$"));
+}
+
+void TForm1::compound_pExit(QObject* Sender) {
+    auto* field = qobject_cast<QLineEdit*>(Sender);
+    ShowDisplayForm(field, QStringLiteral("$"), false, false);
+    if (field == compound_w) {
+        const bool withdrawing = ReadNumberOr(compound_w, 0) > 0;
+        Panel4->setVisible(withdrawing);
+        Button1->move(Button1->x(), withdrawing ? 193 : 169);
+        Shape5->resize(Shape5->width(), withdrawing ? 214 : 206);
+    } else if (field == compound_minw) {
+        CheckBox4->setChecked(ReadNumberOr(compound_minw, 0) > 0);
+    }
+}
+
+void TForm1::compound_rEnter(QObject* Sender) {
+    ShowEditForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"));
+}
+
+void TForm1::compound_rExit(QObject* Sender) {
+    ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"), true, false);
+}
+
+void TForm1::compound_nEnter(QObject* Sender) {
+    ShowEditForm(qobject_cast<QLineEdit*>(Sender), QString());
+}
+
+void TForm1::compound_nExit(QObject* Sender) {
+    ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QString(), true, true);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    bool consumed = false;
+    Guarded([&] {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && entryFields_.contains(field)) {
+            switch (event->type()) {
+                case QEvent::KeyPress: {
+                    auto* key = static_cast<QKeyEvent*>(event);
+                    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                        // The page's default button; the focus stays in the field.
+                        consumed = true;
+                        if (QPushButton* button = CalculateButtonOf(field)) button->click();
+                        return;
+                    }
+                    const bool character = !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
+                                           key->key() != Qt::Key_Backtab &&
+                                           key->key() != Qt::Key_Delete;
+                    if (!character) return;
+                    QChar ch = key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
+                    compound_rKeyPress(field, ch);
+                    consumed = ch.isNull();
+                    return;
+                }
+                case QEvent::FocusIn:
+                case QEvent::FocusOut: {
+                    // Switching windows or opening a menu is no move of the focus
+                    // within the window.
+                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                        return;
+                    const bool entering = event->type() == QEvent::FocusIn;
+                    switch (KindOf(field)) {
+                        case FieldKind::Money:
+                            entering ? compound_pEnter(field) : compound_pExit(field);
+                            break;
+                        case FieldKind::Percent:
+                            entering ? compound_rEnter(field) : compound_rExit(field);
+                            break;
+                        case FieldKind::Count:
+                            entering ? compound_nEnter(field) : compound_nExit(field);
+                            break;
+                    }
+                    return;
+                }
+                default:
+                    return;
+            }
+        }
+        if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+            Image2Click(Image2);
+            return;
+        }
+        if (watched == Label7 || watched == Label8 || watched == Label9) {
+            if (event->type() == QEvent::Enter) Label9MouseEnter(watched);
+            if (event->type() == QEvent::Leave) Label9MouseLeave(watched);
+            if (event->type() == QEvent::MouseButtonRelease) Label9Click(watched);
+        }
+    });
+    return consumed || QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Enter anywhere on a page presses that page's Calculate button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QPushButton* button = CalculateButtonOf(focusWidget())) {
+            Guarded([button] { button->click(); });
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,212 @@
+// The mortgage and credit card pages and their calculations.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/calc.h"
+#include "app/form_builder.h"
+#include "core/credit_card.h"
+#include "core/mortgage.h"
+#include "widgets/result_table_model.h"
+#include "widgets/shape.h"
+
+namespace {
+
+// Headings that sit on the outline of their box, on a white background.
+QLabel* Heading(QWidget* page, const QString& text, QPoint pos) {
+    QLabel* label = form::Label(page, text, pos, form::kRed);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QLabel* ResultLabel(QWidget* page, const QRect& geometry) {
+    QLabel* label =
+        form::WrappedLabel(page, QStringLiteral("Please press the calculate button"), geometry);
+    label->setFont(form::Arial(13));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, form::kRed);
+    label->setPalette(pal);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* Picture(QWidget* page) {
+    auto* picture = new QLabel(page);
+    picture->setGeometry(26, 239, 74, 45);
+    return picture;
+}
+
+core::CalendarMonth Month(const QDate& date) { return {date.month(), date.year()}; }
+
+}  // namespace
+
+void TForm1::BuildMortgagePage() {
+    QWidget* page = a2;
+    form::Shape(page, {12, 11, 377, 206}, QColor(), Qt::black);
+    form::Shape(page, {12, 229, 377, 86}, QColor(), Qt::black);
+    form::Shape(page, {12, 329, 378, 68}, QColor(), Qt::black);
+    Label14 = Heading(page, QStringLiteral("Mortgage Calculator:"), {29, 4});
+    Label20 = Heading(page, QStringLiteral("Results:"), {29, 223});
+    Label33 = Heading(page, QStringLiteral("Tip:"), {29, 322});
+
+    mortgage_p = MakeEntryField(page, FieldKind::Money, QStringLiteral("$1000"), {233, 37, 141, 15},
+                                {229, 35, 152, 19});
+    mortgage_n = MakeEntryField(page, FieldKind::Count, QStringLiteral("12 months"),
+                                {233, 68, 141, 15}, {229, 66, 152, 19});
+    mortgage_min = MakeEntryField(page, FieldKind::Money, QStringLiteral("$10"), {233, 96, 141, 15},
+                                  {229, 94, 152, 19});
+    mortgage_a = MakeEntryField(page, FieldKind::Money, QStringLiteral("$100"), {233, 129, 141, 15},
+                                {229, 127, 152, 19});
+    mortgage_r = MakeEntryField(page, FieldKind::Percent, QStringLiteral("5%"), {233, 159, 80, 14},
+                                {229, 157, 152, 19});
+    Label15 = form::Label(page, QStringLiteral("Loan Amount ($):"), {129, 37});
+    Label22 = form::Label(page, QStringLiteral("Loan Term:"), {160, 68});
+    Label17 = form::Label(page, QStringLiteral("Minimum Monthly Payment:"), {68, 96});
+    Label16 = form::Label(page, QStringLiteral("&Additional Monthly Payment:"), {65, 129});
+    Label19 = form::Label(page, QStringLiteral("Annual &Interest Rate (%):"), {88, 159});
+    Label16->setBuddy(mortgage_a);
+    Label19->setBuddy(mortgage_r);
+
+    mortgage_p->setToolTip(QStringLiteral("This is the total loan amount you plan to borrow"));
+    mortgage_min->setToolTip(
+        QStringLiteral("This field is automatically calculated based on your first two inputs"));
+    mortgage_r->setToolTip(QStringLiteral("This is the interest rate charged by the loan company"));
+    mortgage_a->setToolTip(QStringLiteral(
+        "You can pay more than the average monthly deposit to pay off your loans faster!"));
+    mortgage_n->setToolTip(
+        QStringLiteral("This is the number of MONTHS for which you plan to borrow it"));
+
+    Button2 = form::Button(page, QStringLiteral("&Calculate"), {295, 185, 86, 25});
+    Button2->setToolTip(QStringLiteral(
+        "Click this button to calculate how fast your can pay off the loans by adding an "
+        "additional monthly deposit"));
+    fintpic2 = Picture(page);
+    mortgage_result = ResultLabel(page, {110, 239, 270, 48});
+    mortgage_result->setObjectName(QStringLiteral("mortgage_result"));
+    CheckBox2 =
+        form::CheckBox(page, QStringLiteral("Show Amortization Table"), {186, 292, 194, 17});
+    CheckBox2->setToolTip(QStringLiteral(
+        "This will load a table comparing how fast your loan is payed off when you add an "
+        "additional monthly payment to it"));
+    Label34 = form::WrappedLabel(
+        page,
+        QStringLiteral("Just $100.00 More Per Month Applied Towards the Principal on a 30 Year "
+                       "Loan will help you pay off your Mortgage 7 Years quicker. Keep playing "
+                       "with other figures until you find the scenario that best fits your "
+                       "needs!"),
+        {25, 337, 359, 56});
+
+    QWidget::setTabOrder(mortgage_p, mortgage_min);
+    QWidget::setTabOrder(mortgage_min, mortgage_r);
+    QWidget::setTabOrder(mortgage_r, mortgage_a);
+    QWidget::setTabOrder(mortgage_a, mortgage_n);
+    QWidget::setTabOrder(mortgage_n, Button2);
+    QWidget::setTabOrder(Button2, CheckBox2);
+}
+
+void TForm1::BuildCreditCardPage() {
+    QWidget* page = a3;
+    form::Shape(page, {12, 11, 377, 195}, QColor(), Qt::black);
+    form::Shape(page, {12, 225, 377, 80}, QColor(), Qt::black);
+    form::Shape(page, {12, 317, 378, 82}, QColor(), Qt::black);
+    Label25 = Heading(page, QStringLiteral("Credit Card Calculator:"), {29, 4});
+    Label30 = Heading(page, QStringLiteral("Results:"), {29, 219});
+    Label18 = Heading(page, QStringLiteral("Tip:"), {29, 311});
+
+    Shape22 = form::Shape(page, {225, 67, 160, 25}, QColor(), QColor(192, 192, 192));
+    Shape22->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    Shape22->setToolTip(
+        QStringLiteral("This is the rate of interest charged by the credit card company"));
+    creditcard_p = MakeEntryField(page, FieldKind::Money, QStringLiteral("$1000"),
+                                  {233, 37, 141, 15}, {229, 35, 152, 19});
+    creditcard_r = MakeEntryField(page, FieldKind::Percent, QStringLiteral("5%"), {233, 73, 80, 14},
+                                  {229, 70, 152, 19});
+    creditcard_m = MakeEntryField(page, FieldKind::Money, QStringLiteral("$10"),
+                                  {233, 107, 141, 15}, {229, 105, 152, 19});
+    creditcard_a = MakeEntryField(page, FieldKind::Money, QStringLiteral("$100"),
+                                  {233, 142, 141, 15}, {229, 140, 152, 19});
+    Label26 = form::Label(page, QStringLiteral("Credit Card Balance ($):"), {97, 37});
+    Label29 = form::Label(page, QStringLiteral("Credit Card's Interest Rate (%):"), {55, 72});
+    Label28 = form::Label(page, QStringLiteral("&Minimum Monthly Payment:"), {72, 107});
+    Label27 = form::Label(page, QStringLiteral("&Additional Monthly Payment:"), {69, 142});
+    Label28->setBuddy(creditcard_m);
+    Label27->setBuddy(creditcard_a);
+
+    creditcard_p->setToolTip(
+        QStringLiteral("This is the amount remaining to be paid on your credit card"));
+    creditcard_m->setToolTip(
+        QStringLiteral("This is the minimum payment due on your credit card every month"));
+    creditcard_r->setToolTip(QStringLiteral(
+        "This is the yearly rate of interest, compounded monthly, that the card charges on your "
+        "balance"));
+    creditcard_a->setToolTip(QStringLiteral(
+        "This is the additional amount you can pay after the minimum payment to pay off your "
+        "credit card balance faster"));
+
+    Button3 = form::Button(page, QStringLiteral("&Calculate"), {295, 172, 86, 25});
+    Button3->setToolTip(QStringLiteral(
+        "Click this button to see how fast you can pay off your credit card balance by adding "
+        "an additional monthly payment"));
+    fintpic3 = Picture(page);
+    creditcard_result = ResultLabel(page, {110, 233, 270, 48});
+    creditcard_result->setObjectName(QStringLiteral("creditcard_result"));
+    CheckBox3 =
+        form::CheckBox(page, QStringLiteral("Show Balance Pay Off Table"), {186, 284, 194, 17});
+    CheckBox3->setToolTip(QStringLiteral(
+        "This will load a table comparing how fast your loan is payed off when you add an "
+        "additional monthly payment to it"));
+    Label32 = form::WrappedLabel(
+        page,
+        QStringLiteral("We advise paying at least $100.00 Per month more than the minimum "
+                       "payment your Credit Card Company requires. Apply this additional "
+                       "$100.00 Per Month toward principal. Just $100.00 More Per Month will "
+                       "help you pay your Credit Card off much faster.. as well as make your "
+                       "Credit Reports look very good!"),
+        {25, 325, 359, 70});
+
+    QWidget::setTabOrder(creditcard_p, creditcard_m);
+    QWidget::setTabOrder(creditcard_m, creditcard_r);
+    QWidget::setTabOrder(creditcard_r, Button3);
+    QWidget::setTabOrder(Button3, creditcard_a);
+    QWidget::setTabOrder(creditcard_a, CheckBox3);
+}
+
+void TForm1::Button2Click(QObject*) {
+    const std::string p = mortgage_p->text().toStdString();
+    const std::string r = mortgage_r->text().toStdString();
+    const std::string n = mortgage_n->text().toStdString();
+    const std::string add = mortgage_a->text().toStdString();
+    core::MortgageResult result;
+    {
+        ResultTableModel::Change change(*TableModel);
+        result = core::CalculateMortgage(core::MortgageFields{p, r, n, add}, Region,
+                                         Month(CurrentDate()), Table);
+    }
+    Label24->setText(QStringLiteral("Remaining Balance"));
+    if (result.minimumPaymentText)
+        mortgage_min->setText(QString::fromStdString(*result.minimumPaymentText));
+    mortgage_result->setText(QString::fromStdString(result.resultText));
+    if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox2->isChecked());
+}
+
+void TForm1::CheckBox2Click(QObject* Sender) { Button2Click(Sender); }
+
+void TForm1::Button3Click(QObject*) {
+    const std::string p = creditcard_p->text().toStdString();
+    const std::string r = creditcard_r->text().toStdString();
+    const std::string m = creditcard_m->text().toStdString();
+    const std::string add = creditcard_a->text().toStdString();
+    core::CreditCardResult result;
+    {
+        ResultTableModel::Change change(*TableModel);
+        result = core::CalculateCreditCard(core::CreditCardFields{p, r, m, add}, Region,
+                                           Month(CurrentDate()), Table);
+    }
+    Label24->setText(QStringLiteral("Remaining Balance"));
+    creditcard_m->setText(QString::fromStdString(result.minimumPaymentText));
+    creditcard_result->setText(QString::fromStdString(result.resultText));
+    if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox3->isChecked());
+}
+
+void TForm1::CheckBox3Click(QObject* Sender) { Button3Click(Sender); }

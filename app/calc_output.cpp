@@ -1,0 +1,60 @@
+// Printing and exporting the result table.
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <QUrl>
+
+#include "app/calc.h"
+#include "app/product_info.h"
+#include "widgets/page_control.h"
+#include "widgets/shell_open.h"
+#include "widgets/table_output.h"
+
+void TForm1::InstallDefaultSeams() {
+    CurrentDate = [] { return QDate::currentDate(); };
+    AskPrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    AskExportPath = [this](const QString& offered) {
+        return widgets::AskExportPath(this, offered);
+    };
+    ShowError = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(this, title, text);
+    };
+}
+
+void TForm1::GlyphLabel3Click(QObject*) {
+    const QString heading =
+        Label23->text() + QStringLiteral(" - ") + QString::fromLatin1(fintaro::kProductDomain);
+    if (!PrinterSetupDialog1) PrinterSetupDialog1 = std::make_unique<QPrinter>();
+    if (!AskPrinter(*PrinterSetupDialog1)) return;
+
+    const QHeaderView* columns = StringGrid1->horizontalHeader();
+    const std::array<int, 3> widths{columns->sectionSize(0), columns->sectionSize(1),
+                                    columns->sectionSize(2)};
+    QString error;
+    if (!widgets::PrintTable(*PrinterSetupDialog1, heading, Table, widths, &error))
+        ShowError(QStringLiteral("Print This Table"),
+                  QStringLiteral("The table could not be printed.\n%1").arg(error));
+}
+
+void TForm1::GlyphLabel4Click(QObject*) {
+    const QString offered =
+        SaveDialog1LastPath.isEmpty() ? QStringLiteral("export.csv") : SaveDialog1LastPath;
+    const QString path = AskExportPath(offered);
+    if (path.isEmpty()) return;
+    SaveDialog1LastPath = path;
+
+    QString error;
+    if (!widgets::ExportTableToFile(path, Table, a0->currentIndex(), &error)) {
+        ShowError(QStringLiteral("Export This Table"),
+                  QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));
+        return;
+    }
+    ShellOpen(QUrl::fromLocalFile(path));
+}

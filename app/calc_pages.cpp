@@ -1,0 +1,215 @@
+// The calculator pages: tab drawing, the View menu, the tab strip's position
+// and the steps run when the keyboard focus enters or leaves a page.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/calc.h"
+#include "app/error_guard.h"
+#include "app/form_builder.h"
+#include "skin/Skinner.h"
+#include "widgets/glyph_label.h"
+#include "widgets/page_control.h"
+
+namespace {
+const QColor kTabColor(0xF3, 0xF3, 0xF3);
+}
+
+void TForm1::BuildViewMenu() {
+    PopupMenu1 = new QMenu(this);
+    auto addItem = [this](const QString& caption, int tag, bool checked) {
+        QAction* item = PopupMenu1->addAction(caption);
+        item->setCheckable(true);
+        item->setChecked(checked);
+        item->setData(tag);
+        return item;
+    };
+    CompoundInterestCalculator1 = addItem(QStringLiteral("Compound Interest Calculator"), 0, true);
+    MortgageCalculator1 = addItem(QStringLiteral("Mortgage Calculator"), 1, false);
+    CreditCardCalculator1 = addItem(QStringLiteral("Credit Card Calculator"), 2, false);
+    N1 = PopupMenu1->addSeparator();
+    ShowTabs1 = addItem(QStringLiteral("Show Tabs"), 0, false);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(Button1); }));
+    connect(CheckBox1, &QCheckBox::toggled, this,
+            GuardedSlot([this] { CheckBox1Click(CheckBox1); }));
+    connect(Button2, &QPushButton::clicked, this, GuardedSlot([this] { Button2Click(Button2); }));
+    connect(CheckBox2, &QCheckBox::toggled, this,
+            GuardedSlot([this] { CheckBox2Click(CheckBox2); }));
+    connect(Button3, &QPushButton::clicked, this, GuardedSlot([this] { Button3Click(Button3); }));
+    connect(CheckBox3, &QCheckBox::toggled, this,
+            GuardedSlot([this] { CheckBox3Click(CheckBox3); }));
+
+    for (QAction* item : {CompoundInterestCalculator1, MortgageCalculator1, CreditCardCalculator1})
+        connect(item, &QAction::triggered, this,
+                GuardedSlot([this, item] { CompoundInterestCalculator1Click(item); }));
+    connect(ShowTabs1, &QAction::triggered, this, GuardedSlot([this] {
+                // The menu has already flipped the check mark; the handler flips it itself.
+                ShowTabs1->setChecked(!ShowTabs1->isChecked());
+                ShowTabs1Click(ShowTabs1);
+            }));
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            GuardedSlot([this] { PopupMenu1Popup(PopupMenu1); }));
+
+    connect(GlyphLabel2, &TGlyphLabel::clicked, this,
+            GuardedSlot([this] { GlyphLabel2Click(GlyphLabel2); }));
+    connect(GlyphLabel1, &TGlyphLabel::clicked, this,
+            GuardedSlot([this] { GlyphLabel1Click(GlyphLabel1); }));
+    connect(GlyphLabel5, &TGlyphLabel::clicked, this,
+            GuardedSlot([this] { GlyphLabel5Click(GlyphLabel5); }));
+    connect(GlyphLabel3, &TGlyphLabel::clicked, this,
+            GuardedSlot([this] { GlyphLabel3Click(GlyphLabel3); }));
+    connect(GlyphLabel4, &TGlyphLabel::clicked, this,
+            GuardedSlot([this] { GlyphLabel4Click(GlyphLabel4); }));
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* old, QWidget* now) { Guarded([&] { OnFocusChanged(old, now); }); });
+}
+
+void TForm1::CompoundInterestCalculator1Click(QObject* Sender) {
+    auto* item = qobject_cast<QAction*>(Sender);
+    for (QAction* i : {CompoundInterestCalculator1, MortgageCalculator1, CreditCardCalculator1})
+        i->setChecked(false);
+    item->setChecked(true);
+
+    const int index = item->data().toInt();
+    if (a0->currentIndex() == index) return;
+    QWidget* oldPage = a0->currentWidget();
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInOldPage = focus && oldPage->isAncestorOf(focus);
+    a0->setCurrentIndex(index);
+    if (focusInOldPage) {
+        if (QWidget* first = FirstFieldOf(a0->currentWidget())) first->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void TForm1::GlyphLabel2Click(QObject*) {
+    GlyphLabel2->ResetHover();
+    // The link's edges are taken in its panel's coordinates, as the menu has
+    // always been placed.
+    const QPoint at(x() + GlyphLabel2->x() + GlyphLabel2->width(),
+                    y() + GlyphLabel2->y() + GlyphLabel2->height());
+    PopupMenu1->popup(at);
+}
+
+void TForm1::PopupMenu1Popup(QObject*) {
+    for (QAction* i : {CompoundInterestCalculator1, MortgageCalculator1, CreditCardCalculator1})
+        i->setChecked(false);
+    switch (a0->currentIndex()) {
+        case 0:
+            CompoundInterestCalculator1->setChecked(true);
+            break;
+        case 1:
+            MortgageCalculator1->setChecked(true);
+            break;
+        default:
+            CreditCardCalculator1->setChecked(true);
+            break;
+    }
+}
+
+void TForm1::a0DrawTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active) {
+    Canvas.setPen(Active ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    Canvas.fillRect(Rect, kTabColor);
+    Canvas.setFont(a0->font());
+    const QRect text(Rect.left() + 10, Rect.top() + 3, 1000, 1000);
+    Canvas.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, a0->tabText(TabIndex));
+}
+
+void TForm1::ShowTabs1Click(QObject*) {
+    ShowTabs1->setChecked(!ShowTabs1->isChecked());
+    if (ShowTabs1->isChecked()) {
+        a0->move(-3, a0->y());
+        a0->move(a0->x(), 0);
+    } else {
+        a0->move(a0->x(), -30);
+        a0->move(-15, a0->y());
+    }
+    Skinner1Resize(nullptr);
+    Skinner1->RefreshSkin(false);
+}
+
+namespace {
+// Moves the table panel onto `page`, keeping its position and visibility.
+void MoveTablePanel(QFrame* panel, QWidget* page) {
+    if (panel->parentWidget() == page) return;
+    const bool visible = !panel->isHidden();
+    const QRect geometry = panel->geometry();
+    panel->setParent(page);
+    panel->setGeometry(geometry);
+    panel->setVisible(visible);
+}
+}  // namespace
+
+void TForm1::a1Enter(QObject*) {
+    MoveTablePanel(Panel3, a1);
+    Label23->setText(QStringLiteral("Compound Interest Table:"));
+    Label23->adjustSize();
+    a1Exit(a1);
+}
+
+void TForm1::a2Enter(QObject*) {
+    MoveTablePanel(Panel3, a2);
+    Label23->setText(QStringLiteral("Amortization Table:"));
+    Label23->adjustSize();
+    a2Exit(a2);
+}
+
+void TForm1::a3Enter(QObject*) {
+    MoveTablePanel(Panel3, a3);
+    Label23->setText(QStringLiteral("Balance Pay Off Table:"));
+    Label23->adjustSize();
+}
+
+void TForm1::a1Exit(QObject*) {
+    CheckBox1->setChecked(false);
+    ShowTablePanel(Panel3, false);
+}
+
+void TForm1::a2Exit(QObject*) {
+    CheckBox2->setChecked(false);
+    ShowTablePanel(Panel3, false);
+}
+
+QWidget* TForm1::PageOf(QWidget* widget) const {
+    for (QWidget* page : {a1, a2, a3})
+        if (page == widget || page->isAncestorOf(widget)) return page;
+    return nullptr;
+}
+
+QWidget* TForm1::FirstFieldOf(QWidget* page) const {
+    if (page == a1) return compound_p;
+    if (page == a2) return mortgage_p;
+    if (page == a3) return creditcard_p;
+    return nullptr;
+}
+
+void TForm1::RunPageEnter(QWidget* page) {
+    if (page == a1) a1Enter(a1);
+    if (page == a2) a2Enter(a2);
+    if (page == a3) a3Enter(a3);
+}
+
+void TForm1::RunPageLeave(QWidget* page) {
+    if (page == a1) a1Exit(a1);
+    if (page == a2) a2Exit(a2);
+}
+
+void TForm1::OnFocusChanged(QWidget*, QWidget* now) {
+    // The focus leaving the window (another window, a menu) crosses no page.
+    if (!now || now->window() != this) return;
+    QWidget* page = PageOf(now);
+    if (page == focusPage_) return;
+    QWidget* left = focusPage_;
+    focusPage_ = page;
+    if (left) RunPageLeave(left);
+    if (page) RunPageEnter(page);
+}

@@ -1,0 +1,101 @@
+// The shared result table panel: the grid, its title and header, and showing
+// or hiding the panel with the window's size following.
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include "app/calc.h"
+#include "app/form_builder.h"
+#include "skin/Skinner.h"
+#include "widgets/glyph_label.h"
+#include "widgets/page_control.h"
+#include "widgets/result_table_model.h"
+#include "widgets/shape.h"
+
+namespace {
+constexpr int kGridRowHeight = 20;
+}
+
+void TForm1::BuildTablePanel() {
+    // As laid out the panel lies on the mortgage page, visible.
+    Panel3 = form::Panel(a2, {395, 5, 362, 382});
+    Shape17 = form::Shape(Panel3, {1, 6, 361, 375}, Qt::white, Qt::black);
+
+    Label23 = form::Label(Panel3, QStringLiteral("Amortization Table:"), {13, 0}, form::kRed);
+    Label23->setAutoFillBackground(true);
+
+    Label24 = new QLabel(QStringLiteral("Remaining Balance"), Panel3);
+    Label24->setGeometry(69, 15, 292, 14);
+    Label24->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = Label24->palette();
+    pal.setColor(QPalette::WindowText, form::kBlue);
+    pal.setColor(QPalette::Window, Qt::white);
+    Label24->setPalette(pal);
+    Label24->setAutoFillBackground(true);
+
+    Table.SetRowCount(2);
+    TableModel = new ResultTableModel(Table, this);
+    StringGrid1 = new QTableView(Panel3);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(2, 29, 359, 324);
+    StringGrid1->setModel(TableModel);
+    StringGrid1->setFrameShape(QFrame::NoFrame);
+    StringGrid1->setShowGrid(true);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    StringGrid1->setWordWrap(false);
+    // Rows all have one height and are never measured: a million rows stay cheap.
+    QHeaderView* rows = StringGrid1->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(kGridRowHeight);
+    rows->setMinimumSectionSize(1);
+    QHeaderView* columns = StringGrid1->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setStretchLastSection(false);
+    columns->setHighlightSections(false);
+    columns->setFixedHeight(kGridRowHeight);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background-color: rgb(192, 220, 192); color: black;"
+        " border: none; border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0;"
+        " padding-left: 2px; }"));
+    const int widths[] = {54, 118, 118};
+    for (int c = 0; c < 3; ++c) columns->resizeSection(c, widths[c]);
+
+    Shape27 = form::Shape(Panel3, {3, 353, 361, 2}, Qt::black, QColor());
+
+    auto makeLink = [this](const QString& caption, int glyph, QPoint pos) {
+        auto* link = new TGlyphLabel(Panel3);
+        link->setImageList(&ImageList1);
+        link->setImgIndex(glyph);
+        link->setCaption(caption);
+        link->move(pos);
+        return link;
+    };
+    GlyphLabel3 = makeLink(QStringLiteral("Print This Table"), 2, {67, 360});
+    GlyphLabel4 = makeLink(QStringLiteral("Export This Table"), 3, {191, 360});
+}
+
+void TForm1::ClearTable() {
+    ResultTableModel::Change change(*TableModel);
+    Table.Clear();
+}
+
+void TForm1::ShowTablePanel(QFrame* panel, bool visible) {
+    if (!panel->isHidden() == visible) return;
+    panel->setVisible(visible);
+    if (visible) {
+        const QRect r = Panel3->geometry();
+        a0->resize(r.x() + r.width() + 30, a0->height());
+    } else {
+        a0->resize(Panel1->x() + Panel1->width() + 10, a0->height());
+    }
+    Skinner1Resize(nullptr);
+    Skinner1->RefreshSkin(false);
+    CentreOnWorkArea();
+}

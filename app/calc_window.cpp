@@ -1,0 +1,200 @@
+// The main window's construction, start-up steps and size management.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableView>
+
+#include "app/calc.h"
+#include "app/error_guard.h"
+#include "app/form_builder.h"
+#include "app/product_info.h"
+#include "skin/Skinner.h"
+#include "widgets/glyph_label.h"
+#include "widgets/page_control.h"
+#include "widgets/result_table_model.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+// Glyphs of the links, in image-list order.
+const char* const kGlyphFiles[] = {":/art/glyph_help.png", ":/art/glyph_view.png",
+                                   ":/art/glyph_print.png", ":/art/glyph_export.png",
+                                   ":/art/glyph_about.png"};
+constexpr int kPageControlHeight = 428;
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(form::Arial(11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(870, 546);
+
+    InstallDefaultSeams();
+    Skinner1 = new TSkinner(this);
+    for (const char* file : kGlyphFiles) ImageList1.append(QPixmap(QString::fromLatin1(file)));
+
+    BuildHeader();
+    BuildPageArea();
+    BuildCompoundPage();
+    BuildMortgagePage();
+    BuildCreditCardPage();
+    BuildTablePanel();
+    BuildViewMenu();
+    ConnectHandlers();
+
+    Form1 = this;
+    FormCreate(this);
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildHeader() {
+    Panel1 = form::Panel(this, {8, 27, 393, 56});
+    const QFont logoFont = form::Verdana(27);
+    Label7 = form::Label(Panel1, fintaro::kLogoPiece1, {8, 2}, Qt::black, &logoFont);
+    Label8 = form::Label(Panel1, fintaro::kLogoPiece2, {86, 2}, QColor(255, 128, 0), &logoFont);
+    Label9 = form::Label(Panel1, fintaro::kLogoPiece3, {185, 2}, Qt::black, &logoFont);
+    // Each piece starts where the one before it ends, so the three read as one word.
+    Label8->move(Label7->geometry().right() + 1, 2);
+    Label9->move(Label8->geometry().right() + 1, 2);
+    for (QLabel* piece : {Label7, Label8, Label9}) {
+        piece->setCursor(Qt::PointingHandCursor);
+        piece->installEventFilter(this);
+    }
+    Label10 = form::Label(Panel1, QStringLiteral("Free personal finance calculators"), {10, 36});
+    Label10->setFont(form::Arial(11));
+
+    auto makeLink = [this](const QString& caption, int glyph, QPoint pos) {
+        auto* link = new TGlyphLabel(Panel1);
+        link->setImageList(&ImageList1);
+        link->setImgIndex(glyph);
+        link->setCaption(caption);
+        link->move(pos);
+        return link;
+    };
+    GlyphLabel2 = makeLink(QStringLiteral("View"), 1, {337, 4});
+    GlyphLabel5 = makeLink(QStringLiteral("Help"), 0, {337, 21});
+    GlyphLabel1 = makeLink(QStringLiteral("About"), 4, {337, 39});
+
+    Panel2 = form::Panel(this, {375, 4, 15, 15});
+    Image2 = new QLabel(Panel2);
+    Image2->setPixmap(QPixmap(QStringLiteral(":/art/minimise.png")));
+    Image2->setGeometry(0, 0, 15, 15);
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setToolTip(QStringLiteral("Minimise"));
+    Image2->installEventFilter(this);
+
+    Label13 = new QLabel(this);
+    Label13->setGeometry(8, 524, 385, 13);
+    Label13->setAlignment(Qt::AlignCenter);
+    Label13->setFont(form::Verdana(11));
+    QPalette pal = Label13->palette();
+    pal.setColor(QPalette::WindowText, form::kGreen);
+    Label13->setPalette(pal);
+}
+
+void TForm1::BuildPageArea() {
+    a = form::Panel(this, {16, 88, 769, 433});
+    a->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    a->setLineWidth(1);
+
+    a0 = new TPageControl(a);
+    a0->setGeometry(-3, 0, 787, kPageControlHeight);
+    a0->TabBar()->setTabWidth(130);
+    a0->TabBar()->setDrawTab([this](QPainter& canvas, int index, const QRect& rect, bool active) {
+        a0DrawTab(canvas, index, rect, active);
+    });
+    auto makePage = [this](const QString& caption, const char* name) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(name));
+        page->setAutoFillBackground(true);
+        QPalette pal = page->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        page->setPalette(pal);
+        a0->addTab(page, caption);
+        return page;
+    };
+    a1 = makePage(QStringLiteral("Compound Interest"), "a1");
+    a2 = makePage(QStringLiteral("Mortgage Calc"), "a2");
+    a3 = makePage(QStringLiteral("Credit Card Calc"), "a3");
+    a0->setCurrentIndex(0);
+}
+
+void TForm1::FormCreate(QObject*) {
+    Skinner1->setCaption(QString::fromLatin1(fintaro::kProductName));
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Window));
+    Panel1->setPalette(pal);
+    fintpic2->setPixmap(fintpic1->pixmap());
+    fintpic3->setPixmap(fintpic1->pixmap());
+    // Errors that escape a handler end that handler and are dropped silently.
+    SetUnhandledErrorHandler([](const char*) {});
+    // Money text always writes negatives as minus, symbol, number; the rest of
+    // the regional formats are read once here.
+    Region = core::RegionalSettings::FromCurrentLocale();
+    Table.SetRegion(Region);
+}
+
+void TForm1::FormShow(QObject*) {
+    resize(a->x() + a->width() + 6, height());
+    a0->move(-15, -30);
+    QHeaderView* columns = StringGrid1->horizontalHeader();
+    columns->resizeSection(0, 50);
+    columns->resizeSection(1, (StringGrid1->width() - columns->sectionSize(0)) / 2);
+    columns->resizeSection(2, columns->sectionSize(1));
+    ShowTablePanel(Panel3, false);
+    ShowTabs1Click(nullptr);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_ || event->spontaneous()) return;
+    shown_ = true;
+    Guarded([this] {
+        FormShow(this);
+        // Placed once in the middle of the whole desktop, never off its top-left.
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        move(std::max(0, (desktop.width() - width()) / 2),
+             std::max(0, (desktop.height() - height()) / 2));
+        if (QWidget* first = FirstFieldOf(a0->currentWidget())) first->setFocus();
+    });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Guarded([this] { FormResize(this); });
+}
+
+void TForm1::FormResize(QObject* Sender) { Skinner1Resize(Sender); }
+
+void TForm1::Skinner1Resize(QObject*) {
+    const bool tabsShown = ShowTabs1->isChecked();
+    const QSize page = a0->PageSize();
+    Panel2->move(width() - 35, Panel2->y());
+    a->resize(page.width() - 10, tabsShown ? page.height() + 20 : page.height() - 10);
+    resize(a->x() + a->width() + (tabsShown ? 16 : 6), a->y() + a->height() + 30);
+    Label13->setGeometry(Label13->x(), height() - 21, width() - 25, Label13->height());
+    // The repeated pass through the resize event sees the final width.
+    Panel2->move(width() - 35, Panel2->y());
+}
+
+void TForm1::CentreOnWorkArea() {
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    move((workArea.width() - width()) / 2, (workArea.height() - height()) / 2);
+}
+
+void TForm1::Image2Click(QObject*) { setWindowState(windowState() | Qt::WindowMinimized); }

@@ -1,0 +1,77 @@
+#include "app/form_builder.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "widgets/shape.h"
+
+namespace form {
+
+QFont Arial(int pixelHeight, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+QFont Verdana(int pixelHeight, bool bold) {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, QPoint pos, const QColor& color,
+              const QFont* font) {
+    auto* label = new QLabel(text, parent);
+    if (font) label->setFont(*font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* WrappedLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                     const QColor& color) {
+    QLabel* label = Label(parent, text, geometry.topLeft(), color);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background) {
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, background);
+    panel->setPalette(pal);
+    return panel;
+}
+
+TShape* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen) {
+    auto* shape = new TShape(parent);
+    shape->setGeometry(geometry);
+    shape->setBrushColor(brush);
+    shape->setPenColor(pen);
+    return shape;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* box = new QCheckBox(text, parent);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace form

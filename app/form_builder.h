@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TShape;
+
+// Small factories for the fixed-position controls of the windows.
+namespace form {
+
+inline const QColor kRed(255, 0, 0);
+inline const QColor kGreen(0, 128, 0);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kFieldColor(255, 255, 232);
+inline const QColor kResultColor(230, 255, 230);
+
+// Arial (or its metric twin), bold unless told otherwise, with a character
+// height in pixels.
+QFont Arial(int pixelHeight, bool bold = true);
+QFont Verdana(int pixelHeight, bool bold = true);
+
+// A label sized to its text, at `pos`.
+QLabel* Label(QWidget* parent, const QString& text, QPoint pos, const QColor& color = Qt::black,
+              const QFont* font = nullptr);
+// A label of fixed size with word wrap.
+QLabel* WrappedLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                     const QColor& color = Qt::black);
+QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background = Qt::white);
+TShape* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen);
+QCheckBox* CheckBox(QWidget* parent, const QString& text, const QRect& geometry);
+QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry);
+
+}  // namespace form

@@ -1,0 +1,11 @@
+#include "skin/PlatformChoice.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void PreferXcbOnWayland() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    const bool wayland = qgetenv("XDG_SESSION_TYPE").toLower() == "wayland" ||
+                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (wayland) qputenv("QT_QPA_PLATFORM", "xcb");
+}

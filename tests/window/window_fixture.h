@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+#include "app/about.h"
+#include "app/calc.h"
+#include "app/error_guard.h"
+
+// Runs a QtTest class inside the program's own application object, with the
+// style the program uses.
+#define FINTARO_WINDOW_TEST_MAIN(TestClass)               \
+    int main(int argc, char** argv) {                     \
+        TApplication app(argc, argv);                     \
+        QApplication::setStyle(QStringLiteral("Fusion")); \
+        TestClass test;                                   \
+        return QTest::qExec(&test, argc, argv);           \
+    }
+
+// A main window shown and active, as after start-up.
+struct ShownWindow {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<TAboutBox> about;
+
+    ShownWindow() {
+        about = std::make_unique<TAboutBox>(form.get());
+        form->AboutBox = about.get();
+        form->CurrentDate = [] { return QDate(2026, 12, 11); };
+        form->ShowError = [this](const QString& title, const QString& text) {
+            errors.append(title + QStringLiteral(": ") + text);
+        };
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    TForm1* operator->() const { return form.get(); }
+
+    // Puts the focus into `field` the way a click would.
+    static void Focus(QLineEdit* field) {
+        field->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    QStringList errors;
+};
+
+inline QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+inline QRect Desktop() { return QGuiApplication::primaryScreen()->virtualGeometry(); }

@@ -1,0 +1,198 @@
+// The main window at start-up, its size management, the compound interest
+// page and the handling of errors that escape a handler.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <stdexcept>
+
+#include "core/regional_settings.h"
+#include "widgets/glyph_label.h"
+#include "widgets/page_control.h"
+#include "widgets/result_table_model.h"
+#include "window_fixture.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void Calculate(ShownWindow& w, const QString& p, const QString& n, const QString& r,
+                          const QString& withdrawal) {
+        w->compound_p->setText(p);
+        w->compound_n->setText(n);
+        w->compound_r->setText(r);
+        w->compound_w->setText(withdrawal);
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+    }
+
+private slots:
+    void startsOnTheCompoundPageWithTabsAndNoTable() {
+        ShownWindow w;
+        QCOMPARE(w->a0->currentIndex(), 0);
+        QVERIFY(w->ShowTabs1->isChecked());
+        QCOMPARE(w->a0->pos(), QPoint(-3, 0));
+        QCOMPARE(w->a0->width(), 411);
+        QVERIFY(w->Panel3->isHidden());
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$0.00"));
+        QCOMPARE(QApplication::focusWidget(), w->compound_p);
+        // The focus entered the page: the panel is there with the page's title.
+        QCOMPARE(w->Panel3->parentWidget(), w->a1);
+        QCOMPARE(w->Label23->text(), QStringLiteral("Compound Interest Table:"));
+        const QHeaderView* columns = w->StringGrid1->horizontalHeader();
+        QCOMPARE(columns->sectionSize(0), 50);
+        QCOMPARE(columns->sectionSize(1), 154);
+        QCOMPARE(columns->sectionSize(2), 154);
+    }
+
+    void firstShowCentresOnTheWholeDesktop() {
+        ShownWindow w;
+        const QRect desktop = Desktop();
+        QCOMPARE(w->x(), std::max(0, (desktop.width() - w->width()) / 2));
+        QCOMPARE(w->y(), std::max(0, (desktop.height() - w->height()) / 2));
+    }
+
+    void relayoutSizesTheWindowFromThePageSize() {
+        ShownWindow w;
+        QCoreApplication::processEvents();
+        const QSize page = w->a0->PageSize();
+        QCOMPARE(w->a1->size(), page);  // the page control lays its pages out at that size
+        QCOMPARE(w->a->size(), QSize(page.width() - 10, page.height() + 20));
+        QCOMPARE(w->width(), page.width() + 22);
+        QCOMPARE(w->height(), page.height() + 138);
+        QCOMPARE(w->Panel2->x(), w->width() - 35);
+        QCOMPARE(w->Label13->y(), w->height() - 21);
+        QCOMPARE(w->Label13->width(), w->width() - 25);
+    }
+
+    void showingTheTableWidensAndRecentresOnTheWorkArea() {
+        ShownWindow w;
+        const QSize before = w->size();
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->a0->width(), 787);
+        QVERIFY(w->width() > before.width());
+        const QRect area = WorkArea();
+        QCOMPARE(w->pos(),
+                 QPoint((area.width() - w->width()) / 2, (area.height() - w->height()) / 2));
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+
+        w->CheckBox1->setChecked(false);
+        QVERIFY(w->Panel3->isHidden());
+        QCOMPARE(w->a0->width(), 411);
+        QCOMPARE(w->size(), before);
+        QCOMPARE(w->pos(),
+                 QPoint((area.width() - w->width()) / 2, (area.height() - w->height()) / 2));
+    }
+
+    void showingAnAlreadyShownPanelChangesNothing() {
+        ShownWindow w;
+        w->move(7, 9);
+        w->ShowTablePanel(w->Panel3, false);
+        QCOMPARE(w->pos(), QPoint(7, 9));
+        w->CheckBox1->setChecked(true);
+        w->move(7, 9);
+        w->ShowTablePanel(w->Panel3, true);
+        QCOMPARE(w->pos(), QPoint(7, 9));
+        QCOMPARE(w->a0->width(), 787);
+    }
+
+    void calculateFillsTheGridAndSetsItsColumns() {
+        ShownWindow w;
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+        QAbstractItemModel* grid = w->StringGrid1->model();
+        QCOMPARE(grid->rowCount(), 11);  // ten periods and the empty last row
+        QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Account Balance"));
+        QCOMPARE(grid->index(9, 1).data().toString(), QStringLiteral("$1,628.89"));
+        QCOMPARE(grid->index(0, 2).data().toString(), QStringLiteral("Interest: $50.00"));
+        QCOMPARE(grid->index(10, 0).data().toString(), QString());
+        QCOMPARE(w->Label24->text(), QString());
+        const QHeaderView* columns = w->StringGrid1->horizontalHeader();
+        QCOMPARE(columns->sectionSize(0), 80);
+        QCOMPARE(columns->sectionSize(1), 139);
+        QCOMPARE(columns->sectionSize(2), 139);
+        QVERIFY(w->Panel3->isHidden());  // the table box is not checked
+    }
+
+    void refusalsAndOverflowSayWhatHappened_data() {
+        QTest::addColumn<QString>("periods");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("gridRows");
+        QTest::newRow("too many periods") << "500001"
+                                          << "5"
+                                          << "At most 500000 periods" << 1;
+        QTest::newRow("count beyond 32 bits") << "3000000000"
+                                              << "5"
+                                              << "At most 500000 periods" << 1;
+        QTest::newRow("overflow keeps the rows") << "1100"
+                                                 << "100"
+                                                 << "Value too large" << 1023 + 1;
+    }
+
+    void refusalsAndOverflowSayWhatHappened() {
+        QFETCH(QString, periods);
+        QFETCH(QString, rate);
+        QFETCH(QString, result);
+        QFETCH(int, gridRows);
+        ShownWindow w;
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        Calculate(w, QStringLiteral("$1"), periods, rate, QStringLiteral("$0"));
+        QCOMPARE(w->compound_result->text(), result);
+        QCOMPARE(w->StringGrid1->model()->rowCount(), gridRows);
+    }
+
+    void negativeAmountsReadMinusSymbolNumberInEveryRegion_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name :
+             {"C", "en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "de_CH.UTF-8"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void negativeAmountsReadMinusSymbolNumberInEveryRegion() {
+        QFETCH(QString, locale);
+        ShownWindow w;
+        w->Region = core::RegionalSettings::FromLocaleName(locale.toLatin1().constData());
+        w->Table.SetRegion(w->Region);
+        // No decimals typed, so every region reads the fields alike.
+        Calculate(w, QStringLiteral("100"), QStringLiteral("6"), QStringLiteral("0"),
+                  QStringLiteral("50"));
+        const QString symbol = QString::fromStdString(w->Region.currencySymbol);
+        QVERIFY2(w->compound_result->text().startsWith(QStringLiteral("-") + symbol + "200"),
+                 qPrintable(w->compound_result->text()));
+        QVERIFY(w->StringGrid1->model()->index(1, 2).data().toString().contains(
+            QStringLiteral("-") + symbol + "50"));
+    }
+
+    void anErrorEscapingAHandlerShowsNothingAndTheProgramGoesOn() {
+        ShownWindow w;
+        // An event handler that throws, reached through the event loop.
+        QMetaObject::invokeMethod(
+            w.form.get(), [] { throw std::runtime_error("boom"); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        // A handler whose last step throws: the failure report itself fails here.
+        w->ShowError = [](const QString&, const QString&) { throw std::runtime_error("no box"); };
+        w->AskExportPath = [](const QString&) { return QStringLiteral("/proc/no/such/dir/x.csv"); };
+        w->GlyphLabel4->click();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(top == w.form.get() || !top->isVisible() || top->inherits("QMenu"),
+                     qPrintable(top->metaObject()->className()));
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+    }
+
+    void minimisePictureMinimisesTheWindow() {
+        ShownWindow w;
+        QTest::mouseClick(w->Image2, Qt::LeftButton);
+        QVERIFY(w->windowState() & Qt::WindowMinimized);
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle with an optional fill and an outline: the boxes behind the
+// entry fields, the frames around the page sections and the rule lines.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent = nullptr);
+
+    // An invalid colour draws no fill / no outline.
+    void setBrushColor(const QColor& color);
+    void setPenColor(const QColor& color);
+    QColor BrushColor() const { return brush_; }
+    QColor PenColor() const { return pen_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor brush_;
+    QColor pen_ = Qt::black;
+};
