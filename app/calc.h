@@ -245,6 +245,7 @@ private:
     QWidget* FirstFieldOf(QWidget* page) const;
 
     QList<QLineEdit*> entryFields_;
+    QLineEdit* editingField_ = nullptr;  // the field showing its edit form
     QWidget* focusPage_ = nullptr;
     bool shown_ = false;
 };

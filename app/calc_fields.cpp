@@ -138,12 +138,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 }
                 case QEvent::FocusIn:
                 case QEvent::FocusOut: {
-                    // Switching windows or opening a menu is no move of the focus
-                    // within the window.
-                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-                        return;
+                    // Switching to another window or opening a menu is no move of
+                    // the focus within the window: the field keeps its edit form.
                     const bool entering = event->type() == QEvent::FocusIn;
+                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                    if (entering) {
+                        if (editingField_ == field) return;
+                        editingField_ = field;
+                    } else {
+                        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                            return;
+                        editingField_ = nullptr;
+                    }
                     switch (KindOf(field)) {
                         case FieldKind::Money:
                             entering ? compound_pEnter(field) : compound_pExit(field);

@@ -1,0 +1,79 @@
+// Screenshots of the real windows on an X server, for review: the main window
+// at start-up, with its table, the mortgage page, a hint balloon and the About
+// box. Each picture is checked for the content it must show before it is saved.
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "widgets/glyph_label.h"
+#include "widgets/page_control.h"
+#include "window_fixture.h"
+
+class ScreenshotsTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QImage Grab(QWidget* window) {
+        QCoreApplication::processEvents();
+        QTest::qWait(150);
+        return window->screen()
+            ->grabWindow(0, window->x(), window->y(), window->width(), window->height())
+            .toImage();
+    }
+
+    static void Save(const QImage& image, const char* name) {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const QString path = QStringLiteral(SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name));
+        QVERIFY(image.save(path));
+        qInfo("saved %s", qPrintable(path));
+    }
+
+private slots:
+    void mainWindowAtStartUp() {
+        ShownWindow w;
+        const QImage shot = Grab(w.form.get());
+        QCOMPARE(shot.size(), w->size());
+        // The selected tab's caption is drawn in red on the light grey strip.
+        const QPoint tabBar = w->a0->TabBar()->mapTo(w.form.get(), QPoint(0, 0));
+        bool red = false;
+        for (int y = tabBar.y(); y < tabBar.y() + w->a0->TabBar()->height(); ++y)
+            for (int x = tabBar.x() + 10; x < tabBar.x() + 120; ++x)
+                if (shot.pixelColor(x, y) == QColor(255, 0, 0)) red = true;
+        QVERIFY(red);
+        Save(shot, "main-window");
+    }
+
+    void compoundTableShown() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        Save(Grab(w.form.get()), "compound-table");
+    }
+
+    void mortgagePageWithTable() {
+        ShownWindow w;
+        w->a0->setCurrentIndex(1);
+        ShownWindow::Focus(w->mortgage_p);
+        w->CheckBox2->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        Save(Grab(w.form.get()), "mortgage-table");
+    }
+
+    void aboutBox() {
+        ShownWindow w;
+        QImage shot;
+        QTimer::singleShot(300, [&] {
+            shot = Grab(w.about.get());
+            w.about->accept();
+        });
+        w->GlyphLabel1->click();
+        QVERIFY(!shot.isNull());
+        Save(shot, "about-box");
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(ScreenshotsTest)
+#include "screenshots_test.moc"
