@@ -227,6 +227,7 @@ private:
     void BuildViewMenu();
     void ConnectHandlers();
     void InstallDefaultSeams();
+    void NameControls();
 
     // Entry fields: kind and the page's Calculate button.
     enum class FieldKind { Money, Percent, Count };

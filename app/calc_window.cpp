@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildTablePanel();
     BuildViewMenu();
     ConnectHandlers();
+    NameControls();
 
     Form1 = this;
     FormCreate(this);
@@ -132,6 +133,37 @@ void TForm1::BuildPageArea() {
     a2 = makePage(QStringLiteral("Mortgage Calc"), "a2");
     a3 = makePage(QStringLiteral("Credit Card Calc"), "a3");
     a0->setCurrentIndex(0);
+}
+
+// Object names for the controls that accessibility tools and tests look up.
+void TForm1::NameControls() {
+    const std::pair<QObject*, const char*> names[] = {{compound_p, "compound_p"},
+                                                      {compound_n, "compound_n"},
+                                                      {compound_r, "compound_r"},
+                                                      {compound_w, "compound_w"},
+                                                      {compound_minw, "compound_minw"},
+                                                      {compound_result, "compound_result"},
+                                                      {mortgage_p, "mortgage_p"},
+                                                      {mortgage_min, "mortgage_min"},
+                                                      {mortgage_r, "mortgage_r"},
+                                                      {mortgage_a, "mortgage_a"},
+                                                      {mortgage_n, "mortgage_n"},
+                                                      {mortgage_result, "mortgage_result"},
+                                                      {creditcard_p, "creditcard_p"},
+                                                      {creditcard_m, "creditcard_m"},
+                                                      {creditcard_r, "creditcard_r"},
+                                                      {creditcard_a, "creditcard_a"},
+                                                      {creditcard_result, "creditcard_result"},
+                                                      {Panel3, "Panel3"},
+                                                      {StringGrid1, "StringGrid1"},
+                                                      {Button1, "Button1"},
+                                                      {Button2, "Button2"},
+                                                      {Button3, "Button3"},
+                                                      {CheckBox1, "CheckBox1"},
+                                                      {CheckBox2, "CheckBox2"},
+                                                      {CheckBox3, "CheckBox3"},
+                                                      {CheckBox4, "CheckBox4"}};
+    for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -1,0 +1,335 @@
+// The calculator pages, the View menu, the tab strip and the entry fields,
+// driven with keys and clicks.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "widgets/glyph_label.h"
+#include "widgets/page_control.h"
+#include "widgets/shape.h"
+#include "window_fixture.h"
+
+class PagesTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Leaves `field` the way a user does: Tab to the next control.
+    static void Leave(QLineEdit* field) {
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+    }
+
+    static void ClickTab(ShownWindow& w, int index) {
+        OwnerDrawTabBar* bar = w->a0->TabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void menuMovesTheFocusToTheNewPageAndHidesTheTable() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        ShownWindow::Focus(w->compound_n);
+        w->compound_p->setText(QStringLiteral("$2000"));  // not calculated yet
+
+        w->MortgageCalculator1->trigger();
+        QCOMPARE(w->a0->currentIndex(), 1);
+        QVERIFY(!w->CheckBox1->isChecked());
+        // Clearing the box recalculated the compound interest with the new principal.
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
+        QVERIFY(w->Panel3->isHidden());
+        QCOMPARE(w->Panel3->parentWidget(), w->a2);
+        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+        QCOMPARE(QApplication::focusWidget(), w->mortgage_p);
+        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
+        QCOMPARE(w->mortgage_p->selectedText(), QStringLiteral("1000"));
+        QCOMPARE(w->compound_n->text(), QStringLiteral("10"));  // its leave step ran
+        QVERIFY(w->MortgageCalculator1->isChecked());
+        QVERIFY(!w->CompoundInterestCalculator1->isChecked());
+
+        w->CreditCardCalculator1->trigger();
+        QCOMPARE(w->Panel3->parentWidget(), w->a3);
+        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(QApplication::focusWidget(), w->creditcard_p);
+    }
+
+    void choosingTheCurrentPageChangesNothing() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        const QPoint pos = w->pos();
+        w->CompoundInterestCalculator1->trigger();
+        QVERIFY(w->CheckBox1->isChecked());
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->pos(), pos);
+        QCOMPARE(QApplication::focusWidget(), w->compound_p);
+        QVERIFY(w->CompoundInterestCalculator1->isChecked());
+    }
+
+    void clickingTheCurrentTabRunsTheLeaveStep() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        ClickTab(w, 0);
+        QCOMPARE(QApplication::focusWidget(), w->a0->TabBar());
+        QVERIFY(!w->CheckBox1->isChecked());
+        QVERIFY(w->Panel3->isHidden());
+    }
+
+    void theMenuMarksThePageChosenByATab() {
+        ShownWindow w;
+        ClickTab(w, 2);
+        QCOMPARE(w->a0->currentIndex(), 2);
+        QVERIFY(w->CompoundInterestCalculator1->isChecked());  // not yet brought up to date
+        w->GlyphLabel2->click();
+        QTRY_VERIFY(w->PopupMenu1->isVisible());
+        QVERIFY(w->CreditCardCalculator1->isChecked());
+        QVERIFY(!w->CompoundInterestCalculator1->isChecked());
+        QVERIFY(!w->GlyphLabel2->IsHovered());
+        // The menu opens at the link's corner taken in its panel's coordinates.
+        const QPoint expected(w->x() + w->GlyphLabel2->x() + w->GlyphLabel2->width(),
+                              w->y() + w->GlyphLabel2->y() + w->GlyphLabel2->height());
+        const QRect screen = w->screen()->availableGeometry();
+        if (screen.contains(QRect(expected, w->PopupMenu1->size())))
+            QCOMPARE(w->PopupMenu1->pos(), expected);
+        w->PopupMenu1->close();
+        // The page's enter step runs once the focus enters it.
+        ShownWindow::Focus(w->creditcard_m);
+        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+    }
+
+    void showTabsTwiceRestoresTheLayoutWithoutMovingTheWindow() {
+        ShownWindow w;
+        const QSize shown = w->size();
+        const QPoint pos = w->pos();
+        w->ShowTabs1->trigger();
+        QVERIFY(!w->ShowTabs1->isChecked());
+        QCOMPARE(w->a0->pos(), QPoint(-15, -30));
+        QCOMPARE(w->width(), shown.width() - 10);
+        QCOMPARE(w->height(), shown.height() - 30);
+        QCOMPARE(w->pos(), pos);
+        // The menu still switches calculators with the tabs hidden.
+        w->MortgageCalculator1->trigger();
+        QCOMPARE(w->a0->currentIndex(), 1);
+        w->ShowTabs1->trigger();
+        QVERIFY(w->ShowTabs1->isChecked());
+        QCOMPARE(w->a0->pos(), QPoint(-3, 0));
+        QCOMPARE(w->size(), shown);
+        QCOMPARE(w->pos(), pos);
+    }
+
+    void tabsAreGreyWithTheSelectedCaptionInRed() {
+        ShownWindow w;
+        w->a0->setCurrentIndex(1);
+        OwnerDrawTabBar* bar = w->a0->TabBar();
+        const QImage image = bar->grab().toImage();
+        const qreal dpr = image.devicePixelRatio();
+        for (int tab = 0; tab < 3; ++tab) {
+            const QRect r = bar->tabRect(tab);
+            QCOMPARE(r.width(), 130);
+            QCOMPARE(image.pixelColor(QPoint(r.left() + 2, r.top() + 1) * dpr),
+                     QColor(0xF3, 0xF3, 0xF3));
+            int red = 0, black = 0;
+            for (int y = r.top(); y < r.bottom(); ++y)
+                for (int x = r.left() + 10; x < r.right(); ++x) {
+                    const QColor c = image.pixelColor(QPoint(x, y) * dpr);
+                    red += c == QColor(255, 0, 0);
+                    black += c == QColor(0, 0, 0);
+                }
+            QVERIFY2((tab == 1) == (red > 0), qPrintable(QString::number(tab)));
+            QVERIFY2((tab == 1) == (black == 0), qPrintable(QString::number(tab)));
+            // Nothing is drawn left of the caption's start.
+            for (int y = r.top(); y < r.bottom(); ++y)
+                QCOMPARE(image.pixelColor(QPoint(r.left() + 5, y) * dpr), QColor(0xF3, 0xF3, 0xF3));
+        }
+    }
+
+    void displayFormsOfPastedTexts_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("commaDecimal");
+        const QString p = QStringLiteral("compound_p"), n = QStringLiteral("compound_n"),
+                      r = QStringLiteral("compound_r");
+        QTest::newRow("dollars and words") << p << "$ 9.50 USD"
+                                           << "$9.50" << false;
+        QTest::newRow("comma is no separator") << p << "1,5"
+                                               << "$15" << false;
+        QTest::newRow("second point dropped") << p << "1.2.3"
+                                              << "$1.23" << false;
+        QTest::newRow("trailing point") << p << "5."
+                                        << "$5" << false;
+        QTest::newRow("lone point") << p << "."
+                                    << "$1" << false;
+        QTest::newRow("empty") << p << ""
+                               << "$1" << false;
+        QTest::newRow("minus dropped") << p << "-5"
+                                       << "$5" << false;
+        QTest::newRow("percent") << r << "7.5 %"
+                                 << "7.5%" << false;
+        QTest::newRow("count rounds up") << n << "2.1"
+                                         << "3" << false;
+        QTest::newRow("whole count") << n << "2"
+                                     << "2" << false;
+        QTest::newRow("zero count") << n << "0"
+                                    << "0" << false;
+        QTest::newRow("tiny count") << n << "0.01"
+                                    << "1" << false;
+        QTest::newRow("count past 32 bits") << n << "2147483648"
+                                            << "2147483648" << false;
+        QTest::newRow("rounds past 32 bits") << n << "2147483647.5"
+                                             << "2147483647.5" << false;
+        QTest::newRow("largest count") << n << "2147483646.2"
+                                       << "2147483647" << false;
+        QTest::newRow("comma region leaves 2.5") << n << "2.5"
+                                                 << "2.5" << true;
+    }
+
+    void displayFormsOfPastedTexts() {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(bool, commaDecimal);
+        ShownWindow w;
+        if (commaDecimal) w->Region.decimalSeparator = ",";
+        auto* edit = w->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        ShownWindow::Focus(edit);
+        edit->setText(pasted);  // a paste from the context menu is not filtered
+        Leave(edit);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    void editFormsShowTheBareNumberSelected_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("count with words") << "mortgage_n"
+                                          << "12"
+                                          << "12";
+        QTest::newRow("percent") << "compound_r"
+                                 << "5"
+                                 << "5%";
+        QTest::newRow("money") << "creditcard_a"
+                               << "100"
+                               << "$100";
+    }
+
+    void editFormsShowTheBareNumberSelected() {
+        QFETCH(QString, field);
+        QFETCH(QString, edit);
+        QFETCH(QString, display);
+        ShownWindow w;
+        auto* e = w->findChild<QLineEdit*>(field);
+        for (QWidget* page : {w->a1, w->a2, w->a3})
+            if (page->isAncestorOf(e)) w->a0->setCurrentWidget(page);
+        ShownWindow::Focus(e);
+        QCOMPARE(e->text(), edit);
+        QCOMPARE(e->selectedText(), edit);
+        Leave(e);
+        QCOMPARE(e->text(), display);
+    }
+
+    void keyFilterLetsOnlyDigitsPointAndBackspaceThrough() {
+        ShownWindow w;
+        QLineEdit* p = w->compound_p;
+        QCOMPARE(QApplication::focusWidget(), p);
+        QTest::keyClicks(p, QStringLiteral("a-1,2x.5$ %"));
+        QCOMPARE(p->text(), QStringLiteral("12.5"));
+        QTest::keyClick(p, Qt::Key_Backspace);
+        QCOMPARE(p->text(), QStringLiteral("12."));
+        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+        QTest::keyClick(p, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p->text(), QStringLiteral("12."));
+        QTest::keyClicks(p, QStringLiteral("12345678901234567890123"));
+        QCOMPARE(p->text().size(), 20);
+    }
+
+    void enterCalculatesFromTheEditForm() {
+        ShownWindow w;
+        QLineEdit* p = w->compound_p;
+        p->selectAll();
+        QTest::keyClicks(p, QStringLiteral("2000"));
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
+        QCOMPARE(QApplication::focusWidget(), p);
+        QCOMPARE(p->text(), QStringLiteral("2000"));
+    }
+
+    void withdrawalShowsTheMinimumBalanceOption_data() {
+        QTest::addColumn<QString>("withdrawal");
+        QTest::addColumn<bool>("optionShown");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << "$0" << false << "$0";
+        QTest::newRow("fifty") << "$50" << true << "$50";
+        QTest::newRow("emptied reads one") << "" << true << "$1";
+    }
+
+    void withdrawalShowsTheMinimumBalanceOption() {
+        QFETCH(QString, withdrawal);
+        QFETCH(bool, optionShown);
+        QFETCH(QString, shown);
+        ShownWindow w;
+        ShownWindow::Focus(w->compound_w);
+        w->compound_w->setText(withdrawal);
+        ShownWindow::Focus(w->compound_p);
+        QCOMPARE(w->compound_w->text(), shown);
+        QCOMPARE(!w->Panel4->isHidden(), optionShown);
+        QCOMPARE(w->Button1->geometry(), QRect(295, optionShown ? 193 : 169, 86, 25));
+        QCOMPARE(w->Shape5->height(), optionShown ? 214 : 206);
+    }
+
+    void leavingTheMinimumSetsItsCheckBox() {
+        ShownWindow w;
+        ShownWindow::Focus(w->compound_w);
+        w->compound_w->setText(QStringLiteral("200"));
+        ShownWindow::Focus(w->compound_minw);
+        w->compound_minw->setText(QStringLiteral("500"));
+        ShownWindow::Focus(w->compound_p);
+        QVERIFY(w->CheckBox4->isChecked());
+        // The user clears the box; leaving the field checks it again.
+        QTest::mouseClick(w->CheckBox4, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->CheckBox4->isChecked());
+        ShownWindow::Focus(w->compound_minw);
+        ShownWindow::Focus(w->compound_p);
+        QVERIFY(w->CheckBox4->isChecked());
+        ShownWindow::Focus(w->compound_minw);
+        w->compound_minw->setText(QStringLiteral("0"));
+        ShownWindow::Focus(w->compound_p);
+        QVERIFY(!w->CheckBox4->isChecked());
+
+        // With the option in force withdrawals wait for the minimum.
+        ShownWindow::Focus(w->compound_minw);
+        w->compound_minw->setText(QStringLiteral("1500"));
+        ShownWindow::Focus(w->compound_p);
+        w->compound_p->setText(QStringLiteral("1000"));
+        w->compound_n->setText(QStringLiteral("5"));
+        w->compound_r->setText(QStringLiteral("10"));
+        QTest::keyClick(w->compound_p, Qt::Key_Enter);
+        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,410.51"));
+    }
+
+    void altLettersMoveTheFocus_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << "compound_r";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << "compound_p";
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "compound_result";
+    }
+
+    void altLettersMoveTheFocus() {
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        ShownWindow w;
+        ShownWindow::Focus(w->compound_n);
+        QTest::keyClick(w.form.get(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), field);
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(PagesTest)
+#include "pages_test.moc"
