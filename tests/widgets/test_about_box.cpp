@@ -157,6 +157,7 @@ void TestAboutBox::closing() {
     TAboutBox box;
     bool okHadFocus = false;
     const int result = runModal(box, [&] {
+        if (!QTest::qWaitForWindowActive(&box)) return;
         okHadFocus = box.OKButton->hasFocus();
         QTest::keyClick(
             QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&box),
