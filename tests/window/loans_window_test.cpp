@@ -1,0 +1,106 @@
+// The mortgage and credit card pages in the real window.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+#include "widgets/page_control.h"
+#include "window_fixture.h"
+
+class LoansWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QString Cell(ShownWindow& w, int gridRow, int column) {
+        if (gridRow == 0)
+            return w->StringGrid1->model()->headerData(column, Qt::Horizontal).toString();
+        return w->StringGrid1->model()->index(gridRow - 1, column).data().toString();
+    }
+
+private slots:
+    void mortgageCalculatesAndShowsItsTableBesideThePage() {
+        ShownWindow w;
+        w->MortgageCalculator1->trigger();
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
+        QCOMPARE(w->mortgage_result->text(),
+                 QStringLiteral("With $100.00 Additional Monthly Payment, you should be able to "
+                                "pay off this Mortgage 6 months quicker."));
+        QCOMPARE(w->Label24->text(), QStringLiteral("Remaining Balance"));
+        QCOMPARE(w->StringGrid1->model()->rowCount(), 12);
+        QCOMPARE(Cell(w, 0, 1), QStringLiteral("With Monthly Payments"));
+        QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
+        QCOMPARE(Cell(w, 5, 2), QStringLiteral("$85.20"));
+        QCOMPARE(Cell(w, 6, 2), QString());
+        QVERIFY(w->Panel3->isHidden());
+
+        QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->CheckBox2->isChecked());
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->Panel3->parentWidget(), w->a2);
+        QCOMPARE(w->a0->width(), 787);
+        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+    }
+
+    void whatIsTypedIntoTheMinimumPaymentChangesNothing() {
+        ShownWindow w;
+        w->MortgageCalculator1->trigger();
+        w->mortgage_min->setText(QStringLiteral("$5000"));
+        QTest::keyClick(w->mortgage_p, Qt::Key_Return);
+        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
+        QVERIFY(w->mortgage_result->text().endsWith(QStringLiteral("6 months quicker.")));
+    }
+
+    void aRunInDecemberStartsWithJanuary() {
+        ShownWindow w;
+        w->CurrentDate = [] { return QDate(2026, 12, 31); };
+        w->MortgageCalculator1->trigger();
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
+        w->CurrentDate = [] { return QDate(2026, 11, 3); };
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(Cell(w, 1, 0), QStringLiteral("12/2026"));
+        QCOMPARE(Cell(w, 2, 0), QStringLiteral("01/2027"));
+    }
+
+    void creditCardCalculatesAndKeepsItsBoxWhenLeft() {
+        ShownWindow w;
+        w->CreditCardCalculator1->trigger();
+        QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->creditcard_result->text(),
+                 QStringLiteral("With $100.00 Monthly Additional Payment, you should be able to "
+                                "pay off this Credit Card balance 10 years quicker"));
+        QCOMPARE(w->creditcard_m->text(), QStringLiteral("$10.00"));
+        QCOMPARE(w->StringGrid1->model()->rowCount(), 130);
+        QCOMPARE(Cell(w, 130, 0), QStringLiteral("10/2037"));
+        QCOMPARE(Cell(w, 130, 1) + Cell(w, 130, 2), QString());
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->Panel3->parentWidget(), w->a3);
+        QCOMPARE(w->Label24->text(), QStringLiteral("Remaining Balance"));
+
+        // The credit card page has no leave step: the box stays checked, and
+        // entering the compound interest page hides the table.
+        w->CompoundInterestCalculator1->trigger();
+        QVERIFY(w->CheckBox3->isChecked());
+        QVERIFY(w->Panel3->isHidden());
+    }
+
+    void creditCardRefusalLeavesTheTableAsItWas() {
+        ShownWindow w;
+        w->CreditCardCalculator1->trigger();
+        QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->Panel3->isHidden());
+        w->creditcard_r->setText(QStringLiteral("24"));
+        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QCOMPARE(w->creditcard_result->text(),
+                 QStringLiteral("The minimum payment cannot be this low of this credit card "
+                                "balance"));
+        QCOMPARE(w->StringGrid1->model()->rowCount(), 1);
+        QVERIFY(!w->Panel3->isHidden());
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(LoansWindowTest)
+#include "loans_window_test.moc"
