@@ -18,6 +18,7 @@
 #include "app/form_builder.h"
 #include "app/product_info.h"
 #include "skin/Skinner.h"
+#include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
 #include "widgets/result_table_model.h"
@@ -43,6 +44,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     InstallDefaultSeams();
     Skinner1 = new TSkinner(this);
+    DanHint1 = new TDanHint(this);
     for (const char* file : kGlyphFiles) ImageList1.append(QPixmap(QString::fromLatin1(file)));
 
     BuildHeader();
@@ -198,6 +200,8 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::FormShow(QObject*) {
+    DanHint1->setActive(true);
+    DanHint1->setHideTimeout(5000);
     resize(a->x() + a->width() + 6, height());
     a0->move(-15, -30);
     QHeaderView* columns = StringGrid1->horizontalHeader();

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
 #include "window_fixture.h"
@@ -60,6 +61,27 @@ private slots:
         w->CheckBox2->setChecked(true);
         QVERIFY(!w->Panel3->isHidden());
         Save(Grab(w.form.get()), "mortgage-table");
+    }
+
+    void hintBalloon() {
+        ShownWindow w;
+        QTest::mouseMove(w->compound_p, QPoint(20, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(w->DanHint1->VisibleBalloon() != nullptr, 3000);
+        QWidget* balloon = w->DanHint1->VisibleBalloon();
+        QTest::qWait(100);
+        // The window around the balloon, so that its pointer and shadow show.
+        const QRect area =
+            balloon->geometry()
+                .united(w->compound_p->rect().translated(w->compound_p->mapToGlobal(QPoint(0, 0))))
+                .adjusted(-20, -20, 20, 20);
+        const QImage shot =
+            w->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QPoint inside = balloon->geometry().center() - area.topLeft();
+        bool balloonColour = false;
+        for (int dx = -40; dx <= 40 && !balloonColour; ++dx)
+            balloonColour = shot.pixelColor(inside + QPoint(dx, 0)) == QColor(255, 255, 225);
+        QVERIFY(balloonColour);
+        Save(shot, "hint-balloon");
     }
 
     void aboutBox() {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/regional_settings.h"
+#include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
 #include "widgets/result_table_model.h"
@@ -185,6 +186,20 @@ private slots:
                      qPrintable(top->metaObject()->className()));
         QTest::mouseClick(w->Button1, Qt::LeftButton);
         QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+    }
+
+    void hintsShowAsBalloonsAfterTheirPause() {
+        ShownWindow w;
+        QCOMPARE(w->DanHint1->HintPause(), 600);
+        QCOMPARE(w->DanHint1->HideTimeout(), 5000);
+        QElapsedTimer pause;
+        pause.start();
+        QTest::mouseMove(w->Button1, QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(w->DanHint1->VisibleBalloon() != nullptr, 3000);
+        QVERIFY(pause.elapsed() >= 550);
+        QCOMPARE(w->DanHint1->VisibleBalloon()->text(),
+                 QStringLiteral("Click this button to calculate the future value"));
+        QCOMPARE(w->DanHint1->HintWidget(), w->Button1);
     }
 
     void minimisePictureMinimisesTheWindow() {
