@@ -174,7 +174,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Label7 || watched == Label8 || watched == Label9) {
             if (event->type() == QEvent::Enter) Label9MouseEnter(watched);
             if (event->type() == QEvent::Leave) Label9MouseLeave(watched);
-            if (event->type() == QEvent::MouseButtonRelease) Label9Click(watched);
         }
     });
     return consumed || QWidget::eventFilter(watched, event);

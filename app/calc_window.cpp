@@ -20,6 +20,7 @@
 #include "skin/Skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
+#include "widgets/link_label.h"
 #include "widgets/page_control.h"
 #include "widgets/result_table_model.h"
 
@@ -67,17 +68,30 @@ TForm1::~TForm1() {
 
 void TForm1::BuildHeader() {
     Panel1 = form::Panel(this, {8, 27, 393, 56});
+    // The logo: the web domain in three pieces, each starting where the one
+    // before it ends, so that they read as one word.
     const QFont logoFont = form::Verdana(27);
-    Label7 = form::Label(Panel1, fintaro::kLogoPiece1, {8, 2}, Qt::black, &logoFont);
-    Label8 = form::Label(Panel1, fintaro::kLogoPiece2, {86, 2}, QColor(255, 128, 0), &logoFont);
-    Label9 = form::Label(Panel1, fintaro::kLogoPiece3, {185, 2}, Qt::black, &logoFont);
-    // Each piece starts where the one before it ends, so the three read as one word.
-    Label8->move(Label7->geometry().right() + 1, 2);
-    Label9->move(Label8->geometry().right() + 1, 2);
-    for (QLabel* piece : {Label7, Label8, Label9}) {
-        piece->setCursor(Qt::PointingHandCursor);
-        piece->installEventFilter(this);
+    const std::pair<const char*, QColor> pieces[] = {{fintaro::kLogoPiece1, Qt::black},
+                                                     {fintaro::kLogoPiece2, QColor(255, 128, 0)},
+                                                     {fintaro::kLogoPiece3, Qt::black}};
+    TLinkLabel* logo[3];
+    int left = 8;
+    for (int i = 0; i < 3; ++i) {
+        logo[i] = new TLinkLabel(QString::fromLatin1(pieces[i].first), Panel1);
+        logo[i]->setFont(logoFont);
+        QPalette pal = logo[i]->palette();
+        pal.setColor(QPalette::WindowText, pieces[i].second);
+        logo[i]->setPalette(pal);
+        logo[i]->move(left, 2);
+        logo[i]->adjustSize();
+        left += logo[i]->width();
+        logo[i]->installEventFilter(this);
+        connect(logo[i], &TLinkLabel::clicked, this,
+                GuardedSlot([this, piece = logo[i]] { Label9Click(piece); }));
     }
+    Label7 = logo[0];
+    Label8 = logo[1];
+    Label9 = logo[2];
     Label10 = form::Label(Panel1, QStringLiteral("Free personal finance calculators"), {10, 36});
     Label10->setFont(form::Arial(11));
 

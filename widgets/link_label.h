@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A text label that works as a link: hand cursor, a click (or Space/Enter
+// when it has the focus) emits clicked(), and assistive technology sees a
+// link with a press action.
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
