@@ -1,0 +1,137 @@
+// Printing and exporting the result table from the window, through the
+// dialogs' seams: the files written, the messages on failure, and what is
+// opened afterwards.
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "widgets/glyph_label.h"
+#include "widgets/shell_open.h"
+#include "window_fixture.h"
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+    QList<QUrl> opened_;
+
+private slots:
+    void init() {
+        opened_.clear();
+        SetShellOpenHandlerForTests([this](const QUrl& url) { opened_.append(url); });
+    }
+
+    void cleanup() { SetShellOpenHandlerForTests(nullptr); }
+
+    void exportWritesTheTableAndOpensIt() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("table.csv"));
+        QStringList offered;
+        w->AskExportPath = [&](const QString& o) {
+            offered.append(o);
+            return path;
+        };
+        w->GlyphLabel4->click();
+        w->GlyphLabel4->click();
+        QCOMPARE(offered, (QStringList{QStringLiteral("export.csv"), path}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(
+            bytes.startsWith("Compound Interest Table,,,\r\n"
+                             "Period,Account Balance,Interest/Withdrawl,\r\n"
+                             "01,$1050.00,Interest: $50.00,\r\n"));
+        QVERIFY(bytes.endsWith("10,$1628.89,Interest: $77.57,\r\n,,,\r\n"));
+        QCOMPARE(opened_.size(), 2);
+        QCOMPARE(opened_.first(), QUrl::fromLocalFile(path));
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    void aFailedExportSaysSoAndOpensNothing() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        w->AskExportPath = [&](const QString&) { return blocker.fileName() + "/table.csv"; };
+        w->GlyphLabel4->click();
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    void cancellingTheDialogsDoesNothing() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        w->AskExportPath = [](const QString&) { return QString(); };
+        bool asked = false;
+        w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
+        w->GlyphLabel4->click();
+        w->GlyphLabel3->click();
+        QVERIFY(asked);
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    void printingToAPdfFileKeepsThePrinterForTheNextPrint() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+        ShownWindow w;
+        w->MortgageCalculator1->trigger();
+        w->mortgage_n->setText(QStringLiteral("360"));
+        QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+        QList<QPrinter*> printers;
+        w->AskPrinter = [&](QPrinter& printer) {
+            printers.append(&printer);
+            if (printers.size() == 1) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+            }
+            return true;
+        };
+        w->GlyphLabel3->click();
+        QVERIFY(w.errors.isEmpty());
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("Amortization Table: - fintarocalc.example")),
+                 qPrintable(out.left(300)));
+        QVERIFY(out.contains(QStringLiteral("Page: 1 of ")));
+        QVERIFY(out.contains(QStringLiteral("With Extra Payments")));
+        // The second print offers the same printer with the settings chosen before.
+        QVERIFY(QFile::remove(pdf));
+        w->GlyphLabel3->click();
+        QCOMPARE(printers.size(), 2);
+        QCOMPARE(printers[0], printers[1]);
+        QCOMPARE(printers[1]->outputFileName(), pdf);
+        QVERIFY(QFile::exists(pdf));
+    }
+
+    void aFailedPrintSaysSo() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        w->AskPrinter = [](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));
+            return true;
+        };
+        w->GlyphLabel3->click();
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(w.errors.first().contains(QStringLiteral("could not be printed")));
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(OutputTest)
+#include "output_test.moc"
