@@ -1,0 +1,6 @@
+#pragma once
+
+// Window placement needs X11: under a Wayland session, choose Qt's xcb
+// platform (through XWayland) unless the user has set QT_QPA_PLATFORM.
+// Call before the QApplication is made.
+void PreferXcbOnWayland();
