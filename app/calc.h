@@ -248,6 +248,7 @@ private:
     QList<QLineEdit*> entryFields_;
     QLineEdit* editingField_ = nullptr;  // the field showing its edit form
     QWidget* focusPage_ = nullptr;
+    QMetaObject::Connection focusConnection_;
     bool shown_ = false;
 };
 

@@ -70,8 +70,9 @@ void TForm1::ConnectHandlers() {
     connect(GlyphLabel4, &TGlyphLabel::clicked, this,
             GuardedSlot([this] { GlyphLabel4Click(GlyphLabel4); }));
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { Guarded([&] { OnFocusChanged(old, now); }); });
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* old, QWidget* now) { Guarded([&] { OnFocusChanged(old, now); }); });
 }
 
 void TForm1::CompoundInterestCalculator1Click(QObject* Sender) {

@@ -63,6 +63,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    // The controls go after this destructor; their focus changes are no steps of ours.
+    disconnect(focusConnection_);
+    // The grid shows Table, a member that is gone before QWidget deletes the
+    // children: the grid goes first.
+    delete Panel3;
     if (Form1 == this) Form1 = nullptr;
 }
 
