@@ -18,11 +18,9 @@ void TForm1::BuildCompoundPage() {
     Shape5 = form::Shape(page, {12, 11, 377, 206}, QColor(), Qt::black);
     Shape6 = form::Shape(page, {12, 237, 377, 86}, QColor(), Qt::black);
     Shape24 = form::Shape(page, {12, 335, 378, 58}, QColor(), Qt::black);
-    Label4 =
-        form::Label(page, QStringLiteral("Compound Interest Calculator:"), {29, 4}, form::kRed);
-    Label5 = form::Label(page, QStringLiteral("Results:"), {29, 231}, form::kRed);
-    Label31 = form::Label(page, QStringLiteral("Disclaimer:"), {29, 328}, form::kRed);
-    for (QLabel* heading : {Label4, Label5, Label31}) heading->setAutoFillBackground(true);
+    Label4 = form::Heading(page, QStringLiteral("Compound Interest Calculator:"), {29, 4});
+    Label5 = form::Heading(page, QStringLiteral("Results:"), {29, 231});
+    Label31 = form::Heading(page, QStringLiteral("Disclaimer:"), {29, 328});
 
     compound_p = MakeEntryField(page, FieldKind::Money, QStringLiteral("$1000"), {236, 39, 141, 15},
                                 {229, 37, 152, 19});

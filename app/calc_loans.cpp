@@ -13,13 +13,6 @@
 
 namespace {
 
-// Headings that sit on the outline of their box, on a white background.
-QLabel* Heading(QWidget* page, const QString& text, QPoint pos) {
-    QLabel* label = form::Label(page, text, pos, form::kRed);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
 QLabel* ResultLabel(QWidget* page, const QRect& geometry) {
     QLabel* label =
         form::WrappedLabel(page, QStringLiteral("Please press the calculate button"), geometry);
@@ -46,9 +39,9 @@ void TForm1::BuildMortgagePage() {
     form::Shape(page, {12, 11, 377, 206}, QColor(), Qt::black);
     form::Shape(page, {12, 229, 377, 86}, QColor(), Qt::black);
     form::Shape(page, {12, 329, 378, 68}, QColor(), Qt::black);
-    Label14 = Heading(page, QStringLiteral("Mortgage Calculator:"), {29, 4});
-    Label20 = Heading(page, QStringLiteral("Results:"), {29, 223});
-    Label33 = Heading(page, QStringLiteral("Tip:"), {29, 322});
+    Label14 = form::Heading(page, QStringLiteral("Mortgage Calculator:"), {29, 4});
+    Label20 = form::Heading(page, QStringLiteral("Results:"), {29, 223});
+    Label33 = form::Heading(page, QStringLiteral("Tip:"), {29, 322});
 
     mortgage_p = MakeEntryField(page, FieldKind::Money, QStringLiteral("$1000"), {233, 37, 141, 15},
                                 {229, 35, 152, 19});
@@ -110,9 +103,9 @@ void TForm1::BuildCreditCardPage() {
     form::Shape(page, {12, 11, 377, 195}, QColor(), Qt::black);
     form::Shape(page, {12, 225, 377, 80}, QColor(), Qt::black);
     form::Shape(page, {12, 317, 378, 82}, QColor(), Qt::black);
-    Label25 = Heading(page, QStringLiteral("Credit Card Calculator:"), {29, 4});
-    Label30 = Heading(page, QStringLiteral("Results:"), {29, 219});
-    Label18 = Heading(page, QStringLiteral("Tip:"), {29, 311});
+    Label25 = form::Heading(page, QStringLiteral("Credit Card Calculator:"), {29, 4});
+    Label30 = form::Heading(page, QStringLiteral("Results:"), {29, 219});
+    Label18 = form::Heading(page, QStringLiteral("Tip:"), {29, 311});
 
     Shape22 = form::Shape(page, {225, 67, 160, 25}, QColor(), QColor(192, 192, 192));
     Shape22->setAttribute(Qt::WA_TransparentForMouseEvents, false);

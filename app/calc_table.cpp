@@ -69,16 +69,10 @@ void TForm1::BuildTablePanel() {
 
     Shape27 = form::Shape(Panel3, {3, 353, 361, 2}, Qt::black, QColor());
 
-    auto makeLink = [this](const QString& caption, int glyph, QPoint pos) {
-        auto* link = new TGlyphLabel(Panel3);
-        link->setImageList(&ImageList1);
-        link->setImgIndex(glyph);
-        link->setCaption(caption);
-        link->move(pos);
-        return link;
-    };
-    GlyphLabel3 = makeLink(QStringLiteral("Print This Table"), 2, {67, 360});
-    GlyphLabel4 = makeLink(QStringLiteral("Export This Table"), 3, {191, 360});
+    GlyphLabel3 =
+        form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2, {67, 360});
+    GlyphLabel4 =
+        form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3, {191, 360});
 }
 
 void TForm1::ClearTable() {

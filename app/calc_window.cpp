@@ -100,17 +100,9 @@ void TForm1::BuildHeader() {
     Label10 = form::Label(Panel1, QStringLiteral("Free personal finance calculators"), {10, 36});
     Label10->setFont(form::Arial(11));
 
-    auto makeLink = [this](const QString& caption, int glyph, QPoint pos) {
-        auto* link = new TGlyphLabel(Panel1);
-        link->setImageList(&ImageList1);
-        link->setImgIndex(glyph);
-        link->setCaption(caption);
-        link->move(pos);
-        return link;
-    };
-    GlyphLabel2 = makeLink(QStringLiteral("View"), 1, {337, 4});
-    GlyphLabel5 = makeLink(QStringLiteral("Help"), 0, {337, 21});
-    GlyphLabel1 = makeLink(QStringLiteral("About"), 4, {337, 39});
+    GlyphLabel2 = form::GlyphLink(Panel1, QStringLiteral("View"), &ImageList1, 1, {337, 4});
+    GlyphLabel5 = form::GlyphLink(Panel1, QStringLiteral("Help"), &ImageList1, 0, {337, 21});
+    GlyphLabel1 = form::GlyphLink(Panel1, QStringLiteral("About"), &ImageList1, 4, {337, 39});
 
     Panel2 = form::Panel(this, {375, 4, 15, 15});
     Image2 = new QLabel(Panel2);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/glyph_label.h"
 #include "widgets/shape.h"
 
 namespace form {
@@ -32,6 +33,12 @@ QLabel* Label(QWidget* parent, const QString& text, QPoint pos, const QColor& co
     label->setPalette(pal);
     label->move(pos);
     label->adjustSize();
+    return label;
+}
+
+QLabel* Heading(QWidget* parent, const QString& text, QPoint pos) {
+    QLabel* label = Label(parent, text, pos, kRed);
+    label->setAutoFillBackground(true);
     return label;
 }
 
@@ -72,6 +79,16 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry)
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     return button;
+}
+
+TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
+                       int glyph, QPoint pos) {
+    auto* link = new TGlyphLabel(parent);
+    link->setImageList(images);
+    link->setImgIndex(glyph);
+    link->setCaption(caption);
+    link->move(pos);
+    return link;
 }
 
 }  // namespace form

@@ -10,7 +10,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
+class TGlyphLabel;
 class TShape;
+class QPixmap;
+template <typename T>
+class QList;
 
 // Small factories for the fixed-position controls of the windows.
 namespace form {
@@ -29,6 +33,8 @@ QFont Verdana(int pixelHeight, bool bold = true);
 // A label sized to its text, at `pos`.
 QLabel* Label(QWidget* parent, const QString& text, QPoint pos, const QColor& color = Qt::black,
               const QFont* font = nullptr);
+// A red heading that sits on the outline of its box, on a white background.
+QLabel* Heading(QWidget* parent, const QString& text, QPoint pos);
 // A label of fixed size with word wrap.
 QLabel* WrappedLabel(QWidget* parent, const QString& text, const QRect& geometry,
                      const QColor& color = Qt::black);
@@ -36,5 +42,8 @@ QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background =
 TShape* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen);
 QCheckBox* CheckBox(QWidget* parent, const QString& text, const QRect& geometry);
 QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry);
+// A glyph link showing picture `glyph` of `images`, sized to glyph and caption.
+TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
+                       int glyph, QPoint pos);
 
 }  // namespace form
