@@ -45,6 +45,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     InstallDefaultSeams();
     Skinner1 = new TSkinner(this);
+    // The frame's stored settings: snapping margins, held on the screen,
+    // dragged by its strip, no sizing borders.
+    Skinner1->Margin = TMargin{};
+    Skinner1->AlwaysOnScreen = true;
+    Skinner1->AlwaysMoveable = true;
+    Skinner1->oResize.Enabled = false;
+    Skinner1->oResize.Ratio.Enabled = false;
+    Skinner1->oResize.Ratio.setWidth(100);
+    Skinner1->oResize.Ratio.setHeight(68);
+    Skinner1->oResize.Ratio.setAspectRatio(1.45f);
+    Skinner1->oResize.BorderWidth = 5;
+    Skinner1->OnResize = [this](QObject* sender) { Guarded([&] { Skinner1Resize(sender); }); };
     DanHint1 = new TDanHint(this);
     for (const char* file : kGlyphFiles) ImageList1.append(QPixmap(QString::fromLatin1(file)));
 

@@ -1,29 +1,388 @@
 #include "skin/Skinner.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
-TSkinner::TSkinner(QWidget* owner) : QObject(owner), OwnerForm(owner) {
-    caption_ = owner->windowTitle();
-    owner->setWindowFlag(Qt::FramelessWindowHint, true);
-    owner->installEventFilter(this);
+namespace {
+
+// Sets a flag for the lifetime of a scope, also when the scope is left by an
+// exception, so that a refresh that failed on a piece does not block the next.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+TRect ToTRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-TSkinner::~TSkinner() { OwnerForm->removeEventFilter(this); }
+// A bottom corner drawn over the interior: its pure white stands for the
+// owner's background.
+QImage WithBackground(const QImage& piece, QColor background) {
+    QImage out = piece.convertToFormat(QImage::Format_RGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb fill = background.rgb();
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (white & 0xFFFFFF)) line[x] = fill;
+    }
+    return out;
+}
+
+bool IsSizingEdge(core::HitCode code) {
+    return code != core::HitCode::Client && code != core::HitCode::Caption;
+}
+
+}  // namespace
+
+TSkinner::TSkinner(QWidget* owner) : QObject(owner), owner_(owner) {
+    Q_ASSERT(owner);
+    caption_ = owner->windowTitle();
+    // The title is drawn in the frame, not by the window system.
+    owner->setWindowTitle(QString());
+    owner->setWindowFlag(Qt::FramelessWindowHint, true);
+    owner->installEventFilter(this);
+    // Hover over the sizing bands shows the sizing cursors.
+    owner->setMouseTracking(true);
+
+    captionFont_.setFamily(QStringLiteral("Arial"));
+    captionFont_.setPixelSize(11);  // 8 points at 96 dpi
+    captionFont_.setBold(true);
+    captionFont_.setStyleStrategy(QFont::NoAntialias);
+
+    oResize.Enabled = true;
+    oResize.Ratio.setWidth(owner->width());
+    oResize.Ratio.setHeight(owner->height());
+}
+
+TSkinner::~TSkinner() {
+    // The owner keeps its shape; it only stops coming through here.
+    if (owner_) owner_->removeEventFilter(this);
+}
+
+void TSkinner::ClearPieces() {
+    for (auto& piece : pieces_) piece.reset();
+    pieceCount_ = 0;
+}
+
+void TSkinner::setSkinDir(const QString& dir) {
+    if (dir == skinDir_) return;
+    QString v = dir;
+    if (v.endsWith(QLatin1Char('/')) || v.endsWith(QLatin1Char('\\'))) v.chop(1);
+    const bool valid = !v.isEmpty() && QFileInfo(v + QStringLiteral("/topleft.bmp")).isFile();
+    if (!valid) {
+        const QString title = QStringLiteral("Error Loading Skin");
+        const QString text = QStringLiteral("This is not a valid skin directory");
+        if (ErrorMessage)
+            ErrorMessage(title, text);
+        else
+            QMessageBox::critical(owner_, title, text, QMessageBox::Ok);
+        return;
+    }
+    skinDir_ = v;
+    ClearPieces();
+    repaintFrame_ = true;
+    sizing_ = false;
+    regionApplied_ = false;
+    RefreshSkin(true);
+}
+
+TBitCache* TSkinner::FindSkinPiece(const QString& name) const {
+    for (int i = 0; i < pieceCount_; ++i)
+        if (pieces_[i] && pieces_[i]->PieceName == name) return pieces_[i].get();
+    return nullptr;
+}
+
+const QImage& TSkinner::GetSkinPiece(const QString& name, int width, int height) {
+    TBitCache* entry = FindSkinPiece(name);
+    if (!entry) {
+        if (pieceCount_ >= MaxPieces) throw TSkinError("skin piece cache is full");
+        pieces_[pieceCount_] = std::make_unique<TBitCache>(skinDir_, name);
+        entry = pieces_[pieceCount_].get();
+        ++pieceCount_;
+    }
+    if (width > 0 || height > 0) entry->StretchTo(width, height);
+    return entry->Bitmap;
+}
+
+QRegion TSkinner::BuildSkinRegion(const QImage& image) {
+    QRegion region;
+    if (image.isNull()) return region;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width();
+    const QRgb key = rgb.pixel(0, 0) & 0xFFFFFF;
+    // Adds the runs that are not of the key colour, row by row from the top:
+    // appending below the region built so far is QRegion's cheap case.
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            while (x < w && (line[x] & 0xFFFFFF) == key) ++x;
+            const int x0 = x;
+            while (x < w && (line[x] & 0xFFFFFF) != key) ++x;
+            if (x > x0) region += QRect(x0, y, x - x0, 1);
+        }
+    }
+    return region;
+}
+
+void TSkinner::ComposeFrame() {
+    const int w = owner_->width();
+    const int h = owner_->height();
+    const QColor background = owner_->palette().color(owner_->backgroundRole());
+    // Composed aside and kept only when every piece loaded, so that a failed
+    // refresh never shows a half-drawn frame.
+    QImage frame(w, h, QImage::Format_RGB32);
+    frame.fill(background);
+    QPainter p(&frame);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+
+    p.drawImage(0, 0, GetSkinPiece(QStringLiteral("left"), 0, h));
+    const QImage& top = GetSkinPiece(QStringLiteral("top"), w, 0);
+    p.drawImage(0, 0, top);
+    const int captionHeight = top.height();
+    p.drawImage(0, 0, GetSkinPiece(QStringLiteral("topleft"), 0, 0));
+    const QImage& right = GetSkinPiece(QStringLiteral("right"), 0, h);
+    p.drawImage(w - right.width(), 0, right);
+    const QImage& bottom = GetSkinPiece(QStringLiteral("bottom"), w, 0);
+    p.drawImage(0, h - bottom.height(), bottom);
+    const QImage& topRight = GetSkinPiece(QStringLiteral("topright"), 0, 0);
+    p.drawImage(w - topRight.width(), 0, topRight);
+    const TRect closeRect{w - topRight.width(), 0, w, topRight.height()};
+    const QImage bottomLeft =
+        WithBackground(GetSkinPiece(QStringLiteral("bottomleft"), 0, 0), background);
+    p.drawImage(0, h - bottomLeft.height(), bottomLeft);
+    const QImage bottomRight =
+        WithBackground(GetSkinPiece(QStringLiteral("bottomright"), 0, 0), background);
+    p.drawImage(w - bottomRight.width(), h - bottomRight.height(), bottomRight);
+
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setFont(captionFont_);
+    p.setPen(captionColor_);
+    p.drawText(QRect(15, 5, qMax(0, w - 15), qMax(0, h - 5)),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    p.end();
+
+    frameImage_ = frame;
+    captionHeight_ = captionHeight;
+    closeRect_ = closeRect;
+}
+
+void TSkinner::ApplyShape(bool applied) {
+    if (applied) {
+        skinRegion_ = BuildSkinRegion(frameImage_);
+        owner_->setMask(skinRegion_);
+    } else {
+        owner_->clearMask();
+    }
+    regionApplied_ = applied;
+}
 
 void TSkinner::RefreshSkin(bool Full) {
-    if (!Full) OwnerForm->update();
+    if (busy_) return;
+    FlagScope busy(busy_);
+
+    if (Full) {
+        ComposeFrame();
+    } else {
+        // Interim feedback while the size changes: an outline of the window
+        // when the pointer is well inside it, else the last frame as it was.
+        const QPoint pointer = QCursor::pos();
+        const QPoint origin = owner_->pos();
+        feedback_ = (pointer.x() > origin.x() + 10 && pointer.y() > origin.y() + 10)
+                        ? Feedback::Outline
+                        : Feedback::FrameCopy;
+        lastOutline_ = ToTRect(owner_->rect());
+    }
+
+    if (Full && !sizing_) {
+        if (!regionApplied_) ApplyShape(true);
+        repaintFrame_ = false;
+        feedback_ = Feedback::None;
+        // Inside a paint event the paint handler draws the frame itself.
+        if (!inPaint_) owner_->update();
+    } else {
+        if (regionApplied_) ApplyShape(false);
+        if (!Full) owner_->update();
+    }
+}
+
+core::HitCode TSkinner::WMNCHitTest(QPoint local) const {
+    core::HitTestOptions options;
+    options.resizeEnabled = oResize.Enabled;
+    options.borderWidth = oResize.BorderWidth;
+    options.alwaysMoveable = AlwaysMoveable;
+    options.captionHeight = captionHeight_;
+    return core::FrameHitTest(local.x(), local.y(), owner_->width(), owner_->height(), options);
+}
+
+void TSkinner::WMMoving(TRect& r) {
+    if (OnMoving) {
+        OnMoving(this, r);
+        return;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    core::SnapScreen s;
+    s.width = screen->geometry().width();
+    s.workHeight = screen->availableGeometry().height();
+    core::SnapMovingRect(r, owner_->width(), owner_->height(), s, Margin.rules(), AlwaysOnScreen);
+}
+
+void TSkinner::WMSizing(const QRect& proposed) {
+    sizing_ = true;
+    if (!busy_) RefreshSkin(false);
+    owner_->setGeometry(proposed);
+    lastOutline_ = ToTRect(owner_->rect());
+}
+
+void TSkinner::WMExitSizeMove() {
+    sizing_ = false;
+    repaintFrame_ = true;
+    owner_->update();
+    lastOutline_ = ToTRect(owner_->rect());
+    if (OnResize) OnResize(this);
+}
+
+bool TSkinner::WMPaint(QPaintEvent*) {
+    // Every paint recomposes the frame from the cached pieces; the shape is
+    // rebuilt only when it was dropped (size or skin change).
+    {
+        FlagScope painting(inPaint_);
+        RefreshSkin(true);
+    }
+    if (frameImage_.isNull()) return false;
+    QPainter p(owner_);
+    p.drawImage(0, 0, frameImage_);
+    if (sizing_ && feedback_ == Feedback::Outline) {
+        QPen pen(Qt::white, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawRect(owner_->rect().adjusted(0, 0, -1, -1));
+    }
+    return false;  // the owner paints its own contents over the frame
+}
+
+bool TSkinner::MousePress(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || drag_ != Drag::None) return false;
+    const core::HitCode code = WMNCHitTest(event->position().toPoint());
+    if (code == core::HitCode::Caption) {
+        drag_ = Drag::Move;
+    } else if (IsSizingEdge(code)) {
+        drag_ = Drag::Size;
+        dragEdge_ = code;
+    } else {
+        return false;
+    }
+    pressGlobal_ = event->globalPosition().toPoint();
+    dragStartGeometry_ = owner_->geometry();
+    return true;
+}
+
+bool TSkinner::MouseMove(QMouseEvent* event) {
+    using core::HitCode;
+    if (drag_ == Drag::None) {
+        if (!oResize.Enabled || event->buttons() != Qt::NoButton) return false;
+        switch (WMNCHitTest(event->position().toPoint())) {
+            case HitCode::Left:
+            case HitCode::Right:
+                owner_->setCursor(Qt::SizeHorCursor);
+                break;
+            case HitCode::Top:
+            case HitCode::Bottom:
+                owner_->setCursor(Qt::SizeVerCursor);
+                break;
+            case HitCode::TopLeft:
+            case HitCode::BottomRight:
+                owner_->setCursor(Qt::SizeFDiagCursor);
+                break;
+            case HitCode::TopRight:
+            case HitCode::BottomLeft:
+                owner_->setCursor(Qt::SizeBDiagCursor);
+                break;
+            default:
+                owner_->unsetCursor();
+        }
+        return false;
+    }
+    const QPoint delta = event->globalPosition().toPoint() - pressGlobal_;
+    if (drag_ == Drag::Move) {
+        const QPoint topLeft = dragStartGeometry_.topLeft() + delta;
+        TRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
+                topLeft.y() + owner_->height()};
+        WMMoving(r);
+        owner_->move(r.left, r.top);
+        return true;
+    }
+    // Size drag: the grabbed edges follow the pointer; at least one pixel stays.
+    TRect r = ToTRect(dragStartGeometry_);
+    const bool left = dragEdge_ == HitCode::Left || dragEdge_ == HitCode::TopLeft ||
+                      dragEdge_ == HitCode::BottomLeft;
+    const bool right = dragEdge_ == HitCode::Right || dragEdge_ == HitCode::TopRight ||
+                       dragEdge_ == HitCode::BottomRight;
+    const bool top = dragEdge_ == HitCode::Top || dragEdge_ == HitCode::TopLeft ||
+                     dragEdge_ == HitCode::TopRight;
+    const bool bottom = dragEdge_ == HitCode::Bottom || dragEdge_ == HitCode::BottomLeft ||
+                        dragEdge_ == HitCode::BottomRight;
+    if (left) r.left = qMin(r.left + delta.x(), r.right - 1);
+    if (right) r.right = qMax(r.right + delta.x(), r.left + 1);
+    if (top) r.top = qMin(r.top + delta.y(), r.bottom - 1);
+    if (bottom) r.bottom = qMax(r.bottom + delta.y(), r.top + 1);
+    WMSizing(ToQRect(r));
+    return true;
+}
+
+bool TSkinner::MouseRelease(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || drag_ == Drag::None) return false;
+    const Drag ended = drag_;
+    drag_ = Drag::None;
+    WMExitSizeMove();
+    if (ended == Drag::Move) {
+        // The press point, taken relative to where the window is now.
+        const QPoint p = pressGlobal_ - owner_->pos();
+        if (closeRect_.contains(p.x(), p.y())) owner_->close();
+    }
+    return true;
 }
 
 bool TSkinner::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == OwnerForm && event->type() == QEvent::Paint) {
-        QPainter p(OwnerForm);
-        p.fillRect(OwnerForm->rect(), OwnerForm->palette().window());
-        p.fillRect(0, 0, OwnerForm->width(), 26, QColor(0x32, 0x3b, 0x45));
-        p.setPen(Qt::white);
-        p.drawText(15, 18, caption_);
-        return true;
+    if (watched != owner_) return QObject::eventFilter(watched, event);
+    // Errors end here, at the handler's boundary: an exception must not cross
+    // Qt's event loop.
+    try {
+        switch (event->type()) {
+            case QEvent::Paint:
+                return WMPaint(static_cast<QPaintEvent*>(event));
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return MousePress(static_cast<QMouseEvent*>(event));
+            case QEvent::MouseMove:
+                return MouseMove(static_cast<QMouseEvent*>(event));
+            case QEvent::MouseButtonRelease:
+                return MouseRelease(static_cast<QMouseEvent*>(event));
+            default:
+                break;
+        }
+    } catch (...) {
+        drag_ = Drag::None;
+        return false;
     }
     return QObject::eventFilter(watched, event);
 }

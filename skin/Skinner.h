@@ -1,33 +1,139 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
 #include <QString>
+#include <array>
 #include <functional>
+#include <memory>
+
+#include "core/frame_rules.h"
+#include "skin/BitCache.h"
+#include "skin/MagneticForm.h"
 
 class QWidget;
+class QMouseEvent;
+class QPaintEvent;
 
-// Interim frame for a top-level window: makes it borderless and paints a plain
-// border. Replaced by the skinned frame; the members below are the ones the
-// windows rely on.
+// Skinned frame for any top-level widget. It makes its owner borderless, takes
+// over its caption, composes a frame image from eight skin pieces at the
+// owner's size, cuts the window's shape out of it (key-coloured pixels lie
+// outside), paints the frame under the owner's own painting, and turns the top
+// strip of the owner's own surface into a title bar with a close box. It works
+// through an event filter on the owner and never uses the system's move drag,
+// so that every step of a drag goes through the snapping rules.
 class TSkinner : public QObject {
     Q_OBJECT
 public:
-    using TOnResizeEvent = std::function<void(QObject* Sender)>;
+    using TOnResizeEvent = ::TOnResizeEvent;
+    using TErrorMessage = std::function<void(const QString& title, const QString& text)>;
+
+    static constexpr int MaxPieces = 26;
 
     explicit TSkinner(QWidget* owner);
     ~TSkinner() override;
 
+    // Text drawn in the title bar; shown at the next full refresh.
     const QString& caption() const { return caption_; }
     void setCaption(const QString& text) { caption_ = text; }
 
+    const QFont& captionFont() const { return captionFont_; }
+    void setCaptionFont(const QFont& font) { captionFont_ = font; }
+    const QColor& captionColor() const { return captionColor_; }
+    void setCaptionColor(const QColor& color) { captionColor_ = color; }
+
+    // Directory whose <piece>.bmp files replace built-in pieces; empty for the
+    // built-in skin. A directory is accepted only when it holds topleft.bmp;
+    // otherwise ErrorMessage is shown and nothing changes.
+    const QString& SkinDir() const { return skinDir_; }
+    void setSkinDir(const QString& dir);
+
+    // Full: compose the frame, apply the shape when needed and paint.
+    // Not full: interim feedback during a size change; drops the shape so that
+    // the next full refresh rebuilds it. Does nothing while a refresh runs.
     void RefreshSkin(bool Full);
 
+    // Every pixel of `image` that is not the colour of its top-left pixel.
+    static QRegion BuildSkinRegion(const QImage& image);
+
+    TBitCache* FindSkinPiece(const QString& name) const;
+    // The cached working copy of a piece, loaded on first use and stretched
+    // when a size is given. Valid until the skin directory changes.
+    const QImage& GetSkinPiece(const QString& name, int width, int height);
+
+    // Options: plain values, assigned as a whole or field by field.
+    TMargin Margin;
+    TResize oResize;
+    bool AlwaysOnScreen = true;
+    bool AlwaysMoveable = true;
+
+    // Raised at every step of a move drag instead of the snapping rules.
+    TOnMovingEvent OnMoving;
+    // Raised at the end of every move or size drag.
     TOnResizeEvent OnResize;
+    // Shows the skin-directory error; a message box unless replaced.
+    TErrorMessage ErrorMessage;
+
+    // State, read-only from outside.
+    QWidget* OwnerForm() const { return owner_; }
+    const QImage& FrameImage() const { return frameImage_; }
+    int CaptionHeight() const { return captionHeight_; }
+    const TRect& CloseRect() const { return closeRect_; }
+    const TRect& LastOutline() const { return lastOutline_; }
+    int PieceCount() const { return pieceCount_; }
+    bool Busy() const { return busy_; }
+    bool Sizing() const { return sizing_; }
+    bool RegionApplied() const { return regionApplied_; }
+    bool RepaintFrame() const { return repaintFrame_; }
+
+    // The answer of the hit test for a point on the owner's own surface.
+    core::HitCode WMNCHitTest(QPoint local) const;
+    // One step of a move drag: OnMoving or the snapping rules change r.
+    void WMMoving(TRect& r);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* OwnerForm;
+    enum class Drag { None, Move, Size };
+    enum class Feedback { None, Outline, FrameCopy };
+
+    bool WMPaint(QPaintEvent* event);
+    bool MousePress(QMouseEvent* event);
+    bool MouseMove(QMouseEvent* event);
+    bool MouseRelease(QMouseEvent* event);
+    void WMSizing(const QRect& proposed);
+    void WMExitSizeMove();
+    void ComposeFrame();
+    void ApplyShape(bool applied);
+    void ClearPieces();
+
+    QWidget* owner_;
+    bool busy_ = false;
+    bool regionApplied_ = false;
+    bool sizing_ = false;
+    bool repaintFrame_ = true;
+    bool inPaint_ = false;
+    QString skinDir_;
     QString caption_;
+    QFont captionFont_;
+    QColor captionColor_{Qt::white};
+    QImage frameImage_;
+    TRect lastOutline_;
+    QRegion skinRegion_;
+    int captionHeight_ = 20;
+    TRect closeRect_;
+    int pieceCount_ = 0;
+    std::array<std::unique_ptr<TBitCache>, MaxPieces> pieces_;
+    Feedback feedback_ = Feedback::None;
+
+    Drag drag_ = Drag::None;
+    core::HitCode dragEdge_ = core::HitCode::Client;
+    QPoint pressGlobal_;
+    QRect dragStartGeometry_;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+// Pure rules of the skinned window frame: which part of the window a point is
+// on, and where a dragged window snaps to the screen's edges.
+
+namespace core {
+
+// Half-open rectangle: left and top belong to it, right and bottom do not.
+struct TRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// Hit-test answers, with the window system's numbering.
+enum class HitCode {
+    Client = 1,
+    Caption = 2,
+    Left = 10,
+    Right = 11,
+    Top = 12,
+    TopLeft = 13,
+    TopRight = 14,
+    Bottom = 15,
+    BottomLeft = 16,
+    BottomRight = 17,
+};
+
+struct HitTestOptions {
+    bool resizeEnabled = false;
+    int borderWidth = 5;
+    bool alwaysMoveable = true;
+    int captionHeight = 20;
+};
+
+// What lies under the client point (x, y) of a window of clientWidth x
+// clientHeight, starting from `start` (client for the window's own surface).
+// Sizing bands come first, then the caption strip of captionHeight rows.
+HitCode FrameHitTest(int x, int y, int clientWidth, int clientHeight, const HitTestOptions& options,
+                     HitCode start = HitCode::Client);
+
+// Snapping margins: an edge at distance d from the screen's edge (positive
+// inside) snaps when min < d < max.
+struct SnapMargins {
+    bool enabled = true;
+    int leftMin = -5, leftMax = 10;
+    int topMin = -5, topMax = 10;
+    int rightMin = -5, rightMax = 10;
+    int bottomMin = -5, bottomMax = 10;
+};
+
+struct SnapScreen {
+    int width = 0;       // full width of the primary screen (SW)
+    int workHeight = 0;  // height of its work area, from the screen's top (SH)
+};
+
+// Applies the left, top, bottom and right rules in that order to the proposed
+// rectangle r of a window of windowWidth x windowHeight; a later rule wins
+// over an earlier one on the opposite side.
+void SnapMovingRect(TRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
+                    const SnapMargins& margins, bool alwaysOnScreen);
+
+}  // namespace core

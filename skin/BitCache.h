@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+// A skin piece that cannot be loaded: no file and no built-in piece of that
+// name, or data that is no valid Windows bitmap.
+class TSkinError : public std::runtime_error {
+public:
+    explicit TSkinError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Decodes a complete Windows bitmap file (file header included) into a 32-bit
+// image. Throws TSkinError when the data is no valid bitmap.
+QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin);
+
+// One loaded skin piece: the image as loaded and a working copy that can be
+// stretched to a requested size, always from the original.
+class TBitCache {
+public:
+    // Loads piece `name` from "<dir>/<name>.bmp" when that file exists, else
+    // from the built-in pieces (":/skin/<name>.bmp", name matched without
+    // regard to case). An empty dir means built-in pieces only.
+    TBitCache(const QString& dir, const QString& name);
+
+    // Makes Bitmap a scaled copy of Source; a size of 0 or less keeps that
+    // dimension. Does nothing when the size equals the last request.
+    void StretchTo(int width, int height);
+
+    int LastWidth = -1;
+    int LastHeight = -1;
+    QImage Bitmap;  // the working copy handed out
+    QImage Source;  // as loaded, never altered
+    QString PieceName;
+    int Redraws = 0;  // how often StretchTo redrew Bitmap from Source
+
+    // The built-in piece's resource path for a name, whatever its case.
+    static QString BuiltInPath(const QString& name);
+};

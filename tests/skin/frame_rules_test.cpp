@@ -1,0 +1,171 @@
+#include "core/frame_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using core::FrameHitTest;
+using core::HitCode;
+using core::HitTestOptions;
+using core::SnapMargins;
+using core::SnapMovingRect;
+using core::SnapScreen;
+using core::TRect;
+
+namespace core {
+void PrintTo(const TRect& r, std::ostream* os) {
+    *os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+}  // namespace core
+
+namespace {
+
+TRect At(int left, int top, int w, int h) { return {left, top, left + w, top + h}; }
+
+// ---- Snapping while moving -------------------------------------------------
+
+// A 1920-pixel-wide screen whose work area is 1040 high (taskbar at the bottom).
+constexpr SnapScreen kScreen{1920, 1040};
+constexpr int kW = 870;
+constexpr int kH = 546;
+
+struct SnapCase {
+    const char* name;
+    TRect proposed;
+    int w, h;
+    bool marginsEnabled;
+    bool alwaysOnScreen;
+    TRect expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const SnapCase& c) { return os << c.name; }
+
+class SnapTest : public testing::TestWithParam<SnapCase> {};
+
+TEST_P(SnapTest, MovesTheProposedRectangle) {
+    const SnapCase& c = GetParam();
+    SnapMargins margins;  // -5 / 10 on every side
+    margins.enabled = c.marginsEnabled;
+    TRect r = c.proposed;
+    SnapMovingRect(r, c.w, c.h, kScreen, margins, c.alwaysOnScreen);
+    EXPECT_EQ(r, c.expected);
+}
+
+// Bottom edges: the top is chosen so that the bottom is the value named.
+TRect Bottom(int left, int bottom) { return At(left, bottom - kH, kW, kH); }
+TRect Right(int right, int top) { return At(right - kW, top, kW, kH); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SnapTest,
+    testing::Values(
+        // left edge, margins (-5, 10) excluded at both ends
+        SnapCase{"left_9_snaps", At(9, 100, kW, kH), kW, kH, true, true, At(0, 100, kW, kH)},
+        SnapCase{"left_minus4_snaps", At(-4, 100, kW, kH), kW, kH, true, false, At(0, 100, kW, kH)},
+        SnapCase{"left_10_stays", At(10, 100, kW, kH), kW, kH, true, true, At(10, 100, kW, kH)},
+        SnapCase{"left_minus5_clamped_on_screen", At(-5, 100, kW, kH), kW, kH, true, true,
+                 At(0, 100, kW, kH)},
+        SnapCase{"left_minus5_free_off_screen", At(-5, 100, kW, kH), kW, kH, true, false,
+                 At(-5, 100, kW, kH)},
+        // top edge
+        SnapCase{"top_9_snaps", At(100, 9, kW, kH), kW, kH, true, true, At(100, 0, kW, kH)},
+        SnapCase{"top_10_stays", At(100, 10, kW, kH), kW, kH, true, true, At(100, 10, kW, kH)},
+        SnapCase{"top_minus30_clamped", At(100, -30, kW, kH), kW, kH, true, true,
+                 At(100, 0, kW, kH)},
+        // bottom edge against the work area's height 1040
+        SnapCase{"bottom_1031_snaps", Bottom(100, 1031), kW, kH, true, true, Bottom(100, 1040)},
+        SnapCase{"bottom_1044_snaps", Bottom(100, 1044), kW, kH, true, false, Bottom(100, 1040)},
+        SnapCase{"bottom_1030_stays", Bottom(100, 1030), kW, kH, true, true, Bottom(100, 1030)},
+        SnapCase{"bottom_1045_clamped", Bottom(100, 1045), kW, kH, true, true, Bottom(100, 1040)},
+        SnapCase{"bottom_1045_free", Bottom(100, 1045), kW, kH, true, false, Bottom(100, 1045)},
+        // right edge against the full screen width 1920
+        SnapCase{"right_1911_snaps", Right(1911, 100), kW, kH, true, true, Right(1920, 100)},
+        SnapCase{"right_1910_stays", Right(1910, 100), kW, kH, true, true, Right(1910, 100)},
+        SnapCase{"right_1924_snaps", Right(1924, 100), kW, kH, true, false, Right(1920, 100)},
+        SnapCase{"right_1925_clamped", Right(1925, 100), kW, kH, true, true, Right(1920, 100)},
+        SnapCase{"right_1925_free", Right(1925, 100), kW, kH, true, false, Right(1925, 100)},
+        // margins off: clamping only, or nothing at all
+        SnapCase{"no_margins_no_snap", At(9, 9, kW, kH), kW, kH, false, true, At(9, 9, kW, kH)},
+        SnapCase{"no_margins_clamps", At(-4, -4, kW, kH), kW, kH, false, true, At(0, 0, kW, kH)},
+        SnapCase{"free_movement", At(-300, -200, kW, kH), kW, kH, false, false,
+                 At(-300, -200, kW, kH)},
+        // opposite rules: the later one wins
+        SnapCase{"taller_than_work_area", At(100, -10, kW, 1100), kW, 1100, true, true,
+                 At(100, -60, kW, 1100)},
+        SnapCase{"wider_than_screen", At(-10, 100, 2000, kH), 2000, kH, true, true,
+                 At(-80, 100, 2000, kH)},
+        // a corner: two rules apply independently
+        SnapCase{"bottom_right_corner", At(1920 - kW + 3, 1040 - kH + 3, kW, kH), kW, kH, true,
+                 true, At(1920 - kW, 1040 - kH, kW, kH)}),
+    [](const testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });
+
+// The rules place the window by its own size, not by the proposed rectangle's.
+TEST(Snap, UsesTheWindowSizeNotTheProposedOne) {
+    TRect r{3, 3, 3 + 100, 3 + 50};
+    SnapMovingRect(r, kW, kH, kScreen, SnapMargins{}, true);
+    EXPECT_EQ(r, At(0, 0, kW, kH));
+}
+
+// ---- Hit test -----------------------------------------------------------------
+
+struct HitCase {
+    const char* name;
+    int x, y;
+    bool resize;
+    bool moveable;
+    HitCode expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const HitCase& c) { return os << c.name; }
+
+class HitTest : public testing::TestWithParam<HitCase> {};
+
+TEST_P(HitTest, AnswersByBandAndStrip) {
+    const HitCase& c = GetParam();
+    HitTestOptions o;
+    o.resizeEnabled = c.resize;
+    o.borderWidth = 5;
+    o.alwaysMoveable = c.moveable;
+    o.captionHeight = 26;
+    EXPECT_EQ(FrameHitTest(c.x, c.y, 870, 546, o), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, HitTest,
+    testing::Values(
+        // 870 x 546, border 5: left x 0-4, right x 865-869, top y 0-4, bottom y 542-545
+        HitCase{"left_0", 0, 300, true, true, HitCode::Left},
+        HitCase{"left_4", 4, 300, true, true, HitCode::Left},
+        HitCase{"inside_5", 5, 300, true, true, HitCode::Client},
+        HitCase{"inside_864", 864, 300, true, true, HitCode::Client},
+        HitCase{"right_865", 865, 300, true, true, HitCode::Right},
+        HitCase{"right_869", 869, 300, true, true, HitCode::Right},
+        HitCase{"top_0", 300, 0, true, true, HitCode::Top},
+        HitCase{"top_4", 300, 4, true, true, HitCode::Top},
+        HitCase{"strip_5", 300, 5, true, true, HitCode::Caption},
+        HitCase{"strip_25", 300, 25, true, true, HitCode::Caption},
+        HitCase{"below_strip_26", 300, 26, true, true, HitCode::Client},
+        HitCase{"inside_541", 300, 541, true, true, HitCode::Client},
+        HitCase{"bottom_542", 300, 542, true, true, HitCode::Bottom},
+        HitCase{"bottom_545", 300, 545, true, true, HitCode::Bottom},
+        HitCase{"top_left", 4, 4, true, true, HitCode::TopLeft},
+        HitCase{"bottom_left", 0, 542, true, true, HitCode::BottomLeft},
+        HitCase{"top_right", 865, 0, true, true, HitCode::TopRight},
+        HitCase{"bottom_right", 869, 545, true, true, HitCode::BottomRight},
+        HitCase{"left_in_strip", 2, 10, true, true, HitCode::Left},
+        // without sizing borders the strip reaches the edges
+        HitCase{"no_resize_corner_is_strip", 0, 0, false, true, HitCode::Caption},
+        HitCase{"no_resize_edge_is_client", 0, 300, false, true, HitCode::Client},
+        // not moveable: no caption anywhere
+        HitCase{"not_moveable_strip", 300, 10, true, false, HitCode::Client},
+        HitCase{"not_moveable_band_stays", 300, 2, true, false, HitCode::Top}),
+    [](const testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+
+// A point answered by a child window is not the owner's surface.
+TEST(HitTest, KeepsAnswerThatIsNotClient) {
+    HitTestOptions o;
+    o.captionHeight = 26;
+    EXPECT_EQ(FrameHitTest(300, 10, 870, 546, o, HitCode::Caption), HitCode::Caption);
+    EXPECT_EQ(FrameHitTest(300, 10, 870, 546, o, HitCode::Right), HitCode::Right);
+}
+
+}  // namespace

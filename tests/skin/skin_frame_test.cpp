@@ -1,0 +1,586 @@
+// Skin pieces, the piece cache, the composed frame and the window shape,
+// checked without a window system (offscreen platform).
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+#include <vector>
+
+#include "skin/BitCache.h"
+#include "skin/MagneticForm.h"
+#include "skin/Skinner.h"
+
+namespace {
+
+const QRgb kKey = qRgb(255, 0, 255);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QColor kBackground(0xD4, 0xD0, 0xC8);
+
+QRgb Hex(unsigned v) { return qRgb((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
+
+// Bands from the outer edge inwards.
+const std::vector<unsigned> kTop = {
+    0x000000, 0x8B8F94, 0x858A8F, 0x7E8388, 0x757A80, 0x6B7177, 0x60666E, 0x555C65, 0x4B535B,
+    0x424A53, 0x3A424C, 0x343D47, 0x323B45, 0x323B45, 0x323B45, 0x323B45, 0x323B45, 0x323B45,
+    0x323B45, 0x323B45, 0x323B45, 0x323B45, 0x000000, 0x4D4D4D, 0x7C7C7C, 0xB3B3B3};
+const std::vector<unsigned> kLeft = {0x000000, 0x323B45, 0x323B45, 0x000000, 0x7C7C7C, 0xB3B3B3};
+const std::vector<unsigned> kRight = {0x000000, 0x323B45, 0x323B45, 0x000000, 0x5B5B5B, 0x909090};
+const std::vector<unsigned> kBottom = {0x000000, 0x323B45, 0x323B45, 0x000000, 0x909090, 0xC2C2C2};
+
+QByteArray BuiltInBytes(const QString& name) {
+    QFile f(TBitCache::BuiltInPath(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QImage BuiltIn(const QString& name) { return ReadWindowsBitmap(BuiltInBytes(name), name); }
+
+// Key pixels of the built-in corners, in image coordinates.
+QSet<QPair<int, int>> ExpectedKeys(const QString& piece) {
+    QSet<QPair<int, int>> keys;
+    const int curve[] = {5, 3, 2, 1, 1};
+    if (piece == "topleft" || piece == "topright") {
+        for (int y = 0; y < 5; ++y)
+            for (int i = 0; i < curve[y]; ++i) keys.insert({piece == "topleft" ? i : 25 - i, y});
+    } else if (piece == "bottomleft") {
+        keys.insert({0, 9});
+    } else if (piece == "bottomright") {
+        keys.insert({9, 9});
+    }
+    return keys;
+}
+
+QSet<QPair<int, int>> PixelsOf(const QImage& image, QRgb colour) {
+    QSet<QPair<int, int>> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) found.insert({x, y});
+    return found;
+}
+
+qint64 Area(const QRegion& r) {
+    qint64 area = 0;
+    for (const QRect& rect : r) area += qint64(rect.width()) * rect.height();
+    return area;
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+}  // namespace
+
+class SkinFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- the built-in pieces -------------------------------------------------
+    void pieceFiles_data();
+    void pieceFiles();
+    void edgeBands_data();
+    void edgeBands();
+    void cornersJoinBands_data();
+    void cornersJoinBands();
+    void bottomCornerWhiteBlocks();
+    void closePicture();
+    void piecesFoundWithoutRegardToCase();
+    void badPieceData_data();
+    void badPieceData();
+
+    // ---- cache ---------------------------------------------------------------
+    void cacheKeepsOneEntryPerName();
+    void stretchRedrawsOnlyOnNewSize();
+    void skinDir_data();
+    void skinDir();
+    void failedRefreshDoesNotStayBusy();
+
+    // ---- composed frame and shape ---------------------------------------------
+    void composedFrame();
+    void captionDrawnInTheStrip();
+    void narrowWindowOverlapsCorners();
+    void shapeLeavesOutKeyPixels();
+    void backgroundOfKeyColourRemovesInterior();
+    void maskFollowsRefresh();
+
+    // ---- options -------------------------------------------------------------
+    void ratioSetters_data();
+    void ratioSetters();
+    void creationTakesOwnerSize();
+};
+
+void SkinFrameTest::pieceFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("compression");  // 0 none, 1 RLE8
+    QTest::newRow("left") << "left" << 6 << 22 << 24 << 0;
+    QTest::newRow("top") << "top" << 4 << 26 << 24 << 0;
+    QTest::newRow("topleft") << "topleft" << 26 << 26 << 8 << 1;
+    QTest::newRow("right") << "right" << 6 << 22 << 24 << 0;
+    QTest::newRow("bottom") << "bottom" << 6 << 6 << 24 << 0;
+    QTest::newRow("topright") << "topright" << 26 << 26 << 8 << 1;
+    QTest::newRow("bottomleft") << "bottomleft" << 10 << 10 << 8 << 1;
+    QTest::newRow("bottomright") << "bottomright" << 10 << 10 << 8 << 1;
+}
+
+// Size, depth and compression from the file header; the decoded image's size
+// and key pixels (magenta only where the window is cut away).
+void SkinFrameTest::pieceFiles() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bits);
+    QFETCH(int, compression);
+    const QByteArray data = BuiltInBytes(name);
+    QVERIFY(data.startsWith("BM"));
+    QCOMPARE(int(uchar(data[28])), bits);
+    QCOMPARE(int(uchar(data[30])), compression);
+    const QImage image = ReadWindowsBitmap(data, name);
+    QCOMPARE(image.size(), QSize(width, height));
+    QCOMPARE(PixelsOf(image, kKey), ExpectedKeys(name));
+}
+
+void SkinFrameTest::edgeBands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("horizontal");  // bands are rows
+    QTest::addColumn<bool>("outerAtEnd");  // outer edge is the last row/column
+    QTest::addColumn<std::vector<unsigned>>("bands");
+    QTest::newRow("top") << "top" << true << false << kTop;
+    QTest::newRow("left") << "left" << false << false << kLeft;
+    QTest::newRow("right") << "right" << false << true << kRight;
+    QTest::newRow("bottom") << "bottom" << true << true << kBottom;
+}
+
+void SkinFrameTest::edgeBands() {
+    QFETCH(QString, name);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, outerAtEnd);
+    QFETCH(std::vector<unsigned>, bands);
+    const QImage image = BuiltIn(name);
+    const int n = horizontal ? image.height() : image.width();
+    QCOMPARE(n, int(bands.size()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            int i = horizontal ? y : x;
+            if (outerAtEnd) i = n - 1 - i;
+            QCOMPARE(image.pixel(x, y), Hex(bands[i]));
+        }
+}
+
+void SkinFrameTest::cornersJoinBands_data() {
+    // The corner's line next to the edge piece equals the edge's bands.
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<QPoint>("start");  // first pixel of the line, outer end
+    QTest::addColumn<QPoint>("step");
+    QTest::addColumn<std::vector<unsigned>>("bands");
+    QTest::newRow("topleft-top") << "topleft" << QPoint(25, 0) << QPoint(0, 1) << kTop;
+    QTest::newRow("topleft-left") << "topleft" << QPoint(0, 25) << QPoint(1, 0) << kLeft;
+    QTest::newRow("topright-top") << "topright" << QPoint(0, 0) << QPoint(0, 1) << kTop;
+    QTest::newRow("topright-right") << "topright" << QPoint(25, 25) << QPoint(-1, 0) << kRight;
+    QTest::newRow("bottomleft-left") << "bottomleft" << QPoint(0, 0) << QPoint(1, 0) << kLeft;
+    QTest::newRow("bottomleft-bottom") << "bottomleft" << QPoint(9, 9) << QPoint(0, -1) << kBottom;
+    QTest::newRow("bottomright-right") << "bottomright" << QPoint(9, 0) << QPoint(-1, 0) << kRight;
+    QTest::newRow("bottomright-bottom")
+        << "bottomright" << QPoint(0, 9) << QPoint(0, -1) << kBottom;
+}
+
+void SkinFrameTest::cornersJoinBands() {
+    QFETCH(QString, corner);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, step);
+    QFETCH(std::vector<unsigned>, bands);
+    const QImage image = BuiltIn(corner);
+    for (int i = 0; i < int(bands.size()); ++i) {
+        const QPoint p = start + step * i;
+        QCOMPARE(image.pixel(p), Hex(bands[i]));
+    }
+}
+
+void SkinFrameTest::bottomCornerWhiteBlocks() {
+    QSet<QPair<int, int>> left, right;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            left.insert({6 + x, y});
+            right.insert({x, y});
+        }
+    QCOMPARE(PixelsOf(BuiltIn("bottomleft"), kWhite), left);
+    QCOMPARE(PixelsOf(BuiltIn("bottomright"), kWhite), right);
+}
+
+// The close box: a light square with a white X in the caption rows of
+// "topright", absent from "topleft".
+void SkinFrameTest::closePicture() {
+    const QImage tr = BuiltIn("topright");
+    const QSet<QPair<int, int>> white = PixelsOf(tr, kWhite);
+    QVERIFY(white.size() >= 8);
+    for (const auto& p : white) {
+        QVERIFY(p.second > 4 && p.second < 22);
+        QVERIFY(p.first > 5 && p.first < 20);
+    }
+    // both diagonals of the X
+    QVERIFY(white.contains({10, 9}) && white.contains({16, 15}));
+    QVERIFY(white.contains({16, 9}) && white.contains({10, 15}));
+    QVERIFY(PixelsOf(BuiltIn("topleft"), kWhite).isEmpty());
+}
+
+void SkinFrameTest::piecesFoundWithoutRegardToCase() {
+    TBitCache piece(QString(), "TopLeft");
+    QCOMPARE(piece.Source.size(), QSize(26, 26));
+    QCOMPARE(piece.PieceName, QString("TopLeft"));
+    QCOMPARE(piece.Bitmap, piece.Source);
+}
+
+void SkinFrameTest::badPieceData_data() {
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray rle = BuiltInBytes("topleft");
+    const QByteArray flat = BuiltInBytes("left");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("png header") << QByteArray("\x89PNG\r\n\x1a\n").append(60, '\0');
+    QTest::newRow("rle8 cut short") << rle.left(rle.size() / 2);
+    QTest::newRow("rle8 without last bytes") << rle.left(rle.size() - 2);
+    QTest::newRow("24-bit cut short") << flat.left(flat.size() - 10);
+    QByteArray overrun = rle;
+    const int pixels = uchar(rle[10]) | uchar(rle[11]) << 8;
+    overrun[pixels] = char(200);  // first run far wider than the row
+    QTest::newRow("rle8 run past the row") << overrun;
+}
+
+void SkinFrameTest::badPieceData() {
+    QFETCH(QByteArray, data);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("left.bmp"), data);
+    QVERIFY_THROWS_EXCEPTION(TSkinError, TBitCache(dir.path(), "left"));
+    QVERIFY_THROWS_EXCEPTION(TSkinError, TBitCache(dir.path(), "nosuchpiece"));
+}
+
+void SkinFrameTest::cacheKeepsOneEntryPerName() {
+    QWidget owner;
+    TSkinner skinner(&owner);
+    const QImage& a = skinner.GetSkinPiece("top", 0, 0);
+    const QImage& b = skinner.GetSkinPiece("top", 0, 0);
+    QCOMPARE(&a, &b);
+    skinner.GetSkinPiece("left", 0, 0);
+    skinner.GetSkinPiece("top", 100, 0);
+    QCOMPARE(skinner.PieceCount(), 2);
+    QVERIFY(skinner.FindSkinPiece("top"));
+    QCOMPARE(&skinner.FindSkinPiece("top")->Bitmap, &a);
+    QVERIFY(!skinner.FindSkinPiece("Top"));  // cache keys are exact
+}
+
+void SkinFrameTest::stretchRedrawsOnlyOnNewSize() {
+    TBitCache top(QString(), "top");
+    QCOMPARE(top.LastWidth, -1);
+    top.StretchTo(500, 0);
+    QCOMPARE(top.Bitmap.size(), QSize(500, 26));
+    QCOMPARE(top.Redraws, 1);
+    top.StretchTo(500, 0);
+    QCOMPARE(top.Redraws, 1);
+    top.StretchTo(300, 0);
+    top.StretchTo(500, 0);
+    QCOMPARE(top.Redraws, 3);
+    QCOMPARE(top.Source.size(), QSize(4, 26));
+    for (int y = 0; y < 26; ++y) QCOMPARE(top.Bitmap.pixel(499, y), Hex(kTop[y]));
+    top.StretchTo(0, 40);  // keeps the stretched width
+    QCOMPARE(top.Bitmap.size(), QSize(500, 40));
+}
+
+void SkinFrameTest::skinDir_data() {
+    QTest::addColumn<QString>("files");  // pieces written into the directory
+    QTest::addColumn<QString>("first");  // SkinDir set before, "" for none; "@" is the dir
+    QTest::addColumn<QString>("value");  // "@" is replaced by the directory
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("expected");  // SkinDir afterwards
+    QTest::addColumn<bool>("reloaded");
+    const QString allButTopLeft = "left top right bottom topright bottomleft bottomright";
+    QTest::newRow("only topleft") << "topleft"
+                                  << ""
+                                  << "@" << false << "@" << true;
+    QTest::newRow("all but topleft") << allButTopLeft << ""
+                                     << "@" << true << "" << false;
+    QTest::newRow("missing directory") << ""
+                                       << ""
+                                       << "@/none" << true << "" << false;
+    QTest::newRow("same value") << "topleft"
+                                << "@"
+                                << "@" << false << "@" << false;
+    QTest::newRow("trailing slash") << "topleft"
+                                    << "@"
+                                    << "@/" << false << "@" << true;
+    QTest::newRow("trailing backslash") << "topleft"
+                                        << "@"
+                                        << "@\\" << false << "@" << true;
+}
+
+void SkinFrameTest::skinDir() {
+    QFETCH(QString, files);
+    QFETCH(QString, first);
+    QFETCH(QString, value);
+    QFETCH(bool, message);
+    QFETCH(QString, expected);
+    QFETCH(bool, reloaded);
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    // A green top-left piece tells a file from the built-in one.
+    QImage green(26, 26, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.setPixel(0, 0, kKey);
+    for (const QString& f : files.split(' ', Qt::SkipEmptyParts)) {
+        if (f == "topleft")
+            QVERIFY(green.save(dir.filePath("topleft.bmp"), "BMP"));
+        else
+            WriteFile(dir.filePath(f + ".bmp"), BuiltInBytes(f));
+    }
+
+    QWidget owner;
+    owner.resize(200, 100);
+    TSkinner skinner(&owner);
+    QStringList messages;
+    skinner.ErrorMessage = [&](const QString& title, const QString& text) {
+        messages << title + "|" + text;
+    };
+    if (!first.isEmpty()) skinner.setSkinDir(QString(first).replace("@", d));
+    skinner.RefreshSkin(true);
+    TBitCache* before = skinner.FindSkinPiece("left");
+    QVERIFY(before);
+    before->Redraws = 1000;  // marks the entry loaded before the change
+
+    skinner.setSkinDir(QString(value).replace("@", d));
+
+    QCOMPARE(messages, message
+                           ? QStringList{"Error Loading Skin|This is not a valid skin directory"}
+                           : QStringList{});
+    QCOMPARE(skinner.SkinDir(), QString(expected).replace("@", d));
+    QCOMPARE(skinner.PieceCount(), 8);
+    QCOMPARE(skinner.FindSkinPiece("left")->Redraws != 1000, reloaded);
+    if (skinner.SkinDir() == d) {
+        QCOMPARE(skinner.FindSkinPiece("topleft")->Source.pixel(5, 5), qRgb(0, 255, 0));
+        QCOMPARE(skinner.FrameImage().pixel(5, 5), qRgb(0, 255, 0));
+        QCOMPARE(skinner.FindSkinPiece("topright")->Source, BuiltIn("topright"));
+    }
+}
+
+// A refresh that stops on a piece that cannot be loaded does not keep the
+// busy flag: once the piece is mended, the next refresh works.
+void SkinFrameTest::failedRefreshDoesNotStayBusy() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("topleft.bmp"), BuiltInBytes("topleft"));
+    WriteFile(dir.filePath("top.bmp"), "BMbroken");
+    QWidget owner;
+    owner.resize(200, 100);
+    TSkinner skinner(&owner);
+    skinner.ErrorMessage = [](const QString&, const QString&) {};
+    QVERIFY_THROWS_EXCEPTION(TSkinError, skinner.setSkinDir(dir.path()));
+    QVERIFY(!skinner.Busy());
+    QVERIFY(skinner.FrameImage().isNull());  // no half-drawn frame kept
+    QVERIFY(!skinner.FindSkinPiece("top"));
+
+    WriteFile(dir.filePath("top.bmp"), BuiltInBytes("top"));
+    skinner.RefreshSkin(true);
+    QCOMPARE(skinner.FrameImage().size(), QSize(200, 100));
+    QCOMPARE(skinner.PieceCount(), 8);
+}
+
+// The frame of an 870 x 546 window: bands between the corners, corners as
+// drawn, bottom corners with the background for white, interior background.
+void SkinFrameTest::composedFrame() {
+    const int W = 870, H = 546;
+    QWidget owner;
+    owner.resize(W, H);
+    QPalette pal = owner.palette();
+    pal.setColor(QPalette::Window, kBackground);
+    owner.setPalette(pal);
+    TSkinner skinner(&owner);
+    skinner.setCaption(QString());
+    skinner.RefreshSkin(true);
+    const QImage f = skinner.FrameImage();
+    QCOMPARE(f.size(), QSize(W, H));
+    QCOMPARE(skinner.CaptionHeight(), 26);
+    QCOMPARE(skinner.CloseRect(), (TRect{W - 26, 0, W, 26}));
+
+    auto expected = [&](int x, int y) -> QRgb {
+        auto corner = [&](const char* name, int ox, int oy) {
+            QRgb c = BuiltIn(name).pixel(x - ox, y - oy);
+            if (c == kWhite && QByteArray(name).startsWith("bottom")) c = kBackground.rgb();
+            return c;
+        };
+        if (x >= W - 26 && y < 26) return corner("topright", W - 26, 0);
+        if (x < 26 && y < 26) return corner("topleft", 0, 0);
+        if (x < 10 && y >= H - 10) return corner("bottomleft", 0, H - 10);
+        if (x >= W - 10 && y >= H - 10) return corner("bottomright", W - 10, H - 10);
+        if (y >= H - 6) return Hex(kBottom[H - 1 - y]);
+        if (x >= W - 6) return Hex(kRight[W - 1 - x]);
+        if (y < 26) return Hex(kTop[y]);
+        if (x < 6) return Hex(kLeft[x]);
+        return kBackground.rgb();
+    };
+    // Compare row by row so that a failure names the first wrong pixel.
+    QImage want(W, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) want.setPixel(x, y, expected(x, y));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (f.pixel(x, y) != want.pixel(x, y))
+                QFAIL(qPrintable(QString("pixel (%1,%2) is %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(f.pixel(x, y), 8, 16)
+                                     .arg(want.pixel(x, y), 8, 16)));
+}
+
+// The caption only changes pixels to its colour, right of x 15 and below y 5,
+// without a background box.
+void SkinFrameTest::captionDrawnInTheStrip() {
+    QWidget owner;
+    owner.resize(400, 200);
+    TSkinner skinner(&owner);
+    skinner.setCaption(QString());
+    skinner.RefreshSkin(true);
+    const QImage plain = skinner.FrameImage();
+    skinner.setCaption("Fintaro Calculator");
+    skinner.RefreshSkin(true);
+    const QImage titled = skinner.FrameImage();
+    int changed = 0, minX = 400, minY = 200, maxY = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (titled.pixel(x, y) != plain.pixel(x, y)) {
+                ++changed;
+                QCOMPARE(titled.pixel(x, y), kWhite);
+                minX = qMin(minX, x);
+                minY = qMin(minY, y);
+                maxY = qMax(maxY, y);
+            }
+    QVERIFY(changed > 50);
+    QVERIFY(minX >= 15 && minX <= 17);
+    QVERIFY(minY >= 5 && minY <= 8);
+    QVERIFY(maxY < 26);
+}
+
+// Narrower than the two upper corners: topright is drawn over topleft.
+void SkinFrameTest::narrowWindowOverlapsCorners() {
+    QWidget owner;
+    owner.resize(40, 60);
+    TSkinner skinner(&owner);
+    skinner.setCaption(QString());
+    skinner.RefreshSkin(true);
+    const QImage f = skinner.FrameImage();
+    const QImage tr = BuiltIn("topright");
+    for (int x = 14; x < 40; ++x) QCOMPARE(f.pixel(x, 10), tr.pixel(x - 14, 10));
+    QCOMPARE(f.pixel(0, 0), kKey);
+}
+
+// The shape holds every pixel but the 12 + 12 + 1 + 1 key pixels.
+void SkinFrameTest::shapeLeavesOutKeyPixels() {
+    const int W = 870, H = 546;
+    QWidget owner;
+    owner.resize(W, H);
+    TSkinner skinner(&owner);
+    skinner.RefreshSkin(true);
+    const QRegion shape = TSkinner::BuildSkinRegion(skinner.FrameImage());
+    QCOMPARE(Area(shape), qint64(W) * H - 26);
+    QSet<QPair<int, int>> keys;
+    for (const auto& p : ExpectedKeys("topleft")) keys.insert(p);
+    for (const auto& p : ExpectedKeys("topright")) keys.insert({p.first + W - 26, p.second});
+    keys.insert({0, H - 1});
+    keys.insert({W - 1, H - 1});
+    QCOMPARE(keys.size(), 26);
+    for (const auto& p : keys) QVERIFY(!shape.contains(QPoint(p.first, p.second)));
+    QVERIFY(shape.contains(QPoint(5, 0)));
+    QVERIFY(shape.contains(QPoint(W / 2, H / 2)));
+    QVERIFY(shape.contains(QPoint(1, H - 1)));
+}
+
+void SkinFrameTest::backgroundOfKeyColourRemovesInterior() {
+    const int W = 300, H = 200;
+    QWidget owner;
+    owner.resize(W, H);
+    QPalette pal = owner.palette();
+    pal.setColor(QPalette::Window, QColor(kKey));
+    owner.setPalette(pal);
+    TSkinner skinner(&owner);
+    skinner.setCaption(QString());
+    skinner.RefreshSkin(true);
+    const QImage f = skinner.FrameImage();
+    const QRegion shape = TSkinner::BuildSkinRegion(f);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            QCOMPARE(shape.contains(QPoint(x, y)), (f.pixel(x, y) & 0xFFFFFF) != (kKey & 0xFFFFFF));
+    QVERIFY(!shape.contains(QPoint(W / 2, H / 2)));
+    QVERIFY(!shape.contains(QPoint(7, H - 8)));  // a white block of bottomleft
+    // interior (6..W-7) x (26..H-7) plus the 26 key pixels and the two 4x4 blocks
+    QCOMPARE(Area(shape), qint64(W) * H - qint64(W - 12) * (H - 32) - 26);
+}
+
+// A full refresh applies the shape once; a refresh without Full drops it.
+void SkinFrameTest::maskFollowsRefresh() {
+    QWidget owner;
+    owner.resize(300, 200);
+    TSkinner skinner(&owner);
+    QVERIFY(!skinner.RegionApplied());
+    skinner.RefreshSkin(true);
+    QVERIFY(skinner.RegionApplied());
+    QVERIFY(!skinner.RepaintFrame());
+    QCOMPARE(owner.mask(), TSkinner::BuildSkinRegion(skinner.FrameImage()));
+    skinner.RefreshSkin(false);
+    QVERIFY(!skinner.RegionApplied());
+    QVERIFY(owner.mask().isEmpty());
+    QCOMPARE(skinner.LastOutline(), (TRect{0, 0, 300, 200}));
+    QVERIFY(!skinner.Busy());
+}
+
+void SkinFrameTest::ratioSetters_data() {
+    QTest::addColumn<QString>("steps");  // w=<int>, h=<int>, a=<float>, in order
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("aspect");
+    QTest::newRow("aspect 1.45") << "a=1.45" << 100 << 68 << 1.45f;
+    QTest::newRow("aspect 0") << "a=0" << 100 << 0 << 0.0f;
+    QTest::newRow("width then height") << "w=870 h=546" << 870 << 546 << 870.0f / 546.0f;
+    QTest::newRow("height 0") << "w=870 h=546 h=0" << 870 << 0 << 0.0f;
+    QTest::newRow("width without height") << "w=50" << 50 << 0 << 0.0f;
+    QTest::newRow("width after aspect") << "a=2 w=150" << 150 << 50 << 3.0f;
+    QTest::newRow("aspect tiny") << "a=1e-30" << 100 << 2147483647 << 1e-30f;
+}
+
+void SkinFrameTest::ratioSetters() {
+    QFETCH(QString, steps);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(float, aspect);
+    TRatio r;
+    for (const QString& step : steps.split(' ')) {
+        const QString v = step.mid(2);
+        if (step.startsWith("w="))
+            r.setWidth(v.toInt());
+        else if (step.startsWith("h="))
+            r.setHeight(v.toInt());
+        else
+            r.setAspectRatio(v.toFloat());
+    }
+    QCOMPARE(r.Width(), width);
+    QCOMPARE(r.Height(), height);
+    QCOMPARE(r.AspectRatio(), aspect);
+}
+
+void SkinFrameTest::creationTakesOwnerSize() {
+    QWidget owner;
+    owner.setWindowTitle("Form1");
+    owner.resize(870, 546);
+    TSkinner skinner(&owner);
+    QCOMPARE(skinner.caption(), QString("Form1"));
+    QVERIFY(owner.windowTitle().isEmpty());
+    QVERIFY(owner.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(skinner.oResize.Enabled);
+    QCOMPARE(skinner.oResize.Ratio.Width(), 870);
+    QCOMPARE(skinner.oResize.Ratio.Height(), 546);
+    QCOMPARE(skinner.oResize.Ratio.AspectRatio(), 870.0f / 546.0f);
+    QCOMPARE(skinner.CaptionHeight(), 20);
+    QCOMPARE(skinner.captionFont().family(), QString("Arial"));
+    QCOMPARE(skinner.captionFont().pixelSize(), 11);
+    QVERIFY(skinner.captionFont().bold());
+}
+
+QTEST_MAIN(SkinFrameTest)
+#include "skin_frame_test.moc"
