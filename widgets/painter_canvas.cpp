@@ -19,10 +19,16 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
+// Lines are drawn through a painter scaled to layout units. Text is drawn in
+// device pixels with a font sized in device pixels: a pixel-size font under a
+// scaled painter is scaled a second time by some paint engines (PDF among them).
 PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
-    : painter_(painter), device_(device) {
+    : painter_(painter),
+      device_(device),
+      unitsToDeviceX_(device.logicalDpiX() / kUnitsPerInch),
+      unitsToDeviceY_(device.logicalDpiY() / kUnitsPerInch) {
     painter_.save();
-    painter_.scale(device_.logicalDpiX() / kUnitsPerInch, device_.logicalDpiY() / kUnitsPerInch);
+    painter_.scale(unitsToDeviceX_, unitsToDeviceY_);
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     painter_.setBrush(Qt::NoBrush);
@@ -47,23 +53,26 @@ QSize PainterCanvas::LayoutSize(const QPaintDevice& device) {
 void PainterCanvas::SetFontHeight(int height) {
     // The height asked for is the whole character cell, ascent plus descent;
     // a pixel size is the em height, which most faces exceed in their cell.
-    const int wanted = std::max(1, height);
-    font_.setPixelSize(wanted);
+    const qreal wanted = std::max(1, height) * unitsToDeviceY_;
+    font_.setPixelSize(std::max(1, qRound(wanted)));
     const QFontMetricsF metrics(font_, &device_);
     const qreal cell = metrics.ascent() + metrics.descent();
-    if (cell > wanted) {
-        font_.setPixelSize(std::max(1, qRound(wanted * wanted / cell)));
-    }
-    painter_.setFont(font_);
+    if (cell > wanted) font_.setPixelSize(std::max(1, qRound(wanted * wanted / cell)));
     ascent_ = QFontMetricsF(font_, &device_).ascent();
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
-    return qRound(QFontMetricsF(font_, &device_).horizontalAdvance(FromUtf8(text)));
+    const qreal pixels = QFontMetricsF(font_, &device_).horizontalAdvance(FromUtf8(text));
+    return qRound(pixels / unitsToDeviceX_);
 }
 
 void PainterCanvas::DrawText(int x, int y, std::string_view text) {
-    painter_.drawText(QPointF(x, y + ascent_), FromUtf8(text));
+    const QPointF topLeft = painter_.transform().map(QPointF(x, y));
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setFont(font_);
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + ascent_), FromUtf8(text));
+    painter_.restore();
 }
 
 void PainterCanvas::SetPenWidth(int width) {

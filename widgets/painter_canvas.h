@@ -40,7 +40,9 @@ private:
     QPainter& painter_;
     QPagedPaintDevice& device_;
     QFont font_;
-    qreal ascent_ = 0;
+    qreal unitsToDeviceX_ = 1;  // device pixels per layout unit
+    qreal unitsToDeviceY_ = 1;
+    qreal ascent_ = 0;  // in device pixels
 };
 
 }  // namespace widgets
