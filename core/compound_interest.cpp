@@ -12,10 +12,6 @@ namespace {
 
 using Extended = long double;
 
-double ReadOr(const std::string& text, double fallback, const RegionalSettings& region) {
-    return ReadFieldNumber(text, region).value_or(fallback);
-}
-
 // Stores an extended-precision result as a double; overflow is an error.
 double Store(Extended value) {
     const double stored = static_cast<double>(value);
@@ -28,12 +24,12 @@ double Store(Extended value) {
 CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOptionInForce,
                                   const RegionalSettings& region) {
     CompoundInputs in;
-    in.principal = ReadOr(texts.principal, 1, region);
-    in.periods = ReadFieldWholeNumber(texts.periods, region).value_or(1);
-    in.rate = ReadOr(texts.rate, 1, region);
-    in.withdrawal = ReadOr(texts.withdrawal, 1, region);
+    in.principal = ReadFieldNumberOr(texts.principal, 1, region);
+    in.periods = ReadFieldWholeNumberOr(texts.periods, 1, region);
+    in.rate = ReadFieldNumberOr(texts.rate, 1, region);
+    in.withdrawal = ReadFieldNumberOr(texts.withdrawal, 1, region);
     in.waitForMinimum = minimumOptionInForce;
-    in.minimum = minimumOptionInForce ? ReadOr(texts.minimum, 0, region) : 0;
+    in.minimum = minimumOptionInForce ? ReadFieldNumberOr(texts.minimum, 0, region) : 0;
     return in;
 }
 

@@ -2,49 +2,30 @@
 
 #include <cmath>
 
+#include "core/balance_table.h"
 #include "core/money_text.h"
 #include "core/number_text.h"
 
 namespace core {
-namespace {
-
-double ReadAmount(std::string_view text, const RegionalSettings& region, double fallback) {
-    const std::optional<double> value = ReadFieldNumber(text, region);
-    return value && std::isfinite(*value) ? *value : fallback;
-}
-
-double ReadWholeAmount(std::string_view text, const RegionalSettings& region, double fallback) {
-    const std::optional<double> value = ReadFieldNumber(text, region);
-    if (!value) return fallback;
-    const std::optional<std::int64_t> rounded = RoundHalfEven(*value);
-    return rounded ? static_cast<double>(*rounded) : fallback;
-}
-
-void ResetTable(ResultTable& table) {
-    table.Clear();
-    table.SetRowCount(2);
-    table.SetTitles("Month", "With Monthly Payments", "With Extra Payments");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields,
                                       const RegionalSettings& region) {
     CreditCardInputs inputs;
-    inputs.balance = ReadAmount(fields.balance, region, 1000);
-    inputs.annualRate = ReadAmount(fields.rate, region, 5);
-    inputs.minimum = ReadWholeAmount(fields.minimum, region, 10);
-    inputs.additional = ReadWholeAmount(fields.additional, region, 100);
+    inputs.balance = ReadFieldNumberOr(fields.balance, 1000, region);
+    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5, region);
+    inputs.minimum = static_cast<double>(ReadFieldWholeNumberOr(fields.minimum, 10, region));
+    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100, region));
     return inputs;
 }
 
 CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const RegionalSettings& region,
                                      CalendarMonth current, ResultTable& table) {
     CreditCardResult result;
-    ResetTable(table);
+    ResetBalanceTable(table, 2);
 
     const auto refuse = [&result, &table] {
-        ResetTable(table);
+        ResetBalanceTable(table, 2);
         result.outcome = CreditCardOutcome::Refused;
         result.resultText = kCreditCardRefusalText;
         result.followCheckBox = false;
@@ -99,17 +80,11 @@ CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
 
     result.months = row;
     result.monthsSaved = monthsSaved;
-    const std::string wording = MonthsToText(monthsSaved);
-    if (wording.empty()) {
-        result.outcome = CreditCardOutcome::NoDifference;
-        result.resultText = "There will be no difference";
-    } else {
-        result.outcome = CreditCardOutcome::Saved;
-        result.resultText = "With " + MoneyText(inputs.additional, region) +
-                            " Monthly Additional Payment, you should be able to pay off this "
-                            "Credit Card balance " +
-                            wording + " quicker";
-    }
+    result.resultText = SavingsSentence(
+        monthsSaved, inputs.additional, region,
+        " Monthly Additional Payment, you should be able to pay off this Credit Card balance ",
+        " quicker");
+    result.outcome = monthsSaved > 0 ? CreditCardOutcome::Saved : CreditCardOutcome::NoDifference;
     return result;
 }
 

@@ -3,29 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/balance_table.h"
 #include "core/money_text.h"
 #include "core/number_text.h"
 
 namespace core {
 namespace {
-
-double ReadAmount(std::string_view text, const RegionalSettings& region, double fallback) {
-    const std::optional<double> value = ReadFieldNumber(text, region);
-    return value && std::isfinite(*value) ? *value : fallback;
-}
-
-std::int64_t ReadWhole(std::string_view text, const RegionalSettings& region,
-                       std::int64_t fallback) {
-    const std::optional<double> value = ReadFieldNumber(text, region);
-    if (!value) return fallback;
-    return RoundHalfEven(*value).value_or(fallback);
-}
-
-void PrepareTable(ResultTable& table, int rowCount) {
-    table.Clear();
-    table.SetRowCount(rowCount);
-    table.SetTitles("Month", "With Monthly Payments", "With Extra Payments");
-}
 
 // (1 + r) to the power N by repeated multiplication, each product a double.
 // Stops early once the factor has overflowed: it stays infinite.
@@ -49,10 +32,10 @@ double LevelPayment(double amount, double rate, double factor) {
 
 MortgageInputs ReadMortgageInputs(const MortgageFields& fields, const RegionalSettings& region) {
     MortgageInputs inputs;
-    inputs.amount = ReadAmount(fields.amount, region, 1000);
-    inputs.annualRate = ReadAmount(fields.rate, region, 5);
-    inputs.term = ReadWhole(fields.term, region, 12);
-    inputs.additional = static_cast<double>(ReadWhole(fields.additional, region, 100));
+    inputs.amount = ReadFieldNumberOr(fields.amount, 1000, region);
+    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5, region);
+    inputs.term = ReadFieldWholeNumberOr(fields.term, 12, region);
+    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100, region));
     return inputs;
 }
 
@@ -63,13 +46,13 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
     const bool termFits =
         inputs.term <= kMortgageMaxTerm && inputs.term >= std::numeric_limits<std::int32_t>::min();
     if (!termFits) {
-        PrepareTable(table, 2);
+        ResetBalanceTable(table, 2);
         result.outcome = MortgageOutcome::TermTooLong;
         result.resultText = kMortgageTermTooLongText;
         return result;
     }
     const auto term = static_cast<std::int32_t>(inputs.term);
-    PrepareTable(table, term > 2 ? term + 1 : 2);
+    ResetBalanceTable(table, term > 2 ? term + 1 : 2);
 
     const auto tooLarge = [&result] {
         result.outcome = MortgageOutcome::TooLarge;
@@ -117,17 +100,10 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
     }
 
     result.monthsSaved = monthsSaved;
-    const std::string wording = MonthsToText(monthsSaved);
-    if (wording.empty()) {
-        result.outcome = MortgageOutcome::NoDifference;
-        result.resultText = "There will be no difference";
-    } else {
-        result.outcome = MortgageOutcome::Saved;
-        result.resultText = "With " + MoneyText(inputs.additional, region) +
-                            " Additional Monthly Payment, you should be able to pay off this "
-                            "Mortgage " +
-                            wording + " quicker.";
-    }
+    result.resultText = SavingsSentence(
+        monthsSaved, inputs.additional, region,
+        " Additional Monthly Payment, you should be able to pay off this Mortgage ", " quicker.");
+    result.outcome = monthsSaved > 0 ? MortgageOutcome::Saved : MortgageOutcome::NoDifference;
     return result;
 }
 

@@ -56,4 +56,13 @@ std::optional<std::int64_t> ReadFieldWholeNumber(std::string_view text,
     return RoundHalfEven(*value);
 }
 
+double ReadFieldNumberOr(std::string_view text, double fallback, const RegionalSettings& region) {
+    return ReadFieldNumber(text, region).value_or(fallback);
+}
+
+std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback,
+                                    const RegionalSettings& region) {
+    return ReadFieldWholeNumber(text, region).value_or(fallback);
+}
+
 }  // namespace core

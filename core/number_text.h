@@ -30,4 +30,12 @@ std::optional<std::int64_t> RoundHalfEven(double x);
 std::optional<std::int64_t> ReadFieldWholeNumber(std::string_view text,
                                                  const RegionalSettings& region);
 
+// A field's number, or `fallback` when it cannot be converted.
+double ReadFieldNumberOr(std::string_view text, double fallback, const RegionalSettings& region);
+
+// A field's number rounded half to even, or `fallback` when it cannot be
+// converted or does not fit 64 bits.
+std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback,
+                                    const RegionalSettings& region);
+
 }  // namespace core
