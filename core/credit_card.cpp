@@ -7,7 +7,6 @@
 #include "core/number_text.h"
 
 namespace core {
-namespace {}  // namespace
 
 CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields,
                                       const RegionalSettings& region) {
