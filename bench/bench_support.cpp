@@ -1,0 +1,129 @@
+#include "bench/bench_support.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QProcess>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWidget>
+#include <fstream>
+#include <string>
+
+#include "app/about.h"
+#include "app/calc.h"
+
+namespace bench {
+namespace {
+
+// A "Vm...:" line of /proc/self/status in bytes.
+std::int64_t StatusValue(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(key.size())) * 1024;
+    }
+    return 0;
+}
+
+// Quits `loop` once `watched` has painted; the quit is queued so that the
+// frame is flushed to the window system first.
+class PaintWatcher : public QObject {
+public:
+    PaintWatcher(QWidget* watched, QEventLoop& loop) : watched_(watched), loop_(loop) {
+        watched_->installEventFilter(this);
+    }
+    ~PaintWatcher() override { watched_->removeEventFilter(this); }
+    bool Painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == watched_ && event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, &loop_, &QEventLoop::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* watched_;
+    QEventLoop& loop_;
+    bool painted_ = false;
+};
+
+}  // namespace
+
+std::int64_t ResidentBytes() { return StatusValue("VmRSS:"); }
+std::int64_t PeakResidentBytes() { return StatusValue("VmHWM:"); }
+
+bool ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+void RunUntilPainted(QWidget* widget, const std::function<void()>& action) {
+    QEventLoop loop;
+    PaintWatcher watcher(widget, loop);
+    action();
+    if (watcher.Painted()) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(10000);
+    loop.exec();
+}
+
+MainWindow::MainWindow() : form_(std::make_unique<TForm1>()) {
+    about_ = std::make_unique<TAboutBox>(form_.get());
+    form_->AboutBox = about_.get();
+    form_->CurrentDate = [] { return QDate(2026, 12, 11); };
+    form_->ShowError = [](const QString&, const QString&) {};
+    RunUntilPainted(form_.get(), [this] { form_->show(); });
+    // The pages take the table panel when they get the keyboard focus, which
+    // needs an active window.
+    form_->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!form_->isActiveWindow() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+}
+
+MainWindow::~MainWindow() = default;
+
+void SetCheckedQuietly(QCheckBox* box, bool checked) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+std::map<QString, double> RunProbe(const QString& name) {
+    std::map<QString, double> values;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--probe"), name});
+    bool first = true;
+    while (probe.waitForReadyRead(60000) || probe.canReadLine()) {
+        while (probe.canReadLine()) {
+            if (first) {
+                values[QStringLiteral("wall_seconds")] = clock.nsecsElapsed() / 1e9;
+                first = false;
+            }
+            const QList<QByteArray> parts = probe.readLine().trimmed().split(' ');
+            if (parts.size() == 2) values[QString::fromUtf8(parts[0])] = parts[1].toDouble();
+        }
+    }
+    probe.waitForFinished(60000);
+    return values;
+}
+
+}  // namespace bench

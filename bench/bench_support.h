@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QWidget;
+class TAboutBox;
+class TForm1;
+
+namespace bench {
+
+// Resident memory of this process: now, and its peak since start or since the
+// last ResetPeakResident(), in bytes (Linux /proc; 0 where unavailable).
+std::int64_t ResidentBytes();
+std::int64_t PeakResidentBytes();
+// Starts a new peak at the current resident size; false where the system
+// cannot, and the peak then counts from the start of the process.
+bool ResetPeakResident();
+
+// Runs `action`, then the event loop until `widget` has painted and its frame
+// has been handed to the window system (at most ten seconds).
+void RunUntilPainted(QWidget* widget, const std::function<void()>& action);
+
+// The main window as after start-up, with a fixed date and no dialogs.
+class MainWindow {
+public:
+    MainWindow();
+    ~MainWindow();
+    TForm1* operator->() const { return form_.get(); }
+    TForm1& operator*() const { return *form_; }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TAboutBox> about_;
+};
+
+// Sets a check box without running what its toggling runs.
+void SetCheckedQuietly(QCheckBox* box, bool checked);
+
+// Runs this program again as probe `name` and returns the numbers it reports
+// ("key value" lines on standard output). "wall_seconds" is added: the time
+// from starting the process to its first report line.
+std::map<QString, double> RunProbe(const QString& name);
+
+}  // namespace bench

@@ -1,0 +1,126 @@
+// The calculators: a click on Calculate until the table is on screen, the
+// core run alone, and the bare recurrence each is measured against.
+#include <benchmark/benchmark.h>
+
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/calc.h"
+#include "bench/bench_support.h"
+#include "bench/empty_rows_model.h"
+#include "bench/workloads.h"
+
+namespace {
+
+using bench::MainWindow;
+
+// Clicks `button` and waits until the grid has painted the new rows.
+void ClickToTableShown(benchmark::State& state, MainWindow& window, QPushButton* button) {
+    QWidget* grid = window->StringGrid1->viewport();
+    for (auto _ : state) bench::RunUntilPainted(grid, [button] { button->click(); });
+    state.counters["grid_rows"] = window->Table.RowCount();
+}
+
+void BM_CompoundDefault_ClickToTable(benchmark::State& state) {
+    MainWindow window;
+    bench::SetUpDefaultCompound(*window);
+    ClickToTableShown(state, window, window->Button1);
+}
+
+void BM_CompoundDefault_BareLoop(benchmark::State& state) {
+    const core::CompoundInputs in = bench::DefaultCompoundInputs();
+    for (auto _ : state) benchmark::DoNotOptimize(bench::BareCompoundLoop(in));
+}
+
+void BM_CompoundLargest_ClickToTable(benchmark::State& state) {
+    MainWindow window;
+    bench::SetUpLargestCompound(*window);
+    ClickToTableShown(state, window, window->Button1);
+}
+
+void BM_CompoundLargest_CoreRun(benchmark::State& state) {
+    const core::CompoundInputs in = bench::LargestCompoundInputs();
+    core::ResultTable table;
+    for (auto _ : state) benchmark::DoNotOptimize(core::RunCompoundInterest(in, table));
+    state.counters["grid_rows"] = table.RowCount();
+}
+
+void BM_CompoundLargest_BareLoop(benchmark::State& state) {
+    const core::CompoundInputs in = bench::LargestCompoundInputs();
+    for (auto _ : state) benchmark::DoNotOptimize(bench::BareCompoundLoop(in));
+}
+
+// The floor of the click: an empty view given the same rows, until painted.
+void BM_CompoundLargest_EmptyViewOfSameRows(benchmark::State& state) {
+    bench::EmptyRowsModel model;
+    QTableView view;
+    view.setModel(&model);
+    view.resize(870, 546);
+    bench::RunUntilPainted(&view, [&view] { view.show(); });
+    for (auto _ : state) {
+        bench::RunUntilPainted(view.viewport(), [&model] {
+            model.SetRows(bench::kLargestCompoundGridRows - 1);
+        });
+    }
+}
+
+void BM_Mortgage360_ClickToTable(benchmark::State& state) {
+    MainWindow window;
+    bench::SetUpMortgage(*window, 360);
+    ClickToTableShown(state, window, window->Button2);
+}
+
+void BM_Mortgage360_BareLoop(benchmark::State& state) {
+    const core::MortgageInputs in = bench::MortgageInputsOfTerm(360);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::BareMortgageLoop(in));
+}
+
+void BM_MortgageLongest_ClickToTable(benchmark::State& state) {
+    MainWindow window;
+    bench::SetUpMortgage(*window, core::kMortgageMaxTerm);
+    ClickToTableShown(state, window, window->Button2);
+}
+
+void BM_MortgageLongest_BareLoop(benchmark::State& state) {
+    const core::MortgageInputs in = bench::MortgageInputsOfTerm(core::kMortgageMaxTerm);
+    for (auto _ : state) benchmark::DoNotOptimize(bench::BareMortgageLoop(in));
+}
+
+void BM_CreditCardDefault_ClickToTable(benchmark::State& state) {
+    MainWindow window;
+    bench::SetUpDefaultCreditCard(*window);
+    ClickToTableShown(state, window, window->Button3);
+}
+
+void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
+    const core::CreditCardInputs in = bench::DefaultCreditCardInputs();
+    for (auto _ : state) benchmark::DoNotOptimize(bench::BareCreditCardLoop(in));
+}
+
+void BM_CreditCardMonthLimit_ClickToTable(benchmark::State& state) {
+    MainWindow window;
+    bench::SetUpCreditCardAtMonthLimit(*window);
+    ClickToTableShown(state, window, window->Button3);
+}
+
+void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
+    const core::CreditCardInputs in = bench::CreditCardAtMonthLimit();
+    for (auto _ : state) benchmark::DoNotOptimize(bench::BareCreditCardLoop(in));
+}
+
+}  // namespace
+
+BENCHMARK(BM_CompoundDefault_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompoundDefault_BareLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompoundLargest_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompoundLargest_CoreRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompoundLargest_BareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompoundLargest_EmptyViewOfSameRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mortgage360_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mortgage360_BareLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MortgageLongest_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MortgageLongest_BareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreditCardDefault_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreditCardDefault_BareLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreditCardMonthLimit_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreditCardMonthLimit_BareLoop)->Unit(benchmark::kMillisecond);

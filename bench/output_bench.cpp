@@ -1,0 +1,105 @@
+// Export and printing of the largest table.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+#include "bench/workloads.h"
+#include "core/csv_export.h"
+#include "core/print_layout.h"
+#include "core/result_table.h"
+#include "widgets/table_output.h"
+
+namespace {
+
+const core::ResultTable& LargestTable() {
+    static const core::ResultTable table = [] {
+        core::ResultTable filled;
+        core::RunCompoundInterest(bench::LargestCompoundInputs(), filled);
+        return filled;
+    }();
+    return table;
+}
+
+void BM_ExportLargestTable(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.csv"));
+    const std::int64_t bytes = static_cast<std::int64_t>(core::ExportTableText(LargestTable(), 0).size());
+    for (auto _ : state) {
+        QString error;
+        if (!widgets::ExportTableToFile(path, LargestTable(), 0, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// The floor: the same bytes, made beforehand, written by one fwrite.
+void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
+    const std::string content = core::ExportTableText(LargestTable(), 0);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr || std::fwrite(content.data(), 1, content.size(), file) != content.size()) {
+            state.SkipWithError("cannot write the file");
+            if (file != nullptr) std::fclose(file);
+            return;
+        }
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
+}
+
+// Keeps what one page draws, as a printer driver would, and forgets it at
+// the next page.
+class RecordingCanvas : public core::PrintCanvas {
+public:
+    void SetFontHeight(int height) override { fontHeight_ = height; }
+    int TextWidth(std::string_view text) override {
+        return static_cast<int>(text.size()) * fontHeight_ / 2;
+    }
+    void DrawText(int x, int y, std::string_view text) override {
+        texts_.push_back({x, y, std::string(text)});
+    }
+    void SetPenWidth(int) override {}
+    void DrawLine(int, int, int, int) override { ++lines_; }
+    bool NewPage() override {
+        texts_.clear();
+        lines_ = 0;
+        return true;
+    }
+
+private:
+    struct Text {
+        int x;
+        int y;
+        std::string text;
+    };
+    int fontHeight_ = 0;
+    int lines_ = 0;
+    std::vector<Text> texts_;
+};
+
+void BM_PrintLargestTable(benchmark::State& state) {
+    // A4 portrait less the margins of a typical printer, in tenths of a millimetre.
+    constexpr int kWidth = 2000;
+    constexpr int kHeight = 2870;
+    const int pages = core::PageCount(LargestTable().RowCount(), core::RowsPerPage(kHeight));
+    for (auto _ : state) {
+        RecordingCanvas canvas;
+        core::PrintTableLayout(canvas, "Compound Interest Table - fintarocalc.example",
+                               LargestTable(), {80, 200, 200}, kWidth, kHeight);
+    }
+    state.SetItemsProcessed(state.iterations() * pages);
+    state.counters["pages"] = pages;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExportLargestTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLargestTable_OneFwriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);

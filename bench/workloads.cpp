@@ -1,0 +1,123 @@
+#include "bench/workloads.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "app/calc.h"
+#include "bench/bench_support.h"
+
+namespace bench {
+
+core::CompoundInputs LargestCompoundInputs() {
+    core::CompoundInputs in;
+    in.principal = 1000;
+    in.periods = 500000;
+    in.rate = 0.1;
+    in.withdrawal = 1;
+    return in;
+}
+
+core::CompoundInputs DefaultCompoundInputs() {
+    core::CompoundInputs in;
+    in.principal = 1000;
+    in.periods = 10;
+    in.rate = 5;
+    in.withdrawal = 0;
+    return in;
+}
+
+core::MortgageInputs MortgageInputsOfTerm(std::int64_t months) {
+    core::MortgageInputs in;
+    in.term = months;
+    return in;
+}
+
+core::CreditCardInputs DefaultCreditCardInputs() { return {}; }
+
+core::CreditCardInputs CreditCardAtMonthLimit() {
+    core::CreditCardInputs in;
+    in.balance = core::kCreditCardMaxMonths;
+    in.annualRate = 0;
+    in.minimum = 1;
+    in.additional = 0;
+    return in;
+}
+
+void SetUpDefaultCompound(TForm1& form) { SetCheckedQuietly(form.CheckBox1, true); }
+
+void SetUpLargestCompound(TForm1& form) {
+    form.compound_p->setText(QStringLiteral("$1000"));
+    form.compound_r->setText(QStringLiteral("0.1%"));
+    form.compound_n->setText(QStringLiteral("500000"));
+    form.compound_w->setText(QStringLiteral("$1"));
+    SetCheckedQuietly(form.CheckBox1, true);
+}
+
+void SetUpMortgage(TForm1& form, std::int64_t months) {
+    form.MortgageCalculator1->trigger();
+    form.mortgage_n->setText(QStringLiteral("%1 months").arg(months));
+    SetCheckedQuietly(form.CheckBox2, true);
+}
+
+void SetUpDefaultCreditCard(TForm1& form) {
+    form.CreditCardCalculator1->trigger();
+    SetCheckedQuietly(form.CheckBox3, true);
+}
+
+void SetUpCreditCardAtMonthLimit(TForm1& form) {
+    form.CreditCardCalculator1->trigger();
+    form.creditcard_p->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
+    form.creditcard_r->setText(QStringLiteral("0%"));
+    form.creditcard_m->setText(QStringLiteral("$1"));
+    form.creditcard_a->setText(QStringLiteral("$0"));
+    SetCheckedQuietly(form.CheckBox3, true);
+}
+
+double BareCompoundLoop(const core::CompoundInputs& in) {
+    using Extended = long double;
+    double balance = in.principal;
+    for (std::int64_t k = 1; k <= in.periods; ++k) {
+        const auto interest = static_cast<double>((static_cast<Extended>(in.rate) / 100) * balance);
+        balance = static_cast<double>(static_cast<Extended>(balance) + interest);
+        if (in.withdrawal > 0) balance = static_cast<double>(static_cast<Extended>(balance) - in.withdrawal);
+    }
+    return balance;
+}
+
+namespace {
+
+// One month of a loan: the balance after the payment and a month's interest.
+double NextBalance(double balance, long double payment, long double rate) {
+    const long double b = balance;
+    return static_cast<double>(b - (payment - b * rate));
+}
+
+}  // namespace
+
+double BareMortgageLoop(const core::MortgageInputs& in) {
+    const long double rate = in.annualRate / 1200;
+    const double factor = std::pow(1 + in.annualRate / 1200, static_cast<double>(in.term));
+    const long double payment = in.amount * factor * rate / (factor - 1);
+    double plain = in.amount;
+    double extra = in.amount;
+    for (std::int64_t i = 1; i <= in.term - 1; ++i) {
+        plain = std::max(NextBalance(plain, payment, rate), 0.0);
+        extra = std::max(NextBalance(extra, payment + in.additional, rate), 0.0);
+    }
+    return plain + extra;
+}
+
+double BareCreditCardLoop(const core::CreditCardInputs& in) {
+    const long double rate = in.annualRate / 1200;
+    double plain = in.balance;
+    double extra = in.balance;
+    do {
+        plain = std::max(NextBalance(plain, in.minimum, rate), 0.0);
+        extra = std::max(NextBalance(extra, static_cast<long double>(in.minimum) + in.additional, rate), 0.0);
+    } while (plain > 0 || extra > 0);
+    return plain + extra;
+}
+
+}  // namespace bench
