@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/bench_support.h"
 
@@ -10,20 +11,42 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// The time from starting the probe's process to its first painted frame,
-// and the process's peak memory by then.
-void StartupToFirstFrame(benchmark::State& state, const char* probe) {
-    double peakBytes = 0;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The time from starting a process to its first painted frame, for the
+// program and for a bare widget, in alternating runs so that a slow spell of
+// the machine touches both alike. The benchmark's time is the program's; the
+// counters give the medians, their ratio and the peak memory of each.
+void StartupToFirstFrame(benchmark::State& state) {
+    std::vector<double> program;
+    std::vector<double> bare;
+    double programPeak = 0;
+    double barePeak = 0;
     for (auto _ : state) {
-        const auto values = bench::RunProbe(QString::fromLatin1(probe));
-        if (!values.count(QStringLiteral("peak_bytes"))) {
-            state.SkipWithError("the probe reported nothing");
+        const auto ofProgram = bench::RunProbe(QStringLiteral("startup-program"));
+        const auto ofBare = bench::RunProbe(QStringLiteral("startup-bare-widget"));
+        if (!ofProgram.count(QStringLiteral("peak_bytes")) ||
+            !ofBare.count(QStringLiteral("peak_bytes"))) {
+            state.SkipWithError("a start-up probe reported nothing");
             return;
         }
-        state.SetIterationTime(values.at(QStringLiteral("wall_seconds")));
-        peakBytes = std::max(peakBytes, values.at(QStringLiteral("peak_bytes")));
+        program.push_back(ofProgram.at(QStringLiteral("wall_seconds")));
+        bare.push_back(ofBare.at(QStringLiteral("wall_seconds")));
+        programPeak = std::max(programPeak, ofProgram.at(QStringLiteral("peak_bytes")));
+        barePeak = std::max(barePeak, ofBare.at(QStringLiteral("peak_bytes")));
+        state.SetIterationTime(program.back());
     }
-    state.counters["peak_MiB"] = peakBytes / kMiB;
+    const double programMedian = Median(program);
+    const double bareMedian = Median(bare);
+    state.counters["program_median_ms"] = programMedian * 1000;
+    state.counters["bare_median_ms"] = bareMedian * 1000;
+    state.counters["ratio"] = programMedian / bareMedian;
+    state.counters["program_peak_MiB"] = programPeak / kMiB;
+    state.counters["bare_peak_MiB"] = barePeak / kMiB;
 }
 
 // The peak memory of showing a table of the largest size above the window
@@ -46,13 +69,6 @@ void PeakMemoryOfTable(benchmark::State& state, const char* probe) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(StartupToFirstFrame, program, "startup-program")
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartupToFirstFrame, bare_widget_floor, "startup-bare-widget")
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemoryOfTable, largest_compound, "table-largest-compound")->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemoryOfTable, empty_view_floor, "table-empty-view")->Iterations(1);
