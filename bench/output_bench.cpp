@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -98,8 +99,26 @@ void BM_PrintLargestTable(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
+// The whole print path to a PDF file at the printer's resolution: what the
+// window's print link does once the print dialog is confirmed.
+void BM_PrintLargestTableToPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("table.pdf")));
+        QString error;
+        if (!widgets::PrintTable(printer, QStringLiteral("Compound Interest Table - fintarocalc.example"),
+                                 LargestTable(), {80, 200, 200}, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExportLargestTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportLargestTable_OneFwriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLargestTableToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

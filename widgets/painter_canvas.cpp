@@ -19,19 +19,22 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-// Lines are drawn through a painter scaled to layout units. Text is drawn in
-// device pixels with a font sized in device pixels: a pixel-size font under a
-// scaled painter is scaled a second time by some paint engines (PDF among them).
+// Everything is drawn in device pixels, positions and sizes converted here:
+// a pixel-size font under a scaled painter is scaled a second time by some
+// paint engines (PDF among them), and an unchanging painter state keeps the
+// cost of a text down to the text itself, which matters on tables of
+// thousands of pages.
 PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
     : painter_(painter),
       device_(device),
       unitsToDeviceX_(device.logicalDpiX() / kUnitsPerInch),
       unitsToDeviceY_(device.logicalDpiY() / kUnitsPerInch) {
     painter_.save();
-    painter_.scale(unitsToDeviceX_, unitsToDeviceY_);
+    painter_.resetTransform();
     painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    painter_.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
     painter_.setBrush(Qt::NoBrush);
+    SetPenWidth(1);
     font_.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                        QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font_.setStyleHint(QFont::SansSerif);
@@ -59,6 +62,7 @@ void PainterCanvas::SetFontHeight(int height) {
     const qreal cell = metrics.ascent() + metrics.descent();
     if (cell > wanted) font_.setPixelSize(std::max(1, qRound(wanted * wanted / cell)));
     ascent_ = QFontMetricsF(font_, &device_).ascent();
+    painter_.setFont(font_);
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
@@ -66,23 +70,22 @@ int PainterCanvas::TextWidth(std::string_view text) {
     return qRound(pixels / unitsToDeviceX_);
 }
 
+QPointF PainterCanvas::ToDevice(int x, int y) const {
+    return {x * unitsToDeviceX_, y * unitsToDeviceY_};
+}
+
 void PainterCanvas::DrawText(int x, int y, std::string_view text) {
-    const QPointF topLeft = painter_.transform().map(QPointF(x, y));
-    painter_.save();
-    painter_.resetTransform();
-    painter_.setFont(font_);
-    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + ascent_), FromUtf8(text));
-    painter_.restore();
+    painter_.drawText(ToDevice(x, y) + QPointF(0, ascent_), FromUtf8(text));
 }
 
 void PainterCanvas::SetPenWidth(int width) {
     QPen pen = painter_.pen();
-    pen.setWidth(std::max(0, width));
+    pen.setWidthF(std::max(0, width) * (unitsToDeviceX_ + unitsToDeviceY_) / 2);
     painter_.setPen(pen);
 }
 
 void PainterCanvas::DrawLine(int x1, int y1, int x2, int y2) {
-    painter_.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    painter_.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
 }
 
 bool PainterCanvas::NewPage() { return device_.newPage(); }

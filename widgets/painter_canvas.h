@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 #include <QSize>
 
 #include "core/print_layout.h"
@@ -12,10 +13,11 @@ class QPainter;
 namespace widgets {
 
 // Draws printed pages through a QPainter in the layout unit of a tenth of a
-// millimetre. The painter is scaled from the device's origin (the corner of
-// the printable area on a printer); fonts get pixel sizes in layout units,
-// since point sizes would be scaled once by the device resolution and again
-// by the painter. Text is a regular sans-serif face in black.
+// millimetre, measured from the device's origin (the corner of the printable
+// area on a printer). Positions, pen widths and font sizes are converted to
+// device pixels here; fonts get pixel sizes, since point sizes would depend on
+// the engine's idea of the resolution. Text is a regular sans-serif face in
+// black.
 class PainterCanvas : public core::PrintCanvas {
 public:
     // `painter` must be active on `device`. The painter's transform and state
@@ -37,6 +39,8 @@ public:
     bool NewPage() override;
 
 private:
+    QPointF ToDevice(int x, int y) const;
+
     QPainter& painter_;
     QPagedPaintDevice& device_;
     QFont font_;
