@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QUrl>
 
@@ -37,10 +38,29 @@ void TForm1::GlyphLabel3Click(QObject*) {
     const QHeaderView* columns = StringGrid1->horizontalHeader();
     const std::array<int, 3> widths{columns->sectionSize(0), columns->sectionSize(1),
                                     columns->sectionSize(2)};
+    // A long job (a big table runs to thousands of pages) shows how far it
+    // has come and can be cancelled. The dialog is modal, so the table cannot
+    // change while it prints.
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 0, this);
+    progress.setWindowTitle(QStringLiteral("Print This Table"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    const auto report = [&progress](int pagesDone, int pageCount) {
+        progress.setMaximum(pageCount);
+        progress.setLabelText(
+            QStringLiteral("Printing page %1 of %2...").arg(pagesDone + 1).arg(pageCount));
+        progress.setValue(pagesDone);
+        return !progress.wasCanceled();
+    };
+
     QString error;
-    if (!widgets::PrintTable(*PrinterSetupDialog1, heading, Table, widths, &error))
+    if (!widgets::PrintTable(*PrinterSetupDialog1, heading, Table, widths, &error, report) &&
+        !error.isEmpty()) {
         ShowError(QStringLiteral("Print This Table"),
                   QStringLiteral("The table could not be printed.\n%1").arg(error));
+    }
 }
 
 void TForm1::GlyphLabel4Click(QObject*) {

@@ -28,10 +28,42 @@ bool Fail(QString* error, const QString& reason) {
 
 const QString kExportTitle = QStringLiteral("Export To File...");
 
+// Passes the drawing on to `target` and tells `progress` of every finished
+// page; a cancel ends the layout the way a failing device would.
+class ReportingCanvas : public core::PrintCanvas {
+public:
+    ReportingCanvas(core::PrintCanvas& target, int pageCount, const PrintProgress& progress)
+        : target_(target), pageCount_(pageCount), progress_(progress) {}
+
+    bool Cancelled() const { return cancelled_; }
+
+    void SetFontHeight(int height) override { target_.SetFontHeight(height); }
+    int TextWidth(std::string_view text) override { return target_.TextWidth(text); }
+    void DrawText(int x, int y, std::string_view text) override { target_.DrawText(x, y, text); }
+    void SetPenWidth(int width) override { target_.SetPenWidth(width); }
+    void DrawLine(int x1, int y1, int x2, int y2) override { target_.DrawLine(x1, y1, x2, y2); }
+    bool NewPage() override {
+        ++pagesDone_;
+        if (progress_ && !progress_(pagesDone_, pageCount_)) {
+            cancelled_ = true;
+            return false;
+        }
+        return target_.NewPage();
+    }
+
+private:
+    core::PrintCanvas& target_;
+    int pageCount_;
+    const PrintProgress& progress_;
+    int pagesDone_ = 0;
+    bool cancelled_ = false;
+};
+
 }  // namespace
 
 bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
-                const std::array<int, 3>& columnWidths, QString* error) {
+                const std::array<int, 3>& columnWidths, QString* error,
+                const PrintProgress& progress) {
     if (!printer.isValid()) return Fail(error, Tr("No printer is available."));
 
     // Check the page before starting a job, so that nothing comes out of a
@@ -60,8 +92,12 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
     QString reason = Tr("The printer stopped in the middle of the print job.");
     try {
         PainterCanvas canvas(painter, printer);
-        status = core::PrintTableLayout(canvas, heading.toStdString(), table, columnWidths,
+        const int rowsPerPage = core::RowsPerPage(area.height());
+        const int pageCount = rowsPerPage > 0 ? core::PageCount(table.RowCount(), rowsPerPage) : 0;
+        ReportingCanvas reporting(canvas, pageCount, progress);
+        status = core::PrintTableLayout(reporting, heading.toStdString(), table, columnWidths,
                                         area.width(), area.height());
+        if (reporting.Cancelled()) reason.clear();
     } catch (const std::exception& e) {
         reason = Tr("The table could not be printed: %1").arg(QString::fromUtf8(e.what()));
     }

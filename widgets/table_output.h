@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -14,14 +15,21 @@ class ResultTable;
 
 namespace widgets {
 
+// Told after every page but the last with the pages done so far and the
+// job's page count; returning false cancels the job.
+using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
+
 // Prints the result table on `printer` as it is set up (the caller shows the
 // print dialog and keeps the printer for the next print), with `heading` at
 // the top of every page and as the job's name. Column widths are the grid's,
 // in screen pixels. Returns false with the reason in `error` (when given) if
 // the page is too short for a row, the printer cannot start the job, or the
-// job fails on the way; nothing is printed in the first two cases.
+// job fails on the way; nothing is printed in the first two cases. Also
+// false, with an empty reason, when `progress` cancels the job: the job is
+// then abandoned where the platform allows, else ended where it stopped.
 bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
-                const std::array<int, 3>& columnWidths, QString* error);
+                const std::array<int, 3>& columnWidths, QString* error,
+                const PrintProgress& progress = {});
 
 // Writes the table as comma-separated text (UTF-8, no byte-order mark, CR LF
 // line ends) with the heading lines of calculator page `activePage`. The file

@@ -103,6 +103,7 @@ private slots:
     void printPlacesTextInTenthsOfAMillimetre();
     void printRefusesAPageTooShortForARow();
     void printReportsAnUnwritablePdf();
+    void printReportsEveryPageAndStopsWhenCancelled();
     void exportWritesTheTableAndReplacesAnOldFile();
     void exportFailureKeepsTheOldFile_data();
     void exportFailureKeepsTheOldFile();
@@ -232,6 +233,40 @@ void TableOutputTest::printReportsAnUnwritablePdf() {
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!widgets::PrintTable(printer, kHeading, NamedTable(5), kCompoundWidths, &error));
     QVERIFY2(error.contains(QStringLiteral("table.pdf")), qPrintable(error));
+}
+
+// Upright pages hold 68 rows: 300 rows make 5 pages, reported after pages 1-4.
+void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
+    const QString pdf = dir_.filePath(QStringLiteral("progress.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, pdf, QPageLayout::Portrait);
+    const core::ResultTable table = NamedTable(300);
+
+    QList<QPair<int, int>> reports;
+    QString error = QStringLiteral("unchanged");
+    QVERIFY2(widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
+                                 [&reports](int done, int count) {
+                                     reports.append({done, count});
+                                     return true;
+                                 }),
+             qPrintable(error));
+    const QList<QPair<int, int>> allPages{{1, 5}, {2, 5}, {3, 5}, {4, 5}};
+    QCOMPARE(reports, allPages);
+
+    reports.clear();
+    QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
+                                 [&reports](int done, int count) {
+                                     reports.append({done, count});
+                                     return done < 2;
+                                 }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));  // a cancel is not a failure to report
+    const QList<QPair<int, int>> untilCancelled{{1, 5}, {2, 5}};
+    QCOMPARE(reports, untilCancelled);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() && QFile::exists(pdf)) {
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[3-9]"))),
+                 qPrintable(info));
+    }
 }
 
 void TableOutputTest::exportWritesTheTableAndReplacesAnOldFile() {

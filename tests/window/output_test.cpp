@@ -6,12 +6,17 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
+#include "core/print_layout.h"
 #include "widgets/glyph_label.h"
+#include "widgets/painter_canvas.h"
 #include "widgets/shell_open.h"
 #include "window_fixture.h"
 
@@ -117,6 +122,49 @@ private slots:
         QCOMPARE(printers[0], printers[1]);
         QCOMPARE(printers[1]->outputFileName(), pdf);
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // A job of thousands of pages shows its progress in a modal dialog whose
+    // Cancel ends the job early, with nothing to report.
+    void aLongPrintShowsItsProgressAndCanBeCancelled() {
+        ShownWindow w;
+        w->compound_n->setText(QStringLiteral("500000"));
+        w->compound_w->setText(QStringLiteral("$1"));
+        w->compound_r->setText(QStringLiteral("0.1%"));
+        w->CheckBox1->setChecked(true);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QPrinter* used = nullptr;
+        w->AskPrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            used = &printer;
+            return true;
+        };
+        QString shownText;
+        bool modal = false;
+        QTimer cancelWhenShown;
+        connect(&cancelWhenShown, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            shownText = dialog->labelText();
+            modal = dialog->windowModality() == Qt::ApplicationModal;
+            dialog->cancel();
+        });
+        cancelWhenShown.start(20);
+        w->GlyphLabel3->click();
+        QVERIFY(used != nullptr);
+        const int rowsPerPage =
+            core::RowsPerPage(widgets::PainterCanvas::LayoutSize(*used).height());
+        const int pages = core::PageCount(1000002, rowsPerPage);
+        const QRegularExpression progressText(
+            QStringLiteral("^Printing page (\\d+) of %1\\.\\.\\.$").arg(pages));
+        const QRegularExpressionMatch match = progressText.match(shownText);
+        QVERIFY2(match.hasMatch(), qPrintable(shownText));
+        QVERIFY(match.captured(1).toInt() < pages);
+        QVERIFY(modal);
+        QVERIFY(w.errors.isEmpty());
     }
 
     void aFailedPrintSaysSo() {
