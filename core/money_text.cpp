@@ -10,113 +10,121 @@ namespace {
 
 constexpr int kSignificantDigits = 18;
 
-// A non-negative decimal number: digits[0] stands at the place 10^exponent.
+// A non-negative decimal number of at most 18 significant digits:
+// digits[0] stands at the place 10^exponent. Kept in place, without
+// allocation: a table export formats millions of these.
 struct Decimal {
-    std::string digits;
+    char digits[kSignificantDigits];
+    int count = 0;
     int exponent = 0;
 };
 
-// Parses the output of std::to_chars in scientific form ("d.ddde+XX").
-Decimal ParseScientific(const char* first, const char* last) {
-    Decimal d;
+// Reads the digits and exponent of std::to_chars' scientific form
+// ("d.ddde+XX") into `digits` (at most `capacity`).
+void ReadScientific(const char* first, const char* last, char* digits, int capacity,
+                    int& exponent) {
+    int count = 0;
     const char* p = first;
-    for (; p != last && *p != 'e'; ++p)
-        if (*p != '.') d.digits.push_back(*p);
-    if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, d.exponent);
-    return d;
+    for (; p != last && *p != 'e'; ++p) {
+        if (*p != '.' && count < capacity) digits[count++] = *p;
+    }
+    exponent = 0;
+    if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
 }
 
-// Rounds up the first `count` digits of `d` in place (a carry may add a digit
-// in front, moving the exponent) and drops the rest.
-void KeepAndRoundUp(Decimal& d, std::size_t count, bool roundUp) {
-    d.digits.resize(count);
+// Keeps the first `count` digits of `d`, adding one to the last of them when
+// `roundUp` (a carry out of the first digit makes it "1" a place higher).
+void KeepAndRoundUp(Decimal& d, int count, bool roundUp) {
+    d.count = count;
     if (!roundUp) return;
-    for (std::size_t i = count; i-- > 0;) {
+    for (int i = count; i-- > 0;) {
         if (d.digits[i] != '9') {
             ++d.digits[i];
             return;
         }
         d.digits[i] = '0';
     }
-    d.digits.insert(d.digits.begin(), '1');
+    d.digits[0] = '1';
     ++d.exponent;
 }
 
 // The magnitude to 18 significant digits, halves away from zero, taken from
-// the exact binary value. to_chars rounds to nearest with ties to even, which
-// agrees with halves-away everywhere but at an exact tie; a 19th digit of 5
-// may be one, so the exact expansion decides there.
+// the exact binary value. to_chars rounds its 19th digit to nearest, which
+// decides the 18-digit rounding alike everywhere but where that digit shows
+// as 5: the exact expansion (at most 767 significant digits) decides there.
 Decimal EighteenDigits(double magnitude) {
-    char buf[1100];
-    auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                           kSignificantDigits);
-    Decimal d = ParseScientific(buf, r.ptr);
-    if (d.digits[kSignificantDigits] == '5') {
-        r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 780);
-        d = ParseScientific(buf, r.ptr);
+    char text[40];
+    char digits[kSignificantDigits + 1];
+    Decimal d;
+    const auto r = std::to_chars(text, text + sizeof text, magnitude,
+                                 std::chars_format::scientific, kSignificantDigits);
+    ReadScientific(text, r.ptr, digits, kSignificantDigits + 1, d.exponent);
+    char next = digits[kSignificantDigits];
+    if (next == '5') {
+        char exact[800];
+        const auto e = std::to_chars(exact, exact + sizeof exact, magnitude,
+                                     std::chars_format::scientific, 780);
+        int exponent = 0;
+        ReadScientific(exact, e.ptr, digits, kSignificantDigits + 1, exponent);
+        next = digits[kSignificantDigits];
     }
-    const bool up = d.digits[kSignificantDigits] >= '5';
-    KeepAndRoundUp(d, kSignificantDigits, up);
+    std::copy(digits, digits + kSignificantDigits, d.digits);
+    KeepAndRoundUp(d, kSignificantDigits, next >= '5');
     return d;
 }
 
 // Rounds to `decimals` decimals, halves away from zero.
 void RoundToDecimals(Decimal& d, int decimals) {
-    const long keep = static_cast<long>(d.exponent) + decimals + 1;
-    if (keep >= static_cast<long>(d.digits.size())) return;
+    const int keep = d.exponent + decimals + 1;  // digits on places >= -decimals
+    if (keep >= d.count) return;
     if (keep < 0) {
-        d.digits = "0";
-        d.exponent = 0;
+        d = Decimal{{'0'}, 1, 0};
         return;
     }
     const bool up = d.digits[keep] >= '5';
     if (keep == 0) {
-        d.digits = up ? "1" : "0";
-        d.exponent = up ? -decimals : 0;
+        d = up ? Decimal{{'1'}, 1, -decimals} : Decimal{{'0'}, 1, 0};
         return;
     }
-    KeepAndRoundUp(d, static_cast<std::size_t>(keep), up);
+    KeepAndRoundUp(d, keep, up);
 }
 
 bool IsZero(const Decimal& d) {
-    return std::all_of(d.digits.begin(), d.digits.end(), [](char c) { return c == '0'; });
+    return std::all_of(d.digits, d.digits + d.count, [](char c) { return c == '0'; });
 }
 
-std::string Grouped(const std::string& integerDigits, const std::string& separator) {
-    std::string out;
-    const std::size_t n = integerDigits.size();
-    out.reserve(n + (n / 3) * separator.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += separator;
-        out.push_back(integerDigits[i]);
-    }
-    return out;
-}
-
-std::string ScientificText(Decimal d, bool negative, const RegionalSettings& region) {
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+// "1.2345E25": the digits without trailing zeros and a plain exponent.
+std::string ScientificText(const Decimal& d, bool negative, const RegionalSettings& region) {
+    int count = d.count;
+    while (count > 1 && d.digits[count - 1] == '0') --count;
     std::string out = negative ? "-" : "";
     out.push_back(d.digits[0]);
-    if (d.digits.size() > 1) out += region.moneyDecimalSeparator + d.digits.substr(1);
+    if (count > 1) {
+        out += region.moneyDecimalSeparator;
+        out.append(d.digits + 1, d.digits + count);
+    }
     out += 'E';
     out += std::to_string(d.exponent);
     return out;
 }
 
-std::string WithSymbol(const std::string& number, bool negative, const RegionalSettings& region) {
-    const std::string& sym = region.currencySymbol;
-    if (negative) return "-" + sym + number;
-    switch (region.placement) {
-        case SymbolPlacement::Before:
-            return sym + number;
-        case SymbolPlacement::After:
-            return number + sym;
-        case SymbolPlacement::BeforeWithSpace:
-            return sym + " " + number;
-        case SymbolPlacement::AfterWithSpace:
-            return number + " " + sym;
+// The number with the region's separators, the digits laid out on the places
+// from the highest (at least the units) down to -decimals.
+void AppendNumber(std::string& out, const Decimal& d, int decimals,
+                  const RegionalSettings& region) {
+    const auto digitAt = [&d](int place) {
+        const int index = d.exponent - place;
+        return index >= 0 && index < d.count ? d.digits[index] : '0';
+    };
+    const int highest = std::max(d.exponent, 0);
+    for (int place = highest; place >= 0; --place) {
+        out.push_back(digitAt(place));
+        if (place > 0 && place % 3 == 0) out += region.moneyThousandsSeparator;
     }
-    return sym + number;
+    if (decimals > 0) {
+        out += region.moneyDecimalSeparator;
+        for (int place = -1; place >= -decimals; --place) out.push_back(digitAt(place));
+    }
 }
 
 }  // namespace
@@ -125,24 +133,43 @@ std::string MoneyText(double amount, const RegionalSettings& region, int decimal
     if (!std::isfinite(amount)) throw std::domain_error("money text of a value that is not finite");
     decimals = std::clamp(decimals, 0, kSignificantDigits);
 
-    Decimal d = amount == 0 ? Decimal{"0", 0} : EighteenDigits(std::fabs(amount));
+    Decimal d = amount == 0 ? Decimal{{'0'}, 1, 0} : EighteenDigits(std::fabs(amount));
     RoundToDecimals(d, decimals);
     const bool negative = std::signbit(amount) && !IsZero(d);
 
-    const int integerDigits = d.exponent + 1;
-    if (integerDigits > kSignificantDigits) return ScientificText(d, negative, region);
+    if (d.exponent + 1 > kSignificantDigits) return ScientificText(d, negative, region);
 
-    // Lay the digits out on the places integerDigits-1 ... -decimals.
-    std::string intPart, fraction;
-    for (int place = std::max(d.exponent, 0); place >= -decimals; --place) {
-        const int index = d.exponent - place;
-        const char digit =
-            index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[index] : '0';
-        (place >= 0 ? intPart : fraction).push_back(digit);
+    const std::string& symbol = region.currencySymbol;
+    std::string out;
+    out.reserve(2 + symbol.size() + 24 + 6 * region.moneyThousandsSeparator.size() +
+                region.moneyDecimalSeparator.size() + static_cast<std::size_t>(decimals));
+    if (negative) {
+        out += '-';
+        out += symbol;
+        AppendNumber(out, d, decimals, region);
+        return out;
     }
-    std::string number = Grouped(intPart, region.moneyThousandsSeparator);
-    if (decimals > 0) number += region.moneyDecimalSeparator + fraction;
-    return WithSymbol(number, negative, region);
+    switch (region.placement) {
+        case SymbolPlacement::Before:
+            out += symbol;
+            AppendNumber(out, d, decimals, region);
+            break;
+        case SymbolPlacement::BeforeWithSpace:
+            out += symbol;
+            out += ' ';
+            AppendNumber(out, d, decimals, region);
+            break;
+        case SymbolPlacement::After:
+            AppendNumber(out, d, decimals, region);
+            out += symbol;
+            break;
+        case SymbolPlacement::AfterWithSpace:
+            AppendNumber(out, d, decimals, region);
+            out += ' ';
+            out += symbol;
+            break;
+    }
+    return out;
 }
 
 std::string GeneralNumberText(double x, const RegionalSettings& region) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 using namespace core;
 
@@ -119,6 +124,70 @@ TEST(MoneyTextTest, RefusesValuesThatAreNotFinite) {
     EXPECT_THROW(MoneyText(std::nan(""), dollars), std::domain_error);
     EXPECT_EQ(GeneralNumberText(1628.894626777442, dollars), "1628.89462677744");
     EXPECT_EQ(GeneralNumberText(1.5e20, dollars), "1.5E20");
+}
+
+// A plain reference for the rounding: the exact decimal expansion of the
+// double, rounded half up at 18 significant digits and then at `decimals`,
+// written as digits with a point ("1628.89"). Slow, and simple enough to trust.
+std::string ReferenceDigits(double magnitude, int decimals) {
+    char buf[800];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 780);
+    std::string digits;
+    const char* p = buf;
+    for (; p != r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    int exponent = std::atoi(p + 1);
+    // Rounds `digits` to `keep` digits (keep may be 0 or negative).
+    const auto roundTo = [&](int keep) {
+        if (keep >= static_cast<int>(digits.size())) return;
+        const bool up = keep >= 0 && digits[keep] >= '5';
+        digits.resize(std::max(keep, 0));
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; up && i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (up && i >= 0) ++digits[i];
+        if (up && i < 0) {
+            digits.insert(digits.begin(), '1');
+            ++exponent;
+        }
+        if (digits.empty()) digits = "0", exponent = -decimals;
+    };
+    roundTo(18);
+    roundTo(exponent + decimals + 1);
+    std::string out;
+    for (int place = std::max(exponent, 0); place >= -decimals; --place) {
+        const int index = exponent - place;
+        out += index >= 0 && index < static_cast<int>(digits.size()) ? digits[index] : '0';
+        if (place == 0 && decimals > 0) out += '.';
+    }
+    return out;
+}
+
+// Random amounts of every size up to 10^17, and amounts at and next to exact
+// halves of a cent, where a shortcut in the 18-digit rounding would show.
+TEST(MoneyTextTest, AgreesWithTheExactExpansionEverywhere) {
+    const RegionalSettings plain = Region("", SymbolPlacement::Before, 2, "", ".");
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(-4, 17);
+    std::vector<double> amounts;
+    for (int i = 0; i < 20000; ++i) amounts.push_back(std::pow(10.0, exponent(random)));
+    for (long long cents = 0; cents < 3000; ++cents) {
+        for (double scale : {1.0, 1e6, 1e12}) {
+            const double half = (static_cast<double>(cents) + 0.5) / 100 * scale;
+            amounts.push_back(half);
+            amounts.push_back(std::nextafter(half, 0.0));
+            amounts.push_back(std::nextafter(half, 1e300));
+        }
+    }
+    for (double amount : amounts) {
+        for (int decimals : {0, 2, 5}) {
+            const std::string expected = ReferenceDigits(amount, decimals);
+            ASSERT_EQ(MoneyText(amount, plain, decimals), expected)
+                << std::setprecision(17) << amount << " to " << decimals << " decimals";
+            ASSERT_EQ(MoneyText(-amount, plain, decimals),
+                      expected.find_first_not_of("0.") == std::string::npos ? expected
+                                                                            : "-" + expected);
+        }
+    }
 }
 
 // The real regions the program meets, read from the installed locales.
