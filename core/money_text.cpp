@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace core {
 namespace {
@@ -49,27 +50,30 @@ void KeepAndRoundUp(Decimal& d, int count, bool roundUp) {
 }
 
 // The magnitude to 18 significant digits, halves away from zero, taken from
-// the exact binary value. to_chars rounds its 19th digit to nearest, which
-// decides the 18-digit rounding alike everywhere but where that digit shows
-// as 5: the exact expansion (at most 767 significant digits) decides there.
+// the exact binary value. to_chars gives 24 digits rounded to nearest; the six
+// after the 18th decide the rounding as the exact value would, unless they read
+// exactly 500000: the exact expansion (at most 767 significant digits) decides
+// there.
 Decimal EighteenDigits(double magnitude) {
-    char text[40];
-    char digits[kSignificantDigits + 1];
+    constexpr int kProbe = 24;
+    char text[48];
+    char digits[kProbe];
     Decimal d;
     const auto r = std::to_chars(text, text + sizeof text, magnitude,
-                                 std::chars_format::scientific, kSignificantDigits);
-    ReadScientific(text, r.ptr, digits, kSignificantDigits + 1, d.exponent);
-    char next = digits[kSignificantDigits];
-    if (next == '5') {
+                                 std::chars_format::scientific, kProbe - 1);
+    ReadScientific(text, r.ptr, digits, kProbe, d.exponent);
+    const std::string_view rest(digits + kSignificantDigits, kProbe - kSignificantDigits);
+    bool up = rest >= "500000";
+    if (rest == "500000") {
         char exact[800];
         const auto e = std::to_chars(exact, exact + sizeof exact, magnitude,
                                      std::chars_format::scientific, 780);
         int exponent = 0;
         ReadScientific(exact, e.ptr, digits, kSignificantDigits + 1, exponent);
-        next = digits[kSignificantDigits];
+        up = digits[kSignificantDigits] >= '5';
     }
     std::copy(digits, digits + kSignificantDigits, d.digits);
-    KeepAndRoundUp(d, kSignificantDigits, next >= '5');
+    KeepAndRoundUp(d, kSignificantDigits, up);
     return d;
 }
 

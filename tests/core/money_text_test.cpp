@@ -162,14 +162,17 @@ std::string ReferenceDigits(double magnitude, int decimals) {
     return out;
 }
 
-// Random amounts of every size up to 10^17, and amounts at and next to exact
-// halves of a cent, where a shortcut in the 18-digit rounding would show.
+// Random amounts of every size up to 10^17, amounts at and next to exact
+// halves of a cent, and amounts next to halves of the 18th digit: wherever a
+// shortcut in the 18-digit rounding would show.
 TEST(MoneyTextTest, AgreesWithTheExactExpansionEverywhere) {
     const RegionalSettings plain = Region("", SymbolPlacement::Before, 2, "", ".");
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> exponent(-4, 17);
     std::vector<double> amounts;
     for (int i = 0; i < 20000; ++i) amounts.push_back(std::pow(10.0, exponent(random)));
+    // Exact 19-digit values whose last digit is a 5: ties at 18 digits.
+    for (double tie : {1e15 + 0.125, 1e15 + 0.625, 1.1e15 + 0.375}) amounts.push_back(tie);
     for (long long cents = 0; cents < 3000; ++cents) {
         for (double scale : {1.0, 1e6, 1e12}) {
             const double half = (static_cast<double>(cents) + 0.5) / 100 * scale;
@@ -177,6 +180,14 @@ TEST(MoneyTextTest, AgreesWithTheExactExpansionEverywhere) {
             amounts.push_back(std::nextafter(half, 0.0));
             amounts.push_back(std::nextafter(half, 1e300));
         }
+    }
+    // Amounts whose digits after the 18th read 4999995... or 5000004...: only
+    // the exact expansion tells which way they go. Shown to their 18th digit.
+    for (double amount : {0x1.cb58fccfa4824p+9, 0x1.02d03783b7391p+13, 0x1.efef6ad703eb1p+18,
+                          0x1.038da52b0bc13p+17, 0x1.8c40554433fbdp+12}) {
+        const int decimals = 17 - static_cast<int>(std::floor(std::log10(amount)));
+        EXPECT_EQ(MoneyText(amount, plain, decimals), ReferenceDigits(amount, decimals))
+            << std::hexfloat << amount;
     }
     for (double amount : amounts) {
         for (int decimals : {0, 2, 5}) {
