@@ -1,4 +1,3 @@
-#include "app/about.h"
 #include "app/calc.h"
 #include "app/error_guard.h"
 #include "app/startup.h"
@@ -6,12 +5,12 @@
 
 int main(int argc, char** argv) {
     PreferXcbOnWayland();
+    FontConfigurationWarmUp fonts;
     TApplication app(argc, argv);
+    fonts.Join();
     ConfigureApplication();
 
     TForm1 form;
-    TAboutBox aboutBox(&form);
-    form.AboutBox = &aboutBox;
     form.show();
     return app.exec();
 }

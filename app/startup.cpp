@@ -2,6 +2,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <system_error>
+
+#if FINTARO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+FontConfigurationWarmUp::FontConfigurationWarmUp() {
+#if FINTARO_HAVE_FONTCONFIG
+    try {
+        thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the fonts load when first needed, as usual.
+    }
+#endif
+}
 
 void ConfigureApplication() {
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -27,11 +27,11 @@ void Report(const char* key, double value) {
 // Start-up of the program itself: the same steps as its main(), up to the
 // first frame of the main window.
 int StartupOfProgram(int argc, char** argv) {
+    FontConfigurationWarmUp fonts;
     TApplication app(argc, argv);
+    fonts.Join();
     ConfigureApplication();
     TForm1 form;
-    TAboutBox aboutBox(&form);
-    form.AboutBox = &aboutBox;
     bench::RunUntilPainted(&form, [&form] { form.show(); });
     Report("peak_bytes", static_cast<double>(bench::PeakResidentBytes()));
     return 0;
