@@ -127,7 +127,7 @@ public:
     QAction* CreditCardCalculator1 = nullptr;
     QAction* N1 = nullptr;
     QAction* ShowTabs1 = nullptr;
-    TAboutBox* AboutBox = nullptr;
+    TAboutBox* AboutBox = nullptr;  // made on first use unless given
 
     // --- result table panel
     QFrame* Panel3 = nullptr;
@@ -250,6 +250,7 @@ private:
     QWidget* focusPage_ = nullptr;
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
+    std::unique_ptr<TAboutBox> ownAboutBox_;
 };
 
 // The one main window of the run, as the handlers of other windows see it.

@@ -49,7 +49,12 @@ void TForm1::Label9Click(QObject*) {
 }
 
 void TForm1::GlyphLabel1Click(QObject*) {
-    if (AboutBox) AboutBox->ShowCentredModal();
+    // Made on first use: start-up does not wait for a box seldom opened.
+    if (!AboutBox) {
+        ownAboutBox_ = std::make_unique<TAboutBox>(this);
+        AboutBox = ownAboutBox_.get();
+    }
+    AboutBox->ShowCentredModal();
 }
 
 void TForm1::GlyphLabel5Click(QObject*) {

@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QTableView>
 
+#include "app/about.h"
 #include "app/calc.h"
 #include "app/error_guard.h"
 #include "app/form_builder.h"

@@ -82,8 +82,10 @@ private slots:
         QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(helpPath)});
     }
 
+    // The window makes its about box on the first click, as the program does.
     void aboutShowsTheSameBoxCentredAndEnterClosesIt() {
         ShownWindow w;
+        w->AboutBox = nullptr;
         QList<QRect> seen;
         QList<TAboutBox*> boxes;
         for (int run = 0; run < 2; ++run) {
@@ -96,11 +98,13 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Return);
             });
             w->GlyphLabel1->click();
-            QCOMPARE(w.about->result(), 1);
+            QVERIFY(w->AboutBox != nullptr);
+            QCOMPARE(w->AboutBox->result(), 1);
         }
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0], w.about.get());
-        QCOMPARE(boxes[1], w.about.get());
+        QCOMPARE(boxes[0], w->AboutBox);
+        QCOMPARE(boxes[1], w->AboutBox);
+        QCOMPARE(w->AboutBox->parentWidget(), w.form.get());
         const QPoint centre = w->screen()->geometry().center();
         for (const QRect& r : seen) QVERIFY(qAbs(r.center().x() - centre.x()) <= 1);
         for (const QRect& r : seen) QVERIFY(qAbs(r.center().y() - centre.y()) <= 1);
