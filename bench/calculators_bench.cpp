@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
 #include "app/calc.h"
 #include "bench/bench_support.h"
@@ -20,6 +21,29 @@ void ClickToTableShown(benchmark::State& state, MainWindow& window, QPushButton*
     for (auto _ : state) bench::RunUntilPainted(grid, [button] { button->click(); });
     state.counters["grid_rows"] = window->Table.RowCount();
 }
+
+// The first click in a fresh window, the slowest: the table grows from
+// nothing, and the panel appears and widens the window.
+void FirstClickToTableShown(benchmark::State& state, void (*setUp)(TForm1&),
+                            QPushButton* TForm1::*button) {
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<MainWindow>();
+        setUp(**window);
+        QPushButton* calculate = (**window).*button;
+        state.ResumeTiming();
+        bench::RunUntilPainted((*window)->StringGrid1->viewport(),
+                               [calculate] { calculate->click(); });
+        state.PauseTiming();
+        rows = (*window)->Table.RowCount();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["grid_rows"] = rows;
+}
+
+void SetUpLargestMortgage(TForm1& form) { bench::SetUpMortgage(form, core::kMortgageMaxTerm); }
 
 void BM_CompoundDefault_ClickToTable(benchmark::State& state) {
     MainWindow window;
@@ -110,6 +134,25 @@ void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundDefault, bench::SetUpDefaultCompound,
+                  &TForm1::Button1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundLargest, bench::SetUpLargestCompound,
+                  &TForm1::Button1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstClickToTableShown, MortgageLongest, SetUpLargestMortgage, &TForm1::Button2)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstClickToTableShown, CreditCardMonthLimit, bench::SetUpCreditCardAtMonthLimit,
+                  &TForm1::Button3)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_CompoundDefault_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompoundDefault_BareLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompoundLargest_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
