@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -36,6 +37,13 @@ public:
         : target_(target), pageCount_(pageCount), progress_(progress) {}
 
     bool Cancelled() const { return cancelled_; }
+    int PagesDone() const { return pagesDone_; }
+
+    // Reports the last page; a cancel pressed while it was drawn counts too.
+    void Finish() {
+        pagesDone_ = pageCount_;
+        if (progress_ && !progress_(pagesDone_, pageCount_)) cancelled_ = true;
+    }
 
     void SetFontHeight(int height) override { target_.SetFontHeight(height); }
     int TextWidth(std::string_view text) override { return target_.TextWidth(text); }
@@ -90,16 +98,36 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
     area = PainterCanvas::LayoutSize(printer);
     core::PrintStatus status = core::PrintStatus::DeviceFailed;
     QString reason = Tr("The printer stopped in the middle of the print job.");
+    bool cancelled = false;
+    int pagesDone = 0;
+    int pageCount = 0;
     try {
         PainterCanvas canvas(painter, printer);
         const int rowsPerPage = core::RowsPerPage(area.height());
-        const int pageCount = rowsPerPage > 0 ? core::PageCount(table.RowCount(), rowsPerPage) : 0;
+        pageCount = rowsPerPage > 0 ? core::PageCount(table.RowCount(), rowsPerPage) : 0;
         ReportingCanvas reporting(canvas, pageCount, progress);
         status = core::PrintTableLayout(reporting, heading.toStdString(), table, columnWidths,
                                         area.width(), area.height());
-        if (reporting.Cancelled()) reason.clear();
+        if (status == core::PrintStatus::Printed) reporting.Finish();
+        cancelled = reporting.Cancelled();
+        pagesDone = reporting.PagesDone();
     } catch (const std::exception& e) {
         reason = Tr("The table could not be printed: %1").arg(QString::fromUtf8(e.what()));
+    }
+    if (cancelled) {
+        const bool aborted = printer.abort();
+        painter.end();
+        // A file cut short is no use to anyone; a printer that could not drop
+        // the job may still print what it was sent, and the user should know.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            QFile::remove(printer.outputFileName());
+            return Fail(error, QString());
+        }
+        if (aborted) return Fail(error, QString());
+        return Fail(error, Tr("Printing was cancelled after %1 of %2 pages; the printer may still "
+                              "print the pages it was sent.")
+                               .arg(pagesDone)
+                               .arg(pageCount));
     }
     if (status != core::PrintStatus::Printed) {
         printer.abort();  // where the platform can cancel a job; ending it otherwise

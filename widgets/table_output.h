@@ -15,8 +15,8 @@ class ResultTable;
 
 namespace widgets {
 
-// Told after every page but the last with the pages done so far and the
-// job's page count; returning false cancels the job.
+// Told after every page with the pages done so far and the job's page count;
+// returning false cancels the job.
 using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
 
 // Prints the result table on `printer` as it is set up (the caller shows the
@@ -25,8 +25,9 @@ using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
 // in screen pixels. Returns false with the reason in `error` (when given) if
 // the page is too short for a row, the printer cannot start the job, or the
 // job fails on the way; nothing is printed in the first two cases. Also
-// false, with an empty reason, when `progress` cancels the job: the job is
-// then abandoned where the platform allows, else ended where it stopped.
+// false when `progress` cancels the job: a PDF file being written is removed
+// and a job the printer can drop is dropped, with an empty reason; a job the
+// printer could not drop ends where it stopped, and the reason says so.
 bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
                 const std::array<int, 3>& columnWidths, QString* error,
                 const PrintProgress& progress = {});

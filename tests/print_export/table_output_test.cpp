@@ -235,7 +235,7 @@ void TableOutputTest::printReportsAnUnwritablePdf() {
     QVERIFY2(error.contains(QStringLiteral("table.pdf")), qPrintable(error));
 }
 
-// Upright pages hold 68 rows: 300 rows make 5 pages, reported after pages 1-4.
+// Upright pages hold 68 rows: 300 rows make 5 pages, each reported when done.
 void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
     const QString pdf = dir_.filePath(QStringLiteral("progress.pdf"));
     QPrinter printer(QPrinter::HighResolution);
@@ -250,8 +250,9 @@ void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
                                      return true;
                                  }),
              qPrintable(error));
-    const QList<QPair<int, int>> allPages{{1, 5}, {2, 5}, {3, 5}, {4, 5}};
+    const QList<QPair<int, int>> allPages{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
     QCOMPARE(reports, allPages);
+    QVERIFY(QFile::exists(pdf));
 
     reports.clear();
     QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
@@ -262,11 +263,13 @@ void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
     QVERIFY2(error.isEmpty(), qPrintable(error));  // a cancel is not a failure to report
     const QList<QPair<int, int>> untilCancelled{{1, 5}, {2, 5}};
     QCOMPARE(reports, untilCancelled);
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() && QFile::exists(pdf)) {
-        const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[3-9]"))),
-                 qPrintable(info));
-    }
+    QVERIFY2(!QFile::exists(pdf), "a file cut short is removed");
+
+    // A cancel pressed while the last page was drawn still counts.
+    QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
+                                 [](int done, int count) { return done < count; }));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TableOutputTest::exportWritesTheTableAndReplacesAnOldFile() {

@@ -165,6 +165,7 @@ private slots:
         QVERIFY(match.captured(1).toInt() < pages);
         QVERIFY(modal);
         QVERIFY(w.errors.isEmpty());
+        QVERIFY2(!QFile::exists(pdf), "the file cut short is removed");
     }
 
     void aFailedPrintSaysSo() {
