@@ -4,8 +4,9 @@
 
 // Loads the system's font configuration on a thread of its own while the
 // application object connects to the display: the first text the window lays
-// out would otherwise wait for it. Join it (or let it go out of scope) before
-// the first widget is made, so that the two never load it at once.
+// out would otherwise wait for it. Make it before the application object and
+// join it before the first widget is made, so that the two never load it at
+// once.
 class FontConfigurationWarmUp {
 public:
     FontConfigurationWarmUp();
