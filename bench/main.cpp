@@ -8,8 +8,10 @@
 #include "app/error_guard.h"
 #include "app/startup.h"
 #include "bench/probes.h"
+#include "skin/PlatformChoice.h"
 
 int main(int argc, char** argv) {
+    PreferXcbOnWayland();  // as the program itself does
     if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0) return RunProbe(argv[2], argc, argv);
 
     TApplication app(argc, argv);

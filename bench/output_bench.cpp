@@ -2,9 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 
 #include "bench/workloads.h"
@@ -55,6 +59,27 @@ void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
 }
 
+// The same bytes written as the export writes them: beside the target, made
+// durable, then renamed over it.
+void BM_ExportLargestTable_FwriteSyncRenameFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
+    const std::string partial = path + ".part";
+    const std::string content = core::ExportTableText(LargestTable(), 0);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(partial.c_str(), "wb");
+        const bool written =
+            file != nullptr && std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
+            std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
+        if (file != nullptr) std::fclose(file);
+        if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
+}
+
 // Keeps what one page draws, as a printer driver would, and forgets it at
 // the next page.
 class RecordingCanvas : public core::PrintCanvas {
@@ -85,10 +110,12 @@ private:
     std::vector<Text> texts_;
 };
 
+// A4 upright with margins of 10 mm, in tenths of a millimetre, as both print
+// benchmarks use it.
+constexpr int kWidth = 1900;
+constexpr int kHeight = 2770;
+
 void BM_PrintLargestTable(benchmark::State& state) {
-    // A4 portrait less the margins of a typical printer, in tenths of a millimetre.
-    constexpr int kWidth = 2000;
-    constexpr int kHeight = 2870;
     const int pages = core::PageCount(LargestTable().RowCount(), core::RowsPerPage(kHeight));
     for (auto _ : state) {
         RecordingCanvas canvas;
@@ -103,22 +130,33 @@ void BM_PrintLargestTable(benchmark::State& state) {
 // window's print link does once the print dialog is confirmed.
 void BM_PrintLargestTableToPdf(benchmark::State& state) {
     QTemporaryDir dir;
+    int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("table.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         QString error;
+        // The window's progress dialog is told of every page the same way.
+        const auto progress = [&pages](int done, int count) {
+            pages = count;
+            benchmark::DoNotOptimize(done);
+            return true;
+        };
         if (!widgets::PrintTable(printer, QStringLiteral("Compound Interest Table - fintarocalc.example"),
-                                 LargestTable(), {80, 200, 200}, &error)) {
+                                 LargestTable(), {80, 200, 200}, &error, progress)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
     }
+    state.counters["pages"] = pages;
 }
 
 }  // namespace
 
 BENCHMARK(BM_ExportLargestTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportLargestTable_OneFwriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLargestTable_FwriteSyncRenameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintLargestTableToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

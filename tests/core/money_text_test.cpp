@@ -190,7 +190,7 @@ TEST(MoneyTextTest, AgreesWithTheExactExpansionEverywhere) {
             << std::hexfloat << amount;
     }
     for (double amount : amounts) {
-        for (int decimals : {0, 2, 5}) {
+        for (int decimals : {0, 2, 5, 18}) {
             const std::string expected = ReferenceDigits(amount, decimals);
             ASSERT_EQ(MoneyText(amount, plain, decimals), expected)
                 << std::setprecision(17) << amount << " to " << decimals << " decimals";
