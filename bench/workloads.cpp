@@ -7,6 +7,7 @@
 
 #include "app/calc.h"
 #include "bench/bench_support.h"
+#include "core/balance_table.h"
 
 namespace bench {
 
@@ -86,38 +87,30 @@ double BareCompoundLoop(const core::CompoundInputs& in) {
     return balance;
 }
 
-namespace {
-
-// One month of a loan: the balance after the payment and a month's interest.
-double NextBalance(double balance, long double payment, long double rate) {
-    const long double b = balance;
-    return static_cast<double>(b - (payment - b * rate));
-}
-
-}  // namespace
-
 double BareMortgageLoop(const core::MortgageInputs& in) {
     const long double rate = in.annualRate / 1200;
     const double factor = std::pow(1 + in.annualRate / 1200, static_cast<double>(in.term));
     const long double payment = in.amount * factor * rate / (factor - 1);
-    double plain = in.amount;
-    double extra = in.amount;
+    core::LoanBalances balances{in.amount, in.amount};
+    std::int32_t monthsSaved = 0;
     for (std::int64_t i = 1; i <= in.term - 1; ++i) {
-        plain = std::max(NextBalance(plain, payment, rate), 0.0);
-        extra = std::max(NextBalance(extra, payment + in.additional, rate), 0.0);
+        core::SettleLoanMonth(balances,
+                              core::NextLoanBalances(balances, rate, payment, payment + in.additional),
+                              monthsSaved);
     }
-    return plain + extra;
+    return balances.plain + balances.extra;
 }
 
 double BareCreditCardLoop(const core::CreditCardInputs& in) {
     const long double rate = in.annualRate / 1200;
-    double plain = in.balance;
-    double extra = in.balance;
+    const long double extraPayment = static_cast<long double>(in.minimum) + in.additional;
+    core::LoanBalances balances{in.balance, in.balance};
+    std::int32_t monthsSaved = 0;
     do {
-        plain = std::max(NextBalance(plain, in.minimum, rate), 0.0);
-        extra = std::max(NextBalance(extra, static_cast<long double>(in.minimum) + in.additional, rate), 0.0);
-    } while (plain > 0 || extra > 0);
-    return plain + extra;
+        core::SettleLoanMonth(balances, core::NextLoanBalances(balances, rate, in.minimum, extraPayment),
+                              monthsSaved);
+    } while (balances.plain > 0 || balances.extra > 0);
+    return balances.plain + balances.extra;
 }
 
 }  // namespace bench

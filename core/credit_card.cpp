@@ -47,35 +47,25 @@ CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
     const long double plainPayment = inputs.minimum;
     const long double extraPayment = static_cast<long double>(inputs.minimum) + inputs.additional;
 
-    double plain = inputs.balance;
-    double extra = inputs.balance;
+    LoanBalances balances{inputs.balance, inputs.balance};
     std::int32_t monthsSaved = 0;
     CalendarMonth month = current;
     std::int32_t row = 0;
     do {
         if (row == kCreditCardMaxMonths) return refuse();
         ++row;
-        const long double p = plain;
-        const long double e = extra;
         // The payment must cover the month's interest...
-        if (plainPayment - p * r < 0) return refuse();
-        const auto nextPlain = static_cast<double>(p - (plainPayment - p * r));
-        const auto nextExtra = static_cast<double>(e - (extraPayment - e * r));
-        if (!std::isfinite(nextPlain) || !std::isfinite(nextExtra)) return tooLarge();
+        if (plainPayment - static_cast<long double>(balances.plain) * r < 0) return refuse();
+        const LoanBalances next = NextLoanBalances(balances, r, plainPayment, extraPayment);
+        if (!std::isfinite(next.plain) || !std::isfinite(next.extra)) return tooLarge();
         // ...and lower the balance, or the balance is never paid off.
-        if (plain > 0 && !(nextPlain < plain)) return refuse();
+        if (balances.plain > 0 && !(next.plain < balances.plain)) return refuse();
 
-        plain = nextPlain > 0 ? nextPlain : 0.0;
-        if (nextExtra > 0) {
-            extra = nextExtra;
-        } else {
-            extra = 0;
-            if (plain > 0) ++monthsSaved;
-        }
+        SettleLoanMonth(balances, next, monthsSaved);
         table.SetRowCount(row + 1);
         month = NextCalendarMonth(month);
-        table.SetBalanceRow(row, month.month, month.year, plain, extra);
-    } while (plain > 0 || extra > 0);
+        table.SetBalanceRow(row, month.month, month.year, balances.plain, balances.extra);
+    } while (balances.plain > 0 || balances.extra > 0);
 
     result.months = row;
     result.monthsSaved = monthsSaved;

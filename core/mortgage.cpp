@@ -76,26 +76,15 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
         const long double r = rate;
         const long double plainPayment = payment;
         const long double extraPayment = static_cast<long double>(payment) + inputs.additional;
-        double plain = inputs.amount;
-        double extra = inputs.amount;
+        LoanBalances balances{inputs.amount, inputs.amount};
         CalendarMonth month = current;
         for (std::int32_t i = 1; i <= term - 1; ++i) {
-            const long double p = plain;
-            const long double e = extra;
-            const auto nextPlain = static_cast<double>(p - (plainPayment - p * r));
-            const auto nextExtra = static_cast<double>(e - (extraPayment - e * r));
-            if (!std::isfinite(nextPlain) || !std::isfinite(nextExtra)) return tooLarge();
-
-            plain = nextPlain > 0 ? nextPlain : 0.0;
-            if (nextExtra > 0) {
-                extra = nextExtra;
-            } else {
-                extra = 0;
-                if (plain > 0) ++monthsSaved;
-            }
+            const LoanBalances next = NextLoanBalances(balances, r, plainPayment, extraPayment);
+            if (!std::isfinite(next.plain) || !std::isfinite(next.extra)) return tooLarge();
+            SettleLoanMonth(balances, next, monthsSaved);
             month = NextCalendarMonth(month);
-            table.SetBalanceRow(i, month.month, month.year, plain, extra);
-            if (plain == 0 && extra == 0) break;
+            table.SetBalanceRow(i, month.month, month.year, balances.plain, balances.extra);
+            if (balances.plain == 0 && balances.extra == 0) break;
         }
     }
 
