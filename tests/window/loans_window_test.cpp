@@ -22,6 +22,8 @@ private:
 private slots:
     void mortgageCalculatesAndShowsItsTableBesideThePage() {
         ShownWindow w;
+        QTest::mouseClick(w->Button1, Qt::LeftButton);  // empties the balance heading
+        QCOMPARE(w->Label24->text(), QString());
         w->MortgageCalculator1->trigger();
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
@@ -67,6 +69,8 @@ private slots:
 
     void creditCardCalculatesAndKeepsItsBoxWhenLeft() {
         ShownWindow w;
+        QTest::mouseClick(w->Button1, Qt::LeftButton);  // empties the balance heading
+        QCOMPARE(w->Label24->text(), QString());
         w->CreditCardCalculator1->trigger();
         QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(w->creditcard_result->text(),
