@@ -25,7 +25,7 @@ CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOption
                                   const RegionalSettings& region) {
     CompoundInputs in;
     in.principal = ReadFieldNumberOr(texts.principal, 1, region);
-    in.periods = ReadFieldWholeNumberOr(texts.periods, 1, region);
+    in.periods = ReadFieldCountOr(texts.periods, 1, region);
     in.rate = ReadFieldNumberOr(texts.rate, 1, region);
     in.withdrawal = ReadFieldNumberOr(texts.withdrawal, 1, region);
     in.waitForMinimum = minimumOptionInForce;

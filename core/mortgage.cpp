@@ -34,7 +34,7 @@ MortgageInputs ReadMortgageInputs(const MortgageFields& fields, const RegionalSe
     MortgageInputs inputs;
     inputs.amount = ReadFieldNumberOr(fields.amount, 1000, region);
     inputs.annualRate = ReadFieldNumberOr(fields.rate, 5, region);
-    inputs.term = ReadFieldWholeNumberOr(fields.term, 12, region);
+    inputs.term = ReadFieldCountOr(fields.term, 12, region);
     inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100, region));
     return inputs;
 }

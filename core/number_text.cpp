@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace core {
 
@@ -63,6 +64,13 @@ double ReadFieldNumberOr(std::string_view text, double fallback, const RegionalS
 std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback,
                                     const RegionalSettings& region) {
     return ReadFieldWholeNumber(text, region).value_or(fallback);
+}
+
+std::int64_t ReadFieldCountOr(std::string_view text, std::int64_t fallback,
+                              const RegionalSettings& region) {
+    const auto value = ReadFieldNumber(text, region);
+    if (!value) return fallback;
+    return RoundHalfEven(*value).value_or(std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace core

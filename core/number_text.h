@@ -38,4 +38,11 @@ double ReadFieldNumberOr(std::string_view text, double fallback, const RegionalS
 std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback,
                                     const RegionalSettings& region);
 
+// A count (periods, months): the field's number rounded half to even, or
+// `fallback` when it cannot be converted. A number past the 64-bit range reads
+// as the largest 64-bit value, so that the caller's limit refuses it instead
+// of a fallback standing in for what was typed.
+std::int64_t ReadFieldCountOr(std::string_view text, std::int64_t fallback,
+                              const RegionalSettings& region);
+
 }  // namespace core

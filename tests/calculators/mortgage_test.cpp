@@ -273,7 +273,7 @@ TEST(Mortgage, TermLimit) {
         {"1048575.5", true, 2},  // rounds to the even 1048576
         {"1048576", true, 2},
         {"2147483648", true, 2},              // past 32 bits
-        {"99999999999999999999", false, 13},  // past 64 bits: the fallback 12
+        {"99999999999999999999", true, 2},    // past 64 bits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.term);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,11 +160,11 @@ TEST(CompoundInterestTest, ReadsFieldsWithFallbacks) {
          true,
          comma,
          Inputs(1, 1, 1, 1, true, 0)},
-        {"count too large for 64 bits",
+        {"count too large for 64 bits reads as the largest, to be refused",
          {"1", "99999999999999999999", "1", "1", "1"},
          false,
          {},
-         Inputs(1, 1, 1, 1)},
+         Inputs(1, std::numeric_limits<std::int64_t>::max(), 1, 1)},
         {"minimum ignored without option",
          {"1", "1", "1", "1", "500"},
          false,
