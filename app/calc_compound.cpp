@@ -130,7 +130,9 @@ void TForm1::Button1Click(QObject*) {
     columns->resizeSection(1, (StringGrid1->width() - columns->sectionSize(0)) / 2);
     columns->resizeSection(2, columns->sectionSize(1));
 
-    ShowTablePanel(Panel3, CheckBox1->isChecked());
+    // An overflow stops the run part-way: the panel stays as it was.
+    if (result.outcome != core::CompoundOutcome::Overflow)
+        ShowTablePanel(Panel3, CheckBox1->isChecked());
     compound_result->setText(QString::fromStdString(result.resultText));
     compound_result->setCursorPosition(0);
 }

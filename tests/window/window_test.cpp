@@ -2,6 +2,7 @@
 // page and the handling of errors that escape a handler.
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,7 +10,10 @@
 #include <QTableView>
 #include <stdexcept>
 
+#include "core/frame_rules.h"
 #include "core/regional_settings.h"
+#include "skin/BitCache.h"
+#include "skin/Skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
@@ -129,6 +133,9 @@ private slots:
         QTest::newRow("count beyond 32 bits") << "3000000000"
                                               << "5"
                                               << "At most 500000 periods" << 1;
+        QTest::newRow("count beyond 64 bits") << "99999999999999999999"
+                                              << "5"
+                                              << "At most 500000 periods" << 1;
         QTest::newRow("overflow keeps the rows") << "1100"
                                                  << "100"
                                                  << "Value too large" << 1023 + 1;
@@ -144,6 +151,29 @@ private slots:
         Calculate(w, QStringLiteral("$1"), periods, rate, QStringLiteral("$0"));
         QCOMPARE(w->compound_result->text(), result);
         QCOMPARE(w->StringGrid1->model()->rowCount(), gridRows);
+    }
+
+    // The table box follows the check box after a run, but an overflow leaves
+    // the panel as it was, shown or hidden.
+    void overflowLeavesTheTablePanelAsItWas() {
+        ShownWindow w;
+        Calculate(w, QStringLiteral("$1"), QStringLiteral("1100"), QStringLiteral("100"),
+                  QStringLiteral("$0"));
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->CheckBox1->isChecked());
+        QCOMPARE(w->compound_result->text(), QStringLiteral("Value too large"));
+        QVERIFY(w->Panel3->isHidden());
+
+        Calculate(w, QStringLiteral("$1"), QStringLiteral("10"), QStringLiteral("100"),
+                  QStringLiteral("$0"));
+        QVERIFY(!w->Panel3->isHidden());
+        const int wide = w->width();
+        w->compound_n->setText(QStringLiteral("1100"));
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->CheckBox1->isChecked());
+        QCOMPARE(w->compound_result->text(), QStringLiteral("Value too large"));
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->width(), wide);
     }
 
     void negativeAmountsReadMinusSymbolNumberInEveryRegion_data() {
@@ -200,6 +230,63 @@ private slots:
         QCOMPARE(w->DanHint1->VisibleBalloon()->text(),
                  QStringLiteral("Click this button to calculate the future value"));
         QCOMPARE(w->DanHint1->HintWidget(), w->Button1);
+    }
+
+    // The frame of the window as shown: pieces at the corners, bands along the
+    // edges, the caption in white in the strip, the window's own white inside.
+    void theFrameIsComposedForTheShownWindow() {
+        ShownWindow w;
+        const int W = w->width(), H = w->height();
+        QTRY_COMPARE(w->Skinner1->FrameImage().size(), QSize(W, H));
+        const QImage f = w->Skinner1->FrameImage();
+        auto piece = [](const char* name) {
+            const QString n = QString::fromLatin1(name);
+            QFile file(TBitCache::BuiltInPath(n));
+            return file.open(QIODevice::ReadOnly) ? ReadWindowsBitmap(file.readAll(), n) : QImage();
+        };
+        const QImage top = piece("top"), left = piece("left"), right = piece("right"),
+                     bottom = piece("bottom"), topLeft = piece("topleft"),
+                     topRight = piece("topright"), bottomLeft = piece("bottomleft"),
+                     bottomRight = piece("bottomright");
+        const QRgb white = qRgb(255, 255, 255);
+        auto expected = [&](int x, int y) -> QRgb {
+            if (x >= W - 26 && y < 26) return topRight.pixel(x - (W - 26), y);
+            if (x < 26 && y < 26) return topLeft.pixel(x, y);
+            if (x < 10 && y >= H - 10) return bottomLeft.pixel(x, y - (H - 10));
+            if (x >= W - 10 && y >= H - 10) return bottomRight.pixel(x - (W - 10), y - (H - 10));
+            if (y >= H - 6) return bottom.pixel(0, y - (H - 6));
+            if (x >= W - 6) return right.pixel(x - (W - 6), 0);
+            if (y < 26) return top.pixel(0, y);
+            if (x < 6) return left.pixel(x, 0);
+            return white;
+        };
+        int captionPixels = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb got = f.pixel(x, y) | 0xFF000000u;
+                const QRgb want = expected(x, y) | 0xFF000000u;
+                const bool inCaption = x >= 15 && x < W - 26 && y >= 5 && y < 26;
+                if (inCaption && got == white && want != white) {
+                    ++captionPixels;
+                    continue;
+                }
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1,%2) is %3, expected %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got, 8, 16)
+                                         .arg(want, 8, 16)));
+            }
+        QVERIFY(captionPixels > 50);
+
+        // Its settings: no sizing bands, dragged by the strip of the top piece.
+        using core::HitCode;
+        QCOMPARE(w->Skinner1->CaptionHeight(), 26);
+        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(2, H / 2)), HitCode::Client);
+        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(W - 1, H - 1)), HitCode::Client);
+        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(2, 2)), HitCode::Caption);
+        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(W / 2, 25)), HitCode::Caption);
+        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(W / 2, 26)), HitCode::Client);
     }
 
     void minimisePictureMinimisesTheWindow() {
