@@ -108,6 +108,7 @@ private slots:
     void ratioSetters_data();
     void ratioSetters();
     void creationTakesOwnerSize();
+    void movingFollowsOnMovingOrTheSnappingRules();
 };
 
 void SkinFrameTest::pieceFiles_data() {
@@ -580,6 +581,30 @@ void SkinFrameTest::creationTakesOwnerSize() {
     QCOMPARE(skinner.captionFont().family(), QString("Arial"));
     QCOMPARE(skinner.captionFont().pixelSize(), 11);
     QVERIFY(skinner.captionFont().bold());
+}
+
+// Without OnMoving the proposed rectangle snaps to the screen's edges; with
+// it, the handler alone decides: no snapping, no clamping.
+void SkinFrameTest::movingFollowsOnMovingOrTheSnappingRules() {
+    QWidget owner;
+    owner.resize(200, 100);
+    TSkinner skinner(&owner);
+    TRect r{5, 100, 205, 200};
+    skinner.WMMoving(r);
+    QCOMPARE(r, (TRect{0, 100, 200, 200}));
+
+    QObject* sender = nullptr;
+    skinner.OnMoving = [&](QObject* s, TRect& rect) {
+        sender = s;
+        rect.top += 1;
+        rect.bottom += 1;
+    };
+    for (const TRect proposed : {TRect{5, 100, 205, 200}, TRect{-50, -40, 150, 60}}) {
+        r = proposed;
+        skinner.WMMoving(r);
+        QCOMPARE(sender, &skinner);
+        QCOMPARE(r, (TRect{proposed.left, proposed.top + 1, proposed.right, proposed.bottom + 1}));
+    }
 }
 
 QTEST_MAIN(SkinFrameTest)

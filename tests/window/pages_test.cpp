@@ -59,6 +59,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->creditcard_p);
     }
 
+    // The same switch through the real popup: opened by the View link, chosen
+    // with the mouse and then with the keyboard.
+    void theViewMenuSwitchesPagesByMouseAndKeys() {
+        ShownWindow w;
+        w->CheckBox1->setChecked(true);
+        ShownWindow::Focus(w->compound_n);
+
+        w->GlyphLabel2->click();
+        QTRY_VERIFY(w->PopupMenu1->isVisible());
+        QTest::mouseClick(w->PopupMenu1, Qt::LeftButton, {},
+                          w->PopupMenu1->actionGeometry(w->MortgageCalculator1).center());
+        QTRY_VERIFY(!w->PopupMenu1->isVisible());
+        QCOMPARE(w->a0->currentIndex(), 1);
+        QVERIFY(!w->CheckBox1->isChecked());  // the page's leave step ran
+        QVERIFY(w->Panel3->isHidden());
+        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->mortgage_p);
+
+        w->GlyphLabel2->click();
+        QTRY_VERIFY(w->PopupMenu1->isVisible());
+        w->PopupMenu1->setActiveAction(w->MortgageCalculator1);
+        QTest::keyClick(w->PopupMenu1, Qt::Key_Down);
+        QCOMPARE(w->PopupMenu1->activeAction(), w->CreditCardCalculator1);
+        QTest::keyClick(w->PopupMenu1, Qt::Key_Return);
+        QTRY_VERIFY(!w->PopupMenu1->isVisible());
+        QCOMPARE(w->a0->currentIndex(), 2);
+        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->creditcard_p);
+    }
+
     void choosingTheCurrentPageChangesNothing() {
         ShownWindow w;
         w->CheckBox1->setChecked(true);
