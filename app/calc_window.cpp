@@ -204,8 +204,9 @@ void TForm1::NameControls() {
         {creditcard_result, Label30->text()}, {Image2, Image2->toolTip()}};
     for (const auto& [control, text] : labelled)
         control->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
+    // Each logo piece is named by its caption; all three open the same site.
     for (QLabel* piece : {Label7, Label8, Label9})
-        piece->setAccessibleName(QString::fromLatin1(fintaro::kProductDomain));
+        piece->setAccessibleDescription(QString::fromLatin1(fintaro::kProductDomain));
 }
 
 void TForm1::FormCreate(QObject*) {

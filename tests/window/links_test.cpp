@@ -137,7 +137,11 @@ private slots:
                  w->Label7, w->Label8, w->Label9}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
             QVERIFY(a);
-            QVERIFY(!a->text(QAccessible::Name).isEmpty());
+            const auto* glyphLink = qobject_cast<TGlyphLabel*>(link);
+            const QString caption =
+                glyphLink ? glyphLink->Caption() : qobject_cast<QLabel*>(link)->text();
+            QVERIFY(!caption.isEmpty());
+            QCOMPARE(a->text(QAccessible::Name), caption);
             QVERIFY(a->actionInterface());
             QVERIFY(a->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
