@@ -27,10 +27,13 @@ function(fintaro_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set(platform "QT_QPA_PLATFORM=offscreen")
   endif()
+  # LC_ALL=C.UTF-8: the expected texts are those of the default region ("$",
+  # decimal point), whatever the locale of the machine running the tests;
+  # tests of other regions choose theirs explicitly.
   # use_tls=0: the leak checker of GCC 12 crashes while scanning the dynamic
   # thread-local storage of the plugins Qt loads; the suppressions name leaks
   # inside system libraries.
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "${platform};QT_QPA_PLATFORMTHEME=;QT_STYLE_OVERRIDE=;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:use_tls=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT "${platform};LC_ALL=C.UTF-8;LANGUAGE=;QT_QPA_PLATFORMTHEME=;QT_STYLE_OVERRIDE=;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:use_tls=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     TIMEOUT 600)
 endfunction()
