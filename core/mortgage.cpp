@@ -10,11 +10,13 @@
 namespace core {
 namespace {
 
-// (1 + r) to the power N by repeated multiplication, each product a double.
-// Stops early once the factor has overflowed: it stays infinite.
+// (1 + r) to the power N by repeated multiplication, each product taken in
+// extended precision and stored as a double. Stops early once the factor has
+// overflowed: it stays infinite.
 double GrowthFactor(double growth, std::int32_t term) {
     double factor = 1.0;
-    for (std::int32_t i = 0; i < term && std::isfinite(factor); ++i) factor = factor * growth;
+    for (std::int32_t i = 0; i < term && std::isfinite(factor); ++i)
+        factor = static_cast<double>(static_cast<long double>(factor) * growth);
     return factor;
 }
 
@@ -63,8 +65,8 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
         !std::isfinite(inputs.additional))
         return tooLarge();
 
-    const double rate = inputs.annualRate / 1200;
-    const double factor = GrowthFactor(1 + rate, term);
+    const double rate = static_cast<double>(static_cast<long double>(inputs.annualRate) / 1200);
+    const double factor = GrowthFactor(static_cast<double>(1.0L + rate), term);
 
     std::int32_t monthsSaved = 0;
     if (factor > 1) {
