@@ -57,8 +57,9 @@ struct MortgageResult {
 
 // Reads the fields: amount, rate, term and additional payment fall back to
 // 1000, 5, 12 and 100 when their text cannot be converted; the term and the
-// additional payment are rounded half to even (and fall back when the rounding
-// does not fit 64 bits).
+// additional payment are rounded half to even. An additional payment past 64
+// bits falls back; a term past 64 bits reads as the largest 64-bit value, to
+// be refused.
 MortgageInputs ReadMortgageInputs(const MortgageFields& fields, const RegionalSettings& region);
 
 // One run of the mortgage page: fills `table` (cleared first, titles in row 0,

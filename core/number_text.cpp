@@ -34,7 +34,12 @@ std::optional<double> ConvertCleanNumber(std::string_view cleaned, const Regiona
     const char* first = cleaned.data();
     const char* last = first + cleaned.size();
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+    if (ptr != last) return std::nullopt;
+    // Out of range with no whole digit above zero is an underflow: it reads as 0.
+    if (ec == std::errc::result_out_of_range &&
+        cleaned.substr(0, cleaned.find('.')).find_first_not_of('0') == std::string_view::npos)
+        return 0.0;
+    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -68,9 +73,18 @@ std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback
 
 std::int64_t ReadFieldCountOr(std::string_view text, std::int64_t fallback,
                               const RegionalSettings& region) {
-    const auto value = ReadFieldNumber(text, region);
-    if (!value) return fallback;
-    return RoundHalfEven(*value).value_or(std::numeric_limits<std::int64_t>::max());
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    const std::string cleaned = CleanNumberText(text);
+    if (const auto value = ConvertCleanNumber(cleaned, region))
+        return RoundHalfEven(*value).value_or(kLargest);
+    // Past even the double range: a whole part of more than 19 digits, in a
+    // text the region can read, is still a count too large, not an unreadable one.
+    const bool readable = cleaned.find('.') == std::string::npos || region.decimalSeparator == ".";
+    const std::string_view whole = std::string_view(cleaned).substr(0, cleaned.find('.'));
+    const auto firstDigit = whole.find_first_not_of('0');
+    if (readable && firstDigit != std::string_view::npos && whole.size() - firstDigit > 19)
+        return kLargest;
+    return fallback;
 }
 
 }  // namespace core

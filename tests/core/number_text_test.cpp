@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 using namespace core;
 
 namespace {
@@ -42,6 +45,8 @@ TEST(ReadFieldNumberTest, PointDecimalRegionConvertsCleanedText) {
     EXPECT_EQ(ReadFieldNumber(".5", region), 0.5);
     EXPECT_EQ(ReadFieldNumber("", region), 1.0);
     EXPECT_EQ(ReadFieldNumber("99999999999999999999", region), 1e20);
+    EXPECT_EQ(ReadFieldNumber("0." + std::string(400, '0') + "1", region), 0.0);  // underflow
+    EXPECT_FALSE(ReadFieldNumber("1" + std::string(400, '0'), region).has_value());
 }
 
 TEST(ReadFieldNumberTest, CommaDecimalRegionRefusesAPoint) {
@@ -62,6 +67,36 @@ TEST(RoundHalfEvenTest, FailsOutsideSixtyFourBits) {
     EXPECT_FALSE(RoundHalfEven(9223372036854775808.0).has_value());
     EXPECT_FALSE(RoundHalfEven(1e20).has_value());
     EXPECT_FALSE(ReadFieldWholeNumber("99999999999999999999", RegionalSettings{}).has_value());
+}
+
+// Counts: too large is not unreadable. A count past 64 bits, or past even the
+// double range, reads as the largest value so that the caller's limit refuses
+// it; only a text the region cannot read takes the fallback.
+TEST(ReadFieldCountTest, TooLargeReadsAsTheLargestUnreadableFallsBack) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    RegionalSettings comma;
+    comma.decimalSeparator = ",";
+    const std::string huge = "1" + std::string(400, '0');
+    const struct {
+        std::string text;
+        RegionalSettings region;
+        std::int64_t expected;
+    } cases[] = {
+        {"360", {}, 360},
+        {"2.5", {}, 2},
+        {"99999999999999999999", {}, kLargest},
+        {huge, {}, kLargest},
+        {huge + ".5", {}, kLargest},
+        {"000000000000000000000012", {}, 12},
+        {"0." + std::string(400, '0') + "1", {}, 0},
+        {"2.5", comma, -7},
+        {huge + ".5", comma, -7},
+        {huge, comma, kLargest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        EXPECT_EQ(ReadFieldCountOr(c.text, -7, c.region), c.expected);
+    }
 }
 
 }  // namespace
