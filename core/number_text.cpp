@@ -77,14 +77,11 @@ std::int64_t ReadFieldCountOr(std::string_view text, std::int64_t fallback,
     const std::string cleaned = CleanNumberText(text);
     if (const auto value = ConvertCleanNumber(cleaned, region))
         return RoundHalfEven(*value).value_or(kLargest);
-    // Past even the double range: a whole part of more than 19 digits, in a
-    // text the region can read, is still a count too large, not an unreadable one.
+    // Cleaned text is well formed: where the region reads its point, the only
+    // failure left is a number past even the double range, still a count too
+    // large rather than an unreadable one.
     const bool readable = cleaned.find('.') == std::string::npos || region.decimalSeparator == ".";
-    const std::string_view whole = std::string_view(cleaned).substr(0, cleaned.find('.'));
-    const auto firstDigit = whole.find_first_not_of('0');
-    if (readable && firstDigit != std::string_view::npos && whole.size() - firstDigit > 19)
-        return kLargest;
-    return fallback;
+    return readable ? kLargest : fallback;
 }
 
 }  // namespace core
