@@ -136,7 +136,10 @@ std::string ReferenceDigits(double magnitude, int decimals) {
     const char* p = buf;
     for (; p != r.ptr && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
-    int exponent = std::atoi(p + 1);
+    // to_chars writes no terminating zero: read the exponent within its output.
+    int exponent = 0;
+    if (p != r.ptr && p[1] == '+') ++p;
+    std::from_chars(p + 1, r.ptr, exponent);
     // Rounds `digits` to `keep` digits (keep may be 0 or negative).
     const auto roundTo = [&](int keep) {
         if (keep >= static_cast<int>(digits.size())) return;
