@@ -21,6 +21,10 @@ std::string SavingsSentence(std::int32_t monthsSaved, double additional,
     return sentence;
 }
 
+double MonthlyRate(double annualRate) {
+    return static_cast<double>(static_cast<long double>(annualRate) / 1200);
+}
+
 LoanBalances NextLoanBalances(const LoanBalances& now, long double rate, long double plainPayment,
                               long double extraPayment) {
     const long double p = now.plain;

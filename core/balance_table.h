@@ -20,6 +20,10 @@ std::string SavingsSentence(std::int32_t monthsSaved, double additional,
                             const RegionalSettings& region, std::string_view middle,
                             std::string_view ending);
 
+// The monthly rate of an annual percentage, R / 1200, divided in extended
+// precision and stored as a double.
+double MonthlyRate(double annualRate);
+
 // A loan's balance kept two ways, month by month: with the plain payment and
 // with the additional payment on top.
 struct LoanBalances {

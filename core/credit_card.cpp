@@ -42,7 +42,7 @@ CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
         !std::isfinite(inputs.additional))
         return tooLarge();
 
-    const double rate = static_cast<double>(static_cast<long double>(inputs.annualRate) / 1200);
+    const double rate = MonthlyRate(inputs.annualRate);
     const long double r = rate;
     const long double plainPayment = inputs.minimum;
     const long double extraPayment = static_cast<long double>(inputs.minimum) + inputs.additional;

@@ -65,7 +65,7 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
         !std::isfinite(inputs.additional))
         return tooLarge();
 
-    const double rate = static_cast<double>(static_cast<long double>(inputs.annualRate) / 1200);
+    const double rate = MonthlyRate(inputs.annualRate);
     const double factor = GrowthFactor(static_cast<double>(1.0L + rate), term);
 
     std::int32_t monthsSaved = 0;
