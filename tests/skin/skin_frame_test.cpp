@@ -10,31 +10,14 @@
 #include "skin/BitCache.h"
 #include "skin/MagneticForm.h"
 #include "skin/Skinner.h"
+#include "tests/skin/built_in_frame.h"
+
+using namespace built_in_frame;
 
 namespace {
 
 const QRgb kKey = qRgb(255, 0, 255);
-const QRgb kWhite = qRgb(255, 255, 255);
 const QColor kBackground(0xD4, 0xD0, 0xC8);
-
-QRgb Hex(unsigned v) { return qRgb((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF); }
-
-// Bands from the outer edge inwards.
-const std::vector<unsigned> kTop = {
-    0x000000, 0x8B8F94, 0x858A8F, 0x7E8388, 0x757A80, 0x6B7177, 0x60666E, 0x555C65, 0x4B535B,
-    0x424A53, 0x3A424C, 0x343D47, 0x323B45, 0x323B45, 0x323B45, 0x323B45, 0x323B45, 0x323B45,
-    0x323B45, 0x323B45, 0x323B45, 0x323B45, 0x000000, 0x4D4D4D, 0x7C7C7C, 0xB3B3B3};
-const std::vector<unsigned> kLeft = {0x000000, 0x323B45, 0x323B45, 0x000000, 0x7C7C7C, 0xB3B3B3};
-const std::vector<unsigned> kRight = {0x000000, 0x323B45, 0x323B45, 0x000000, 0x5B5B5B, 0x909090};
-const std::vector<unsigned> kBottom = {0x000000, 0x323B45, 0x323B45, 0x000000, 0x909090, 0xC2C2C2};
-
-QByteArray BuiltInBytes(const QString& name) {
-    QFile f(TBitCache::BuiltInPath(name));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-QImage BuiltIn(const QString& name) { return ReadWindowsBitmap(BuiltInBytes(name), name); }
 
 // Key pixels of the built-in corners, in image coordinates.
 QSet<QPair<int, int>> ExpectedKeys(const QString& piece) {
@@ -401,34 +384,8 @@ void SkinFrameTest::composedFrame() {
     QCOMPARE(skinner.CaptionHeight(), 26);
     QCOMPARE(skinner.CloseRect(), (TRect{W - 26, 0, W, 26}));
 
-    auto expected = [&](int x, int y) -> QRgb {
-        auto corner = [&](const char* name, int ox, int oy) {
-            QRgb c = BuiltIn(name).pixel(x - ox, y - oy);
-            if (c == kWhite && QByteArray(name).startsWith("bottom")) c = kBackground.rgb();
-            return c;
-        };
-        if (x >= W - 26 && y < 26) return corner("topright", W - 26, 0);
-        if (x < 26 && y < 26) return corner("topleft", 0, 0);
-        if (x < 10 && y >= H - 10) return corner("bottomleft", 0, H - 10);
-        if (x >= W - 10 && y >= H - 10) return corner("bottomright", W - 10, H - 10);
-        if (y >= H - 6) return Hex(kBottom[H - 1 - y]);
-        if (x >= W - 6) return Hex(kRight[W - 1 - x]);
-        if (y < 26) return Hex(kTop[y]);
-        if (x < 6) return Hex(kLeft[x]);
-        return kBackground.rgb();
-    };
-    // Compare row by row so that a failure names the first wrong pixel.
-    QImage want(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) want.setPixel(x, y, expected(x, y));
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (f.pixel(x, y) != want.pixel(x, y))
-                QFAIL(qPrintable(QString("pixel (%1,%2) is %3, expected %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(f.pixel(x, y), 8, 16)
-                                     .arg(want.pixel(x, y), 8, 16)));
+    const QString wrong = FirstWrongPixel(f, ExpectedFrame(W, H, kBackground.rgb()));
+    if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
 }
 
 // The caption only changes pixels to its colour, right of x 15 and below y 5,

@@ -2,7 +2,6 @@
 // page and the handling of errors that escape a handler.
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +11,8 @@
 
 #include "core/frame_rules.h"
 #include "core/regional_settings.h"
-#include "skin/BitCache.h"
 #include "skin/Skinner.h"
+#include "tests/skin/built_in_frame.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
@@ -238,45 +237,13 @@ private slots:
         ShownWindow w;
         const int W = w->width(), H = w->height();
         QTRY_COMPARE(w->Skinner1->FrameImage().size(), QSize(W, H));
-        const QImage f = w->Skinner1->FrameImage();
-        auto piece = [](const char* name) {
-            const QString n = QString::fromLatin1(name);
-            QFile file(TBitCache::BuiltInPath(n));
-            return file.open(QIODevice::ReadOnly) ? ReadWindowsBitmap(file.readAll(), n) : QImage();
-        };
-        const QImage top = piece("top"), left = piece("left"), right = piece("right"),
-                     bottom = piece("bottom"), topLeft = piece("topleft"),
-                     topRight = piece("topright"), bottomLeft = piece("bottomleft"),
-                     bottomRight = piece("bottomright");
-        const QRgb white = qRgb(255, 255, 255);
-        auto expected = [&](int x, int y) -> QRgb {
-            if (x >= W - 26 && y < 26) return topRight.pixel(x - (W - 26), y);
-            if (x < 26 && y < 26) return topLeft.pixel(x, y);
-            if (x < 10 && y >= H - 10) return bottomLeft.pixel(x, y - (H - 10));
-            if (x >= W - 10 && y >= H - 10) return bottomRight.pixel(x - (W - 10), y - (H - 10));
-            if (y >= H - 6) return bottom.pixel(0, y - (H - 6));
-            if (x >= W - 6) return right.pixel(x - (W - 6), 0);
-            if (y < 26) return top.pixel(0, y);
-            if (x < 6) return left.pixel(x, 0);
-            return white;
-        };
+        // The caption's glyphs are white over the strip, right of x 15, below y 5.
         int captionPixels = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const QRgb got = f.pixel(x, y) | 0xFF000000u;
-                const QRgb want = expected(x, y) | 0xFF000000u;
-                const bool inCaption = x >= 15 && x < W - 26 && y >= 5 && y < 26;
-                if (inCaption && got == white && want != white) {
-                    ++captionPixels;
-                    continue;
-                }
-                if (got != want)
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1,%2) is %3, expected %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(got, 8, 16)
-                                         .arg(want, 8, 16)));
-            }
+        const QString wrong =
+            built_in_frame::FirstWrongPixel(w->Skinner1->FrameImage(),
+                                            built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
+                                            QRect(15, 5, W - 26 - 15, 26 - 5), &captionPixels);
+        if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
         QVERIFY(captionPixels > 50);
 
         // Its settings: no sizing bands, dragged by the strip of the top piece.
