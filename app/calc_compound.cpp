@@ -117,7 +117,7 @@ void TForm1::Button1Click(QObject*) {
         compound_p->text().toStdString(), compound_n->text().toStdString(),
         compound_r->text().toStdString(), compound_w->text().toStdString(),
         compound_minw->text().toStdString()};
-    const core::CompoundInputs inputs = core::ReadCompoundInputs(texts, optionInForce, Region);
+    const core::CompoundInputs inputs = core::ReadCompoundInputs(texts, optionInForce);
 
     core::CompoundResult result;
     {

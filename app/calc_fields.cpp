@@ -42,7 +42,7 @@ TForm1::FieldKind TForm1::KindOf(QObject* field) const {
 }
 
 double TForm1::ReadNumberOr(QLineEdit* field, double fallback) const {
-    return core::ReadFieldNumber(field->text().toStdString(), Region).value_or(fallback);
+    return core::ReadFieldNumberOr(field->text().toStdString(), fallback);
 }
 
 QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
@@ -68,7 +68,7 @@ void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAft
                              bool wholeNumber) {
     std::string t = core::CleanNumberText(field->text().toStdString());
     if (wholeNumber) {
-        const auto x = core::ConvertCleanNumber(t, Region);
+        const auto x = core::ConvertCleanNumber(t);
         // Rounded up to a whole count; a count that does not fit 32 bits keeps
         // its text unrounded, as a failed conversion does.
         if (x && *x < 9223372036854775808.0) {

@@ -21,15 +21,14 @@ double Store(Extended value) {
 
 }  // namespace
 
-CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOptionInForce,
-                                  const RegionalSettings& region) {
+CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOptionInForce) {
     CompoundInputs in;
-    in.principal = ReadFieldNumberOr(texts.principal, 1, region);
-    in.periods = ReadFieldCountOr(texts.periods, 1, region);
-    in.rate = ReadFieldNumberOr(texts.rate, 1, region);
-    in.withdrawal = ReadFieldNumberOr(texts.withdrawal, 1, region);
+    in.principal = ReadFieldNumberOr(texts.principal, 1);
+    in.periods = ReadFieldCount(texts.periods);
+    in.rate = ReadFieldNumberOr(texts.rate, 1);
+    in.withdrawal = ReadFieldNumberOr(texts.withdrawal, 1);
     in.waitForMinimum = minimumOptionInForce;
-    in.minimum = minimumOptionInForce ? ReadFieldNumberOr(texts.minimum, 0, region) : 0;
+    in.minimum = minimumOptionInForce ? ReadFieldNumberOr(texts.minimum, 0) : 0;
     return in;
 }
 

@@ -26,10 +26,11 @@ struct CompoundInputs {
     bool waitForMinimum = false;  // withdrawals start once the balance passes `minimum`
 };
 
-// Reads the fields with their fallback values (1, 1, 1, 1 and 0). The minimum
-// is read only while the minimum-balance option is in force.
-CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOptionInForce,
-                                  const RegionalSettings& region);
+// Reads the fields, the point being the decimal separator in every region, with
+// their fallback values (1, 1, 1 and 0) for a number past the double range; a
+// count that large reads as the largest, to be refused. The minimum is read
+// only while the minimum-balance option is in force.
+CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOptionInForce);
 
 // More periods than this would make a table no spreadsheet can open.
 constexpr std::int64_t kMaxCompoundPeriods = 500000;

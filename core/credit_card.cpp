@@ -3,18 +3,16 @@
 #include <cmath>
 
 #include "core/balance_table.h"
-#include "core/money_text.h"
 #include "core/number_text.h"
 
 namespace core {
 
-CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields,
-                                      const RegionalSettings& region) {
+CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields) {
     CreditCardInputs inputs;
-    inputs.balance = ReadFieldNumberOr(fields.balance, 1000, region);
-    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5, region);
-    inputs.minimum = static_cast<double>(ReadFieldWholeNumberOr(fields.minimum, 10, region));
-    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100, region));
+    inputs.balance = ReadFieldNumberOr(fields.balance, 1000);
+    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5);
+    inputs.minimum = static_cast<double>(ReadFieldWholeNumberOr(fields.minimum, 10));
+    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100));
     return inputs;
 }
 
@@ -37,7 +35,7 @@ CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
     };
 
     if (!std::isfinite(inputs.minimum)) return tooLarge();
-    result.minimumPaymentText = MoneyText2(inputs.minimum, region);
+    result.minimumPaymentText = FieldMoneyText(inputs.minimum, region);
     if (!std::isfinite(inputs.balance) || !std::isfinite(inputs.annualRate) ||
         !std::isfinite(inputs.additional))
         return tooLarge();
@@ -79,7 +77,7 @@ CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
 
 CreditCardResult CalculateCreditCard(const CreditCardFields& fields, const RegionalSettings& region,
                                      CalendarMonth current, ResultTable& table) {
-    return CalculateCreditCard(ReadCreditCardInputs(fields, region), region, current, table);
+    return CalculateCreditCard(ReadCreditCardInputs(fields), region, current, table);
 }
 
 }  // namespace core

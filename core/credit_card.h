@@ -46,8 +46,10 @@ enum class CreditCardOutcome {
 struct CreditCardResult {
     CreditCardOutcome outcome = CreditCardOutcome::NoDifference;
     std::string resultText;  // for creditcard_result
-    // For creditcard_m: the minimum payment as used, with two decimals. Written
-    // back after every run, refusals included.
+    // For creditcard_m: the minimum payment as used, with two decimals, in a
+    // text the field reads back as that number (FieldMoneyText), so that the
+    // next run uses the same payment. Written back after every run, refusals
+    // included.
     std::string minimumPaymentText;
     // True: the run ends with ShowTablePanel(Panel3, CheckBox3 checked).
     // False (a refusal): the panel keeps whatever visibility it had.
@@ -56,11 +58,11 @@ struct CreditCardResult {
     std::int32_t monthsSaved = 0;
 };
 
-// Reads the fields: balance, rate, minimum and additional payment fall back to
-// 1000, 5, 10 and 100 when their text cannot be converted; the two payments
-// are rounded half to even (and fall back when the rounding does not fit 64 bits).
-CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields,
-                                      const RegionalSettings& region);
+// Reads the fields, the point being the decimal separator in every region:
+// balance, rate, minimum and additional payment fall back to 1000, 5, 10 and
+// 100 past the double range; the two payments are rounded half to even (and
+// fall back when the rounding does not fit 64 bits).
+CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields);
 
 // One run of the credit card page: fills `table` (cleared first, titles in row
 // 0, one row per month, labelled from the month after `current`) until the

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/balance_table.h"
-#include "core/money_text.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -32,12 +31,12 @@ double LevelPayment(double amount, double rate, double factor) {
 
 }  // namespace
 
-MortgageInputs ReadMortgageInputs(const MortgageFields& fields, const RegionalSettings& region) {
+MortgageInputs ReadMortgageInputs(const MortgageFields& fields) {
     MortgageInputs inputs;
-    inputs.amount = ReadFieldNumberOr(fields.amount, 1000, region);
-    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5, region);
-    inputs.term = ReadFieldCountOr(fields.term, 12, region);
-    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100, region));
+    inputs.amount = ReadFieldNumberOr(fields.amount, 1000);
+    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5);
+    inputs.term = ReadFieldCount(fields.term);
+    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100));
     return inputs;
 }
 
@@ -73,7 +72,7 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
         const double payment = LevelPayment(inputs.amount, rate, factor);
         if (!std::isfinite(payment)) return tooLarge();
         result.monthlyPayment = payment;
-        result.minimumPaymentText = MoneyText2(payment, region);
+        result.minimumPaymentText = FieldMoneyText(payment, region);
 
         const long double r = rate;
         const long double plainPayment = payment;
@@ -100,7 +99,7 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
 
 MortgageResult CalculateMortgage(const MortgageFields& fields, const RegionalSettings& region,
                                  CalendarMonth current, ResultTable& table) {
-    return CalculateMortgage(ReadMortgageInputs(fields, region), region, current, table);
+    return CalculateMortgage(ReadMortgageInputs(fields), region, current, table);
 }
 
 }  // namespace core

@@ -46,8 +46,9 @@ enum class MortgageOutcome {
 struct MortgageResult {
     MortgageOutcome outcome = MortgageOutcome::NoDifference;
     std::string resultText;  // for mortgage_result
-    // For mortgage_min: the monthly payment with two decimals. Empty when no
-    // payment was computed; the field then keeps its text.
+    // For mortgage_min: the monthly payment with two decimals, in a text the
+    // field reads back as that number (FieldMoneyText). Empty when no payment
+    // was computed: the field is then cleared, as no payment applies.
     std::optional<std::string> minimumPaymentText;
     // Always true here: the run ends with ShowTablePanel(Panel3, CheckBox2 checked).
     bool followCheckBox = true;
@@ -55,12 +56,12 @@ struct MortgageResult {
     std::int32_t monthsSaved = 0;
 };
 
-// Reads the fields: amount, rate, term and additional payment fall back to
-// 1000, 5, 12 and 100 when their text cannot be converted; the term and the
-// additional payment are rounded half to even. An additional payment past 64
-// bits falls back; a term past 64 bits reads as the largest 64-bit value, to
-// be refused.
-MortgageInputs ReadMortgageInputs(const MortgageFields& fields, const RegionalSettings& region);
+// Reads the fields, the point being the decimal separator in every region: the
+// term and the additional payment are rounded half to even. Amount, rate and
+// additional payment fall back to 1000, 5 and 100 past the double range, the
+// additional payment also past 64 bits; a term past 64 bits reads as the
+// largest 64-bit value, to be refused.
+MortgageInputs ReadMortgageInputs(const MortgageFields& fields);
 
 // One run of the mortgage page: fills `table` (cleared first, titles in row 0,
 // N + 1 rows, at least 2) with the balances month by month, labelled from the

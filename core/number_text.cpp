@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/money_text.h"
+
 namespace core {
 
 std::string CleanNumberText(std::string_view text) {
@@ -23,10 +25,8 @@ std::string CleanNumberText(std::string_view text) {
     return cleaned;
 }
 
-std::optional<double> ConvertCleanNumber(std::string_view cleaned, const RegionalSettings& region) {
+std::optional<double> ConvertCleanNumber(std::string_view cleaned) {
     if (cleaned.empty()) return std::nullopt;
-    const bool hasPoint = cleaned.find('.') != std::string_view::npos;
-    if (hasPoint && region.decimalSeparator != ".") return std::nullopt;
     for (char c : cleaned)
         if (!((c >= '0' && c <= '9') || c == '.')) return std::nullopt;
 
@@ -43,8 +43,8 @@ std::optional<double> ConvertCleanNumber(std::string_view cleaned, const Regiona
     return value;
 }
 
-std::optional<double> ReadFieldNumber(std::string_view text, const RegionalSettings& region) {
-    return ConvertCleanNumber(CleanNumberText(text), region);
+std::optional<double> ReadFieldNumber(std::string_view text) {
+    return ConvertCleanNumber(CleanNumberText(text));
 }
 
 std::optional<std::int64_t> RoundHalfEven(double x) {
@@ -55,33 +55,44 @@ std::optional<std::int64_t> RoundHalfEven(double x) {
     return static_cast<std::int64_t>(rounded);
 }
 
-std::optional<std::int64_t> ReadFieldWholeNumber(std::string_view text,
-                                                 const RegionalSettings& region) {
-    const auto value = ReadFieldNumber(text, region);
+std::optional<std::int64_t> ReadFieldWholeNumber(std::string_view text) {
+    const auto value = ReadFieldNumber(text);
     if (!value) return std::nullopt;
     return RoundHalfEven(*value);
 }
 
-double ReadFieldNumberOr(std::string_view text, double fallback, const RegionalSettings& region) {
-    return ReadFieldNumber(text, region).value_or(fallback);
+double ReadFieldNumberOr(std::string_view text, double fallback) {
+    return ReadFieldNumber(text).value_or(fallback);
 }
 
-std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback,
-                                    const RegionalSettings& region) {
-    return ReadFieldWholeNumber(text, region).value_or(fallback);
+std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback) {
+    return ReadFieldWholeNumber(text).value_or(fallback);
 }
 
-std::int64_t ReadFieldCountOr(std::string_view text, std::int64_t fallback,
-                              const RegionalSettings& region) {
+std::int64_t ReadFieldCount(std::string_view text) {
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    const std::string cleaned = CleanNumberText(text);
-    if (const auto value = ConvertCleanNumber(cleaned, region))
-        return RoundHalfEven(*value).value_or(kLargest);
-    // Cleaned text is well formed: where the region reads its point, the only
-    // failure left is a number past even the double range, still a count too
-    // large rather than an unreadable one.
-    const bool readable = cleaned.find('.') == std::string::npos || region.decimalSeparator == ".";
-    return readable ? kLargest : fallback;
+    // Cleaned text fails to convert only past the double range: still a count
+    // too large rather than an unreadable one.
+    const auto value = ReadFieldNumber(text);
+    return value ? RoundHalfEven(*value).value_or(kLargest) : kLargest;
+}
+
+std::string FieldMoneyText(double amount, const RegionalSettings& region) {
+    // The display form: "$", no grouping, the point, two decimals.
+    RegionalSettings plain;
+    plain.moneyThousandsSeparator.clear();
+    const std::string display = MoneyText2(amount, plain);
+    if (display.find('E') != std::string::npos) {
+        // Past 18 whole digits money text turns scientific in every region,
+        // which no field reads back; such a double is a whole number, written
+        // out in full.
+        char digits[400];
+        const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(amount),
+                                       std::chars_format::fixed, 2);
+        return "$" + std::string(digits, end.ptr);
+    }
+    std::string money = MoneyText2(amount, region);
+    return ReadFieldNumber(money) == ReadFieldNumber(display) ? money : display;
 }
 
 }  // namespace core

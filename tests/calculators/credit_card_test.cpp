@@ -167,16 +167,27 @@ TEST(CreditCard, CalendarRollsIntoTheNextYear) {
     EXPECT_EQ(table.Cell(0, 2), "01/2026");
 }
 
+// The fields read the point in every region; the results are regional money,
+// and the minimum payment is written back in a form the next run reads alike.
 TEST(CreditCard, CommaDecimalRegion) {
     const RegionalSettings region = CommaRegion();
-    ResultTable table(region);
     CreditCardFields fields = kDefaults;
-    fields.minimum = "12.5";  // a point cannot be read here: the fallback 10
-    const CreditCardResult result = CalculateCreditCard(fields, region, kJune2025, table);
+    fields.minimum = "12.5";  // 12, halves to even
+    fields.rate = "5.5%";
+    ResultTable first(region);
+    const CreditCardResult result = CalculateCreditCard(fields, region, kJune2025, first);
 
-    EXPECT_EQ(result.minimumPaymentText, "10,00 €");
-    EXPECT_EQ(result.resultText, Sentence("100,00 €", "10 years"));
-    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "994,17 €", "894,17 €"}));
+    EXPECT_EQ(result.minimumPaymentText, "$12.00");
+    EXPECT_EQ(RowOf(first, 1), (RowTexts{"07/2025", "992,58 €", "892,58 €"}));
+
+    fields.minimum = result.minimumPaymentText;
+    ResultTable again(region);
+    const CreditCardResult second = CalculateCreditCard(fields, region, kJune2025, again);
+    EXPECT_EQ(second.minimumPaymentText, result.minimumPaymentText);
+    EXPECT_EQ(second.resultText, result.resultText);
+    ASSERT_EQ(again.RowCount(), first.RowCount());
+    for (int row = 0; row < first.RowCount(); ++row)
+        ASSERT_EQ(RowOf(again, row), RowOf(first, row)) << "row " << row;
 }
 
 }  // namespace

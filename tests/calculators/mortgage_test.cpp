@@ -254,7 +254,8 @@ TEST(Mortgage, BalanceOverflowStopsTheRun) {
     ASSERT_NO_THROW(result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table));
     EXPECT_EQ(result.outcome, MortgageOutcome::TooLarge);
     EXPECT_EQ(result.resultText, kMortgageTooLargeText);
-    EXPECT_EQ(result.minimumPaymentText, "8.33333333333333279E19");
+    // Written out in full: the scientific money text would read back as 8.33.
+    EXPECT_EQ(result.minimumPaymentText, "$83333333333333327872.00");
     ASSERT_EQ(table.RowCount(), 101);
     for (int row = 1; row <= 19; ++row) {
         EXPECT_FALSE(table.Cell(0, row).empty()) << "row " << row;
@@ -272,8 +273,8 @@ TEST(Mortgage, TermLimit) {
         {"1048575", false, 1048576},
         {"1048575.5", true, 2},  // rounds to the even 1048576
         {"1048576", true, 2},
-        {"2147483648", true, 2},              // past 32 bits
-        {"99999999999999999999", true, 2},    // past 64 bits
+        {"2147483648", true, 2},            // past 32 bits
+        {"99999999999999999999", true, 2},  // past 64 bits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.term);
@@ -299,17 +300,21 @@ TEST(Mortgage, TermLimit) {
     }
 }
 
+// The fields read the point in every region; the results are regional money.
 TEST(Mortgage, CommaDecimalRegion) {
     const RegionalSettings region = CommaRegion();
     ResultTable table(region);
     MortgageFields fields = kDefaults;
-    fields.term = "2.5";  // a point cannot be read here: the fallback 12
+    fields.rate = "3.5%";
+    fields.additional = "$100.4";
     const MortgageResult result = CalculateMortgage(fields, region, kJune2025, table);
 
-    EXPECT_EQ(result.minimumPaymentText, "85,61 €");
+    EXPECT_NEAR(result.monthlyPayment, 84.9216, 1e-4);
+    // "84,92 €" would read back as 8492: the field gets its own form.
+    EXPECT_EQ(result.minimumPaymentText, "$84.92");
     EXPECT_EQ(result.resultText, Sentence("100,00 €", "6 months"));
     ASSERT_EQ(table.RowCount(), 13);
-    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "918,56 €", "818,56 €"}));
+    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "918,00 €", "818,00 €"}));
 }
 
 }  // namespace

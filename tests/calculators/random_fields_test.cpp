@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "core/credit_card.h"
 #include "core/mortgage.h"
+#include "core/number_text.h"
 #include "table_rows.h"
 
 namespace core {
@@ -108,6 +111,26 @@ bool IsMoneyText(std::string_view text, bool commaRegion) {
     return IsScientific(text, '.');
 }
 
+// A money field's own form: "$", digits, the point and two decimals.
+bool IsDisplayForm(std::string_view text) {
+    if (text.size() < 5 || text[0] != '$' || text[text.size() - 3] != '.') return false;
+    const std::string_view digits = text.substr(1);
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        if (i != digits.size() - 3 && !IsDigit(digits[i])) return false;
+    return true;
+}
+
+// What a run writes into a money field: the region's money text, or the
+// field's own form where that would not read back, as the amount to the cent.
+void ExpectFieldMoneyText(const std::string& text, double amount, bool commaRegion) {
+    EXPECT_TRUE((IsMoneyText(text, commaRegion) && text.find('E') == std::string::npos) ||
+                IsDisplayForm(text))
+        << text;
+    const std::optional<double> back = ReadFieldNumber(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_NEAR(*back, amount, 0.005 + std::fabs(amount) * 1e-15) << text;
+}
+
 // "With <money> <middle><wording><end>", the wording that of the months saved.
 bool IsSentence(const std::string& text, std::string_view middle, std::int32_t monthsSaved,
                 std::string_view end) {
@@ -177,10 +200,8 @@ TEST(RandomFields, MortgageRunsEndWithAResult) {
             result = CalculateMortgage({amount, rate, term, additional}, region, kJune2025, table));
         EXPECT_LT(SecondsSince(started), kSecondsPerRun);
         ExpectSoundTable(table);
-        if (result.minimumPaymentText) {
-            EXPECT_TRUE(IsMoneyText(*result.minimumPaymentText, commaRegion))
-                << *result.minimumPaymentText;
-        }
+        if (result.minimumPaymentText)
+            ExpectFieldMoneyText(*result.minimumPaymentText, result.monthlyPayment, commaRegion);
         ++seen[static_cast<int>(result.outcome)];
         switch (result.outcome) {
             case MortgageOutcome::Saved:
@@ -223,8 +244,9 @@ TEST(RandomFields, CreditCardRunsEndWithAResult) {
                                                      kJune2025, table));
         EXPECT_LT(SecondsSince(started), kSecondsPerRun);
         ExpectSoundTable(table);
-        EXPECT_TRUE(IsMoneyText(result.minimumPaymentText, commaRegion))
-            << result.minimumPaymentText;
+        ExpectFieldMoneyText(result.minimumPaymentText,
+                             ReadCreditCardInputs({balance, rate, minimum, additional}).minimum,
+                             commaRegion);
         ++seen[static_cast<int>(result.outcome)];
         switch (result.outcome) {
             case CreditCardOutcome::Saved:

@@ -48,8 +48,7 @@ CompoundInputs Inputs(double p, std::int64_t n, double r, double w, bool wait = 
 
 TEST(CompoundInterestTest, DefaultFieldsGiveTheTenInterestRows) {
     ResultTable table;
-    const CompoundInputs in =
-        ReadCompoundInputs({"$1000", "10", "5%", "$0", "$0"}, false, table.Region());
+    const CompoundInputs in = ReadCompoundInputs({"$1000", "10", "5%", "$0", "$0"}, false);
     const CompoundResult result = RunCompoundInterest(in, table);
     EXPECT_EQ(table.Cell(0, 0), "Period");
     EXPECT_EQ(table.Cell(1, 0), "Account Balance");
@@ -140,39 +139,34 @@ TEST(CompoundInterestTest, NoPeriodsLeavesThePrincipal) {
 }
 
 TEST(CompoundInterestTest, ReadsFieldsWithFallbacks) {
-    RegionalSettings comma;
-    comma.decimalSeparator = ",";
+    const std::string huge = "1" + std::string(400, '0');
     struct {
         const char* name;
         CompoundTexts texts;
         bool option;
-        RegionalSettings region;
         CompoundInputs expected;
     } cases[] = {
-        {"point region",
+        {"fractions",
          {"$1000.5", "2.5", "5%", "$0", "$300"},
          true,
-         {},
          Inputs(1000.5, 2, 5, 0, true, 300)},
-        {"halves to even", {"1", "3.5", "1", "1", "1"}, false, {}, Inputs(1, 4, 1, 1)},
-        {"comma region falls back",
+        {"halves to even", {"1", "3.5", "1", "1", "1"}, false, Inputs(1, 4, 1, 1)},
+        {"fractions of every field",
          {"1000.5", "2.5", "5.5", "0.5", "10.5"},
          true,
-         comma,
-         Inputs(1, 1, 1, 1, true, 0)},
+         Inputs(1000.5, 2, 5.5, 0.5, true, 10.5)},
         {"count too large for 64 bits reads as the largest, to be refused",
          {"1", "99999999999999999999", "1", "1", "1"},
          false,
-         {},
          Inputs(1, std::numeric_limits<std::int64_t>::max(), 1, 1)},
-        {"minimum ignored without option",
-         {"1", "1", "1", "1", "500"},
-         false,
-         {},
-         Inputs(1, 1, 1, 1)},
+        {"numbers past the double range fall back",
+         {huge, "1", huge, huge, huge},
+         true,
+         Inputs(1, 1, 1, 1, true, 0)},
+        {"minimum ignored without option", {"1", "1", "1", "1", "500"}, false, Inputs(1, 1, 1, 1)},
     };
     for (const auto& c : cases) {
-        const CompoundInputs in = ReadCompoundInputs(c.texts, c.option, c.region);
+        const CompoundInputs in = ReadCompoundInputs(c.texts, c.option);
         EXPECT_EQ(in.principal, c.expected.principal) << c.name;
         EXPECT_EQ(in.periods, c.expected.periods) << c.name;
         EXPECT_EQ(in.rate, c.expected.rate) << c.name;

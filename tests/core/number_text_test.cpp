@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace core;
 
 namespace {
-
-RegionalSettings CommaDecimal() {
-    RegionalSettings r;
-    r.decimalSeparator = ",";
-    return r;
-}
 
 struct CleanCase {
     const char* text;
@@ -39,21 +34,24 @@ INSTANTIATE_TEST_SUITE_P(PastedAndTypedTexts, CleanNumberTextTest,
                                                    "2\xe2\x82\xac",
                                                    "2"}));
 
-TEST(ReadFieldNumberTest, PointDecimalRegionConvertsCleanedText) {
-    const RegionalSettings region;
-    EXPECT_EQ(ReadFieldNumber("$1,234.56", region), 1234.56);
-    EXPECT_EQ(ReadFieldNumber(".5", region), 0.5);
-    EXPECT_EQ(ReadFieldNumber("", region), 1.0);
-    EXPECT_EQ(ReadFieldNumber("99999999999999999999", region), 1e20);
-    EXPECT_EQ(ReadFieldNumber("0." + std::string(400, '0') + "1", region), 0.0);  // underflow
-    EXPECT_FALSE(ReadFieldNumber("1" + std::string(400, '0'), region).has_value());
-}
-
-TEST(ReadFieldNumberTest, CommaDecimalRegionRefusesAPoint) {
-    const RegionalSettings region = CommaDecimal();
-    EXPECT_FALSE(ReadFieldNumber("2.5", region).has_value());
-    EXPECT_EQ(ReadFieldNumber("2,5", region), 25.0);  // the comma is dropped by the cleaning
-    EXPECT_EQ(ReadFieldNumber("$12", region), 12.0);
+// The point is the decimal separator of every field in every region: the
+// reader takes no regional settings at all.
+TEST(ReadFieldNumberTest, ConvertsCleanedTextWithThePoint) {
+    const struct {
+        std::string text;
+        std::optional<double> number;
+    } cases[] = {
+        {"$1,234.56", 1234.56},
+        {"3.5%", 3.5},
+        {".5", 0.5},
+        {"2,5", 25.0},  // the comma is no decimal separator: it is dropped
+        {"", 1.0},
+        {"99999999999999999999", 1e20},
+        {"0." + std::string(400, '0') + "1", 0.0},  // underflow
+        {"1" + std::string(400, '0'), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadFieldNumber(c.text), c.number) << c.text.substr(0, 30);
 }
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
@@ -66,36 +64,83 @@ TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
 TEST(RoundHalfEvenTest, FailsOutsideSixtyFourBits) {
     EXPECT_FALSE(RoundHalfEven(9223372036854775808.0).has_value());
     EXPECT_FALSE(RoundHalfEven(1e20).has_value());
-    EXPECT_FALSE(ReadFieldWholeNumber("99999999999999999999", RegionalSettings{}).has_value());
+    EXPECT_FALSE(ReadFieldWholeNumber("99999999999999999999").has_value());
 }
 
 // Counts: too large is not unreadable. A count past 64 bits, or past even the
-// double range, reads as the largest value so that the caller's limit refuses
-// it; only a text the region cannot read takes the fallback.
-TEST(ReadFieldCountTest, TooLargeReadsAsTheLargestUnreadableFallsBack) {
+// double range, reads as the largest value so that the caller's limit refuses it.
+TEST(ReadFieldCountTest, TooLargeReadsAsTheLargest) {
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    RegionalSettings comma;
-    comma.decimalSeparator = ",";
     const std::string huge = "1" + std::string(400, '0');
     const struct {
         std::string text;
-        RegionalSettings region;
         std::int64_t expected;
     } cases[] = {
-        {"360", {}, 360},
-        {"2.5", {}, 2},
-        {"99999999999999999999", {}, kLargest},
-        {huge, {}, kLargest},
-        {huge + ".5", {}, kLargest},
-        {"000000000000000000000012", {}, 12},
-        {"0." + std::string(400, '0') + "1", {}, 0},
-        {"2.5", comma, -7},
-        {huge + ".5", comma, -7},
-        {huge, comma, kLargest},
+        {"360", 360},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"99999999999999999999", kLargest},
+        {huge, kLargest},
+        {huge + ".5", kLargest},
+        {"000000000000000000000012", 12},
+        {"0." + std::string(400, '0') + "1", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30));
-        EXPECT_EQ(ReadFieldCountOr(c.text, -7, c.region), c.expected);
+        EXPECT_EQ(ReadFieldCount(c.text), c.expected);
+    }
+}
+
+// What the program writes into a money field reads back as the same number:
+// the region's money text where it does, the field's own form otherwise.
+TEST(FieldMoneyTextTest, ReadsBackAsTheSameNumberInEveryRegion) {
+    RegionalSettings euros;  // "1.234,56 €"
+    euros.currencySymbol = "\xe2\x82\xac";
+    euros.placement = SymbolPlacement::AfterWithSpace;
+    euros.moneyThousandsSeparator = ".";
+    euros.moneyDecimalSeparator = ",";
+    euros.decimalSeparator = ",";
+    RegionalSettings francs;  // "CHF 1'234.56"
+    francs.currencySymbol = "CHF";
+    francs.placement = SymbolPlacement::BeforeWithSpace;
+    francs.moneyThousandsSeparator = "\xe2\x80\x99";
+    RegionalSettings yen;  // "\xef\xbf\xa5" in front, no decimals of its own
+    yen.currencySymbol = "\xef\xbf\xa5";
+    yen.currencyDigits = 0;
+    const struct {
+        const char* name;
+        RegionalSettings region;
+        double amount;
+        std::string text;
+        double readBack;
+    } cases[] = {
+        {"default", {}, 1000, "$1,000.00", 1000},
+        {"default rounds", {}, 85.607448, "$85.61", 85.61},
+        {"default zero", {}, 0, "$0.00", 0},
+        {"default past 18 digits", {}, 1e19, "$10000000000000000000.00", 1e19},
+        {"default at 18 digits",
+         {},
+         999999999999999872.0,
+         "$999,999,999,999,999,872.00",
+         999999999999999872.0},
+        {"euros", euros, 10, "$10.00", 10},
+        {"euros grouped", euros, 1000, "$1000.00", 1000},
+        {"euros rounds", euros, 85.607448, "$85.61", 85.61},
+        {"euros past 18 digits", euros, 1e19, "$10000000000000000000.00", 1e19},
+        {"francs", francs, 1234.5,
+         "CHF 1\xe2\x80\x99"
+         "234.50",
+         1234.5},
+        {"yen", yen, 85.607448,
+         "\xef\xbf\xa5"
+         "85.61",
+         85.61},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = FieldMoneyText(c.amount, c.region);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(ReadFieldNumber(text), c.readBack);
     }
 }
 

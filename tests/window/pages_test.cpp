@@ -215,8 +215,9 @@ private slots:
                                              << "2147483647.5" << false;
         QTest::newRow("largest count") << n << "2147483646.2"
                                        << "2147483647" << false;
-        QTest::newRow("comma region leaves 2.5") << n << "2.5"
-                                                 << "2.5" << true;
+        // The fields read the point in every region.
+        QTest::newRow("comma region rounds 2.5 up") << n << "2.5"
+                                                    << "3" << true;
     }
 
     void displayFormsOfPastedTexts() {
