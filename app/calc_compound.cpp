@@ -11,6 +11,7 @@
 #include "app/form_builder.h"
 #include "core/compound_interest.h"
 #include "widgets/result_table_model.h"
+#include "widgets/result_text.h"
 #include "widgets/shape.h"
 
 void TForm1::BuildCompoundPage() {
@@ -133,8 +134,7 @@ void TForm1::Button1Click(QObject*) {
     // An overflow stops the run part-way: the panel stays as it was.
     if (result.outcome != core::CompoundOutcome::Overflow)
         ShowTablePanel(Panel3, CheckBox1->isChecked());
-    compound_result->setText(QString::fromStdString(result.resultText));
-    compound_result->setCursorPosition(0);
+    ShowResultText(compound_result, QString::fromStdString(result.resultText));
 }
 
 void TForm1::CheckBox1Click(QObject* Sender) { Button1Click(Sender); }

@@ -9,6 +9,7 @@
 #include "core/credit_card.h"
 #include "core/mortgage.h"
 #include "widgets/result_table_model.h"
+#include "widgets/result_text.h"
 #include "widgets/shape.h"
 
 namespace {
@@ -179,7 +180,7 @@ void TForm1::Button2Click(QObject*) {
     Label24->setText(QStringLiteral("Remaining Balance"));
     if (result.minimumPaymentText)
         mortgage_min->setText(QString::fromStdString(*result.minimumPaymentText));
-    mortgage_result->setText(QString::fromStdString(result.resultText));
+    ShowResultText(mortgage_result, QString::fromStdString(result.resultText));
     if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox2->isChecked());
 }
 
@@ -198,7 +199,7 @@ void TForm1::Button3Click(QObject*) {
     }
     Label24->setText(QStringLiteral("Remaining Balance"));
     creditcard_m->setText(QString::fromStdString(result.minimumPaymentText));
-    creditcard_result->setText(QString::fromStdString(result.resultText));
+    ShowResultText(creditcard_result, QString::fromStdString(result.resultText));
     if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox3->isChecked());
 }
 

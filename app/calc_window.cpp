@@ -193,17 +193,24 @@ void TForm1::NameControls() {
 
     // Assistive technology names each field after its label, without the "&".
     const std::pair<QWidget*, QString> labelled[] = {
-        {compound_p, Label1->text()},         {compound_n, Label2->text()},
-        {compound_r, Label3->text()},         {compound_w, Label11->text()},
-        {compound_minw, CheckBox4->text()},   {compound_result, Label6->text()},
-        {mortgage_p, Label15->text()},        {mortgage_min, Label17->text()},
-        {mortgage_r, Label19->text()},        {mortgage_a, Label16->text()},
-        {mortgage_n, Label22->text()},        {mortgage_result, Label20->text()},
-        {creditcard_p, Label26->text()},      {creditcard_m, Label28->text()},
-        {creditcard_r, Label29->text()},      {creditcard_a, Label27->text()},
-        {creditcard_result, Label30->text()}, {Image2, Image2->toolTip()}};
+        {compound_p, Label1->text()},       {compound_n, Label2->text()},
+        {compound_r, Label3->text()},       {compound_w, Label11->text()},
+        {compound_minw, CheckBox4->text()}, {mortgage_p, Label15->text()},
+        {mortgage_min, Label17->text()},    {mortgage_r, Label19->text()},
+        {mortgage_a, Label16->text()},      {mortgage_n, Label22->text()},
+        {creditcard_p, Label26->text()},    {creditcard_m, Label28->text()},
+        {creditcard_r, Label29->text()},    {creditcard_a, Label27->text()},
+        {Image2, Image2->toolTip()}};
     for (const auto& [control, text] : labelled)
         control->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
+    // A result is named by the result itself, so that a screen reader says it;
+    // its heading is the description. The labels are named by their own text.
+    const std::pair<QWidget*, QString> results[] = {{compound_result, Label6->text()},
+                                                    {mortgage_result, Label20->text()},
+                                                    {creditcard_result, Label30->text()}};
+    for (const auto& [control, heading] : results)
+        control->setAccessibleDescription(QString(heading).remove(QLatin1Char('&')).trimmed());
+    compound_result->setAccessibleName(compound_result->text());
     // Each logo piece is named by its caption; all three open the same site.
     for (QLabel* piece : {Label7, Label8, Label9})
         piece->setAccessibleDescription(QString::fromLatin1(fintaro::kProductDomain));

@@ -1,0 +1,22 @@
+#include "widgets/result_text.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
+void ShowResultText(QLabel* label, const QString& text) {
+    // A label tells of a new text itself; the same text again it does not.
+    const bool same = label->text() == text;
+    label->setText(text);
+    if (same && label->accessibleName().isEmpty()) {
+        QAccessibleEvent event(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ShowResultText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+    // Setting the name tells of it, whether or not it changed.
+    field->setAccessibleName(text);
+}

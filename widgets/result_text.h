@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// Shows a calculation's result and announces it to assistive technology, also
+// when it reads as before: the user asked again and waits to hear it.
+//
+// A label is named by its own text, so a screen reader that follows changes
+// hears the new name. A read-only field showing a result is named by the
+// result too (its heading is the description), and announces it the same way.
+void ShowResultText(QLabel* label, const QString& text);
+void ShowResultText(QLineEdit* field, const QString& text);
