@@ -236,6 +236,9 @@ private:
     FieldKind KindOf(QObject* field) const;
     QPushButton* CalculateButtonOf(QObject* widget) const;
     double ReadNumberOr(QLineEdit* field, double fallback) const;
+    // Writes the program's own text into an entry field, never cut to the
+    // length the user may type.
+    void SetFieldText(QLineEdit* field, const QString& text);
 
     // Page focus: the page that holds the keyboard focus, and the steps run
     // when the focus crosses a page's boundary.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/calc.h"
@@ -16,6 +17,7 @@
 
 namespace {
 const char* const kFieldKindProperty = "fieldKind";
+// What the user may type or paste into a field.
 constexpr int kFieldMaxLength = 20;
 }  // namespace
 
@@ -45,6 +47,15 @@ double TForm1::ReadNumberOr(QLineEdit* field, double fallback) const {
     return core::ReadFieldNumberOr(field->text().toStdString(), fallback);
 }
 
+void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
+    // The limit holds for typing and pasting only: a display form with its
+    // unit, or a payment the program writes, keeps every character. Set
+    // before the text, as changing the limit moves the cursor.
+    const int limit = std::max(kFieldMaxLength, static_cast<int>(text.size()));
+    if (field->maxLength() != limit) field->setMaxLength(limit);
+    field->setText(text);
+}
+
 QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
     auto* w = qobject_cast<QWidget*>(widget);
     if (!w) return nullptr;
@@ -60,7 +71,7 @@ void TForm1::compound_rKeyPress(QObject*, QChar& Key) {
 }
 
 void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
-    field->setText(QString::fromStdString(core::CleanNumberText(field->text().toStdString())));
+    SetFieldText(field, QString::fromStdString(core::CleanNumberText(field->text().toStdString())));
     field->selectAll();
 }
 
@@ -77,7 +88,7 @@ void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAft
         }
     }
     const QString number = QString::fromStdString(t);
-    field->setText(unitAfter ? number + unit : unit + number);
+    SetFieldText(field, unitAfter ? number + unit : unit + number);
 }
 
 void TForm1::compound_pEnter(QObject* Sender) {

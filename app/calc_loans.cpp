@@ -179,7 +179,7 @@ void TForm1::Button2Click(QObject*) {
     }
     Label24->setText(QStringLiteral("Remaining Balance"));
     if (result.minimumPaymentText)
-        mortgage_min->setText(QString::fromStdString(*result.minimumPaymentText));
+        SetFieldText(mortgage_min, QString::fromStdString(*result.minimumPaymentText));
     ShowResultText(mortgage_result, QString::fromStdString(result.resultText));
     if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox2->isChecked());
 }
@@ -198,7 +198,7 @@ void TForm1::Button3Click(QObject*) {
                                            Month(CurrentDate()), Table);
     }
     Label24->setText(QStringLiteral("Remaining Balance"));
-    creditcard_m->setText(QString::fromStdString(result.minimumPaymentText));
+    SetFieldText(creditcard_m, QString::fromStdString(result.minimumPaymentText));
     ShowResultText(creditcard_result, QString::fromStdString(result.resultText));
     if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox3->isChecked());
 }

@@ -280,6 +280,49 @@ private slots:
         QCOMPARE(p->text().size(), 20);
     }
 
+    // The limit is for typing and pasting: leaving a full field writes its
+    // display form without losing a digit, and coming back shows them all.
+    void aFullFieldKeepsEveryDigitWhenLeft_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("display");
+        const QString digits = QStringLiteral("99999999999999999999");
+        QTest::newRow("money") << "compound_p"
+                               << "$" + digits;
+        QTest::newRow("money on a loan page") << "mortgage_a"
+                                              << "$" + digits;
+        QTest::newRow("percent") << "creditcard_r" << digits + "%";
+        QTest::newRow("count") << "mortgage_n" << digits;
+    }
+
+    void aFullFieldKeepsEveryDigitWhenLeft() {
+        QFETCH(QString, field);
+        QFETCH(QString, display);
+        ShownWindow w;
+        auto* e = w->findChild<QLineEdit*>(field);
+        for (QWidget* page : {w->a1, w->a2, w->a3})
+            if (page->isAncestorOf(e)) w->a0->setCurrentWidget(page);
+        ShownWindow::Focus(e);
+        QTest::keyClicks(e, QStringLiteral("99999999999999999999"));
+        QCOMPARE(e->text().size(), 20);
+        Leave(e);
+        QCOMPARE(e->text(), display);
+        ShownWindow::Focus(e);
+        QCOMPARE(e->text(), QStringLiteral("99999999999999999999"));
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, QStringLiteral("9"));  // still no 21st character typed
+        QCOMPARE(e->text().size(), 20);
+    }
+
+    // The run uses the whole number left in a full field.
+    void aFullPrincipalIsCalculatedWhole() {
+        ShownWindow w;
+        QTest::keyClicks(w->compound_p, QStringLiteral("99999999999999999999"));
+        Leave(w->compound_p);
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        // 1E20 x 1.05^10; a digit fewer would read E19.
+        QCOMPARE(w->compound_result->text(), QStringLiteral("1.62889462677744124E20"));
+    }
+
     void enterCalculatesFromTheEditForm() {
         ShownWindow w;
         QLineEdit* p = w->compound_p;
