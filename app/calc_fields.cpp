@@ -91,12 +91,23 @@ void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAft
     SetFieldText(field, unitAfter ? number + unit : unit + number);
 }
 
+namespace {
+// The payment field of the mortgage page is cleared when a run computes no
+// payment. Nothing reads it, so it stays empty rather than show a made-up $1.
+bool KeepsEmpty(const QLineEdit* field, const QLineEdit* payment) {
+    return field == payment && field->text().isEmpty();
+}
+}  // namespace
+
 void TForm1::compound_pEnter(QObject* Sender) {
-    ShowEditForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("$"));
+    auto* field = qobject_cast<QLineEdit*>(Sender);
+    if (KeepsEmpty(field, mortgage_min)) return;
+    ShowEditForm(field, QStringLiteral("$"));
 }
 
 void TForm1::compound_pExit(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
+    if (KeepsEmpty(field, mortgage_min)) return;
     ShowDisplayForm(field, QStringLiteral("$"), false, false);
     if (field == compound_w) {
         const bool withdrawing = ReadNumberOr(compound_w, 0) > 0;

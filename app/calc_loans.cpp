@@ -178,8 +178,10 @@ void TForm1::Button2Click(QObject*) {
                                          Month(CurrentDate()), Table);
     }
     Label24->setText(QStringLiteral("Remaining Balance"));
-    if (result.minimumPaymentText)
-        SetFieldText(mortgage_min, QString::fromStdString(*result.minimumPaymentText));
+    // A payment from an earlier run would belong to nothing on the screen.
+    SetFieldText(mortgage_min, result.minimumPaymentText
+                                   ? QString::fromStdString(*result.minimumPaymentText)
+                                   : QString());
     ShowResultText(mortgage_result, QString::fromStdString(result.resultText));
     if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox2->isChecked());
 }

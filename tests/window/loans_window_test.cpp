@@ -55,6 +55,63 @@ private slots:
         QVERIFY(w->mortgage_result->text().endsWith(QStringLiteral("6 months quicker.")));
     }
 
+    // A run that computes no payment clears the payment of the run before,
+    // which would belong to nothing on the screen; leaving the empty field
+    // does not make up a $1 either.
+    void aRunWithoutAPaymentClearsThePaymentField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        const QString same = QStringLiteral("There will be no difference");
+        const QString tooLong = QStringLiteral("The loan term can be at most 1048575 months");
+        QTest::newRow("zero rate") << "mortgage_r"
+                                   << "0" << same;
+        QTest::newRow("rate too small to grow") << "mortgage_r"
+                                                << "0.00000000000000001" << same;
+        QTest::newRow("zero term") << "mortgage_n"
+                                   << "0" << same;
+        QTest::newRow("term past the limit") << "mortgage_n"
+                                             << "1048576" << tooLong;
+        QTest::newRow("term past 32 bits") << "mortgage_n"
+                                           << "2147483648" << tooLong;
+    }
+
+    void aRunWithoutAPaymentClearsThePaymentField() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        ShownWindow w;
+        w->MortgageCalculator1->trigger();
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
+
+        auto* edit = w->findChild<QLineEdit*>(field);
+        const QString before = edit->text();
+        edit->setText(typed);
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(w->mortgage_result->text(), result);
+        QCOMPARE(w->mortgage_min->text(), QString());
+        ShownWindow::Focus(w->mortgage_min);
+        QCOMPARE(w->mortgage_min->text(), QString());
+        ShownWindow::Focus(w->mortgage_a);
+        QCOMPARE(w->mortgage_min->text(), QString());
+
+        edit->setText(before);
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
+    }
+
+    // A payment longer than what may be typed is written whole: cut, it would
+    // read as a thousandth of itself.
+    void aLongPaymentIsWrittenWhole() {
+        ShownWindow w;
+        w->MortgageCalculator1->trigger();
+        w->mortgage_r->setText(QStringLiteral("99999999999999999999"));
+        w->mortgage_n->setText(QStringLiteral("100"));
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$83333333333333327872.00"));
+    }
+
     void aRunInDecemberStartsWithJanuary() {
         ShownWindow w;
         w->CurrentDate = [] { return QDate(2026, 12, 31); };
