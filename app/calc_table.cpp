@@ -1,8 +1,11 @@
 // The shared result table panel: the grid, its title and header, and showing
 // or hiding the panel with the window's size following.
+#include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableView>
 
 #include "app/calc.h"
@@ -48,6 +51,9 @@ void TForm1::BuildTablePanel() {
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setWordWrap(false);
+    // One stop in the tab order: the arrow keys move between the cells, Tab
+    // goes on to the links below.
+    StringGrid1->setTabKeyNavigation(false);
     // Rows all have one height and are never measured: a million rows stay cheap.
     QHeaderView* rows = StringGrid1->verticalHeader();
     rows->hide();
@@ -73,6 +79,16 @@ void TForm1::BuildTablePanel() {
         form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2, {67, 360});
     GlyphLabel4 =
         form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3, {191, 360});
+
+    // Ctrl+P and Ctrl+E act as a click on the links, only while the panel is
+    // shown: a shortcut of a hidden widget is not active.
+    const std::pair<QKeySequence, TGlyphLabel*> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_P), GlyphLabel3},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), GlyphLabel4}};
+    for (const auto& [keys, link] : shortcuts) {
+        auto* shortcut = new QShortcut(keys, Panel3);
+        connect(shortcut, &QShortcut::activated, link, &TGlyphLabel::click);
+    }
 }
 
 void TForm1::ClearTable() {
@@ -82,6 +98,15 @@ void TForm1::ClearTable() {
 
 void TForm1::ShowTablePanel(QFrame* panel, bool visible) {
     if (!panel->isHidden() == visible) return;
+    if (visible) {
+        // The table follows its page's check box in the tab order: the grid,
+        // then its two links, then on as before.
+        QWidget* page = panel->parentWidget();
+        QWidget* before = page == a1 ? CheckBox1 : page == a2 ? CheckBox2 : CheckBox3;
+        QWidget::setTabOrder(before, StringGrid1);
+        QWidget::setTabOrder(StringGrid1, GlyphLabel3);
+        QWidget::setTabOrder(GlyphLabel3, GlyphLabel4);
+    }
     panel->setVisible(visible);
     if (visible) {
         const QRect r = Panel3->geometry();

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+
+#include "widgets/focus_mark.h"
 
 namespace {
 
@@ -147,12 +147,7 @@ void TGlyphLabel::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
                          caption_);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(backgroundRole());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus()) DrawFocusMark(painter, rect(), palette().color(foregroundRole()));
 }
 
 void TGlyphLabel::enterEvent(QEnterEvent* event) {

@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/focus_mark.h"
 
 namespace {
 
@@ -46,6 +49,13 @@ TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     Q_UNUSED(factoryInstalled);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void TLinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawFocusMark(painter, rect(), palette().color(foregroundRole()));
 }
 
 void TLinkLabel::mousePressEvent(QMouseEvent* event) {

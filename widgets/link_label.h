@@ -3,8 +3,8 @@
 #include <QLabel>
 
 // A text label that works as a link: hand cursor, a click (or Space/Enter
-// when it has the focus) emits clicked(), and assistive technology sees a
-// link with a press action.
+// when it has the focus) emits clicked(), a dotted mark shows the keyboard
+// focus, and assistive technology sees a link with a press action.
 class TLinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

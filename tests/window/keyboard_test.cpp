@@ -1,0 +1,167 @@
+// The window with the keyboard alone: the table is one stop in the tab order,
+// its links print and export from the keyboard, Ctrl+P and Ctrl+E act while the
+// table is shown, and every link shows when it has the focus.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+
+#include "widgets/glyph_label.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Records the print and export dialogs the window asks for, and cancels them.
+struct DialogsAsked {
+    int print = 0;
+    int exportTable = 0;
+
+    explicit DialogsAsked(ShownWindow& w) {
+        w->AskPrinter = [this](QPrinter&) {
+            ++print;
+            return false;
+        };
+        w->AskExportPath = [this](const QString&) {
+            ++exportTable;
+            return QString();
+        };
+    }
+};
+
+void PressTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // From the table's check box, Tab goes to the grid (one stop: the arrow
+    // keys move inside it), then to the two links, then on round the window.
+    void theTableIsOneStopBeforeItsLinks_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("compound interest") << 0;
+        QTest::newRow("mortgage") << 1;
+        QTest::newRow("credit card") << 2;
+    }
+
+    void theTableIsOneStopBeforeItsLinks() {
+        QFETCH(int, page);
+        ShownWindow w;
+        DialogsAsked asked(w);
+        QAction* items[] = {w->CompoundInterestCalculator1, w->MortgageCalculator1,
+                            w->CreditCardCalculator1};
+        QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3};
+        items[page]->trigger();
+        QCheckBox* box = boxes[page];
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!w->Panel3->isHidden());
+
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), w->StringGrid1);
+        const QModelIndex first = w->StringGrid1->currentIndex();
+        QTest::keyClick(w->StringGrid1, Qt::Key_Down);
+        QTest::keyClick(w->StringGrid1, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->StringGrid1);
+        QVERIFY(w->StringGrid1->currentIndex() != first);
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel3);
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel4);
+
+        QTest::keyClick(w->GlyphLabel4, Qt::Key_Return);
+        QCOMPARE(asked.exportTable, 1);
+        PressTab(Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel3);
+        QTest::keyClick(w->GlyphLabel3, Qt::Key_Space);
+        QCOMPARE(asked.print, 1);
+        PressTab(Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->StringGrid1);
+        PressTab(Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        // On round the window and back to the box: nothing holds the focus.
+        for (int step = 0; step < 4; ++step) PressTab();
+        QVERIFY(!w->Panel3->isAncestorOf(QApplication::focusWidget()));
+        int presses = 0;
+        while (QApplication::focusWidget() != box && presses < 40) {
+            PressTab();
+            ++presses;
+        }
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void ctrlPAndCtrlEActOnlyWhileTheTableIsShown() {
+        ShownWindow w;
+        DialogsAsked asked(w);
+        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(asked.print + asked.exportTable, 0);
+
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        ShownWindow::Focus(w->compound_p);
+        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked.print, 1);
+        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(asked.exportTable, 1);
+        QCOMPARE(w->compound_p->text(), QStringLiteral("1000"));  // the field took no key
+        w->StringGrid1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->StringGrid1, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(asked.exportTable, 2);
+
+        w->CheckBox1->setChecked(false);
+        QVERIFY(w->Panel3->isHidden());
+        ShownWindow::Focus(w->compound_p);
+        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(asked.print, 1);
+        QCOMPARE(asked.exportTable, 2);
+    }
+
+    // A focused link carries a dotted mark in its text colour along its edge;
+    // without the focus it looks exactly as before.
+    void aFocusedLinkShowsAMarkAndLooksAsBeforeWithout() {
+        ShownWindow w;
+        // The table's links first: the focus leaving the page hides the table.
+        w->CheckBox1->setChecked(true);
+        for (QWidget* link : std::initializer_list<QWidget*>{
+                 w->GlyphLabel3, w->GlyphLabel4, w->Label7, w->Label8, w->Label9, w->GlyphLabel2,
+                 w->GlyphLabel5, w->GlyphLabel1}) {
+            ShownWindow::Focus(w->compound_p);
+            const QImage plain = link->grab().toImage();
+            link->setFocus(Qt::TabFocusReason);
+            QVERIFY(link->isVisible());
+            QVERIFY(link->hasFocus());
+            const QImage focused = link->grab().toImage();
+            const QColor ink = link->palette().color(link->foregroundRole());
+            int marked = 0;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) == focused.pixel(x, y)) continue;
+                    const bool edge =
+                        x == 0 || y == 0 || x == plain.width() - 1 || y == plain.height() - 1;
+                    QVERIFY2(edge,
+                             qPrintable(QStringLiteral("changed inside at %1,%2").arg(x).arg(y)));
+                    QCOMPARE(focused.pixelColor(x, y), ink);
+                    ++marked;
+                }
+            }
+            // Dotted: a dot and a gap of two pixels along the whole edge.
+            const int ring = 2 * (plain.width() + plain.height()) - 4;
+            QVERIFY2(marked >= ring / 4, qPrintable(QString::number(marked)));
+
+            ShownWindow::Focus(w->compound_p);
+            QCOMPARE(link->grab().toImage(), plain);
+        }
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
