@@ -26,7 +26,14 @@ bool IsAscii(std::string_view text) {
 // The character set of the locale that category `category` is set to. The
 // strings of a category come in that locale's character set, which need not
 // be the one of LC_CTYPE (LC_MONETARY may name another locale).
+// `category` is LC_MONETARY or LC_NUMERIC.
 std::string CodesetOf(int category) {
+#ifdef __GLIBC__
+    // The C library keeps each category's own character set.
+    const char* codeset =
+        nl_langinfo(category == LC_MONETARY ? _NL_MONETARY_CODESET : _NL_NUMERIC_CODESET);
+    return codeset ? codeset : "";
+#else
     const char* name = std::setlocale(category, nullptr);
     if (!name) return {};
     const locale_t locale = newlocale(LC_CTYPE_MASK, name, locale_t(0));
@@ -35,6 +42,7 @@ std::string CodesetOf(int category) {
     std::string result = codeset ? codeset : "";
     freelocale(locale);
     return result;
+#endif
 }
 
 // `text` converted from `codeset` to UTF-8; nothing when the character set is

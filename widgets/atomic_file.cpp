@@ -1,6 +1,7 @@
 #include "widgets/atomic_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -134,9 +135,12 @@ bool AtomicFile::Open() {
     target_ = info.absoluteFilePath();
 
     const QString folder = info.absolutePath();
+    // The name's start, so that a name near the system's length limit still
+    // leaves room for the additions.
+    const QString stem = info.fileName().left(200);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder + QStringLiteral("/.") + info.fileName() +
-                                  QLatin1Char('.') + RandomSuffix() + QStringLiteral(".part");
+        const QString candidate = folder + QStringLiteral("/.") + stem + QLatin1Char('.') +
+                                  RandomSuffix() + QStringLiteral(".part");
         handle_ = CreateNew(candidate);
         if (handle_ >= 0) {
             temporary_ = candidate;

@@ -255,7 +255,8 @@ void PrintToFileTest::cancelLeavesTheTargetAsItWas() {
 }
 
 // A complete print replaces the old file with a whole PDF file that keeps
-// the old file's permissions; a new file gets the user's usual ones.
+// the old file's permissions; a new file gets the user's usual ones, also
+// under a name near the system's length limit.
 void PrintToFileTest::completePrintReplacesTheTargetWhole() {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) QSKIP("pdfinfo is not installed");
     struct UserMask {
@@ -265,9 +266,10 @@ void PrintToFileTest::completePrintReplacesTheTargetWhole() {
     QTemporaryDir dir;
     const QString replaced = dir.filePath("replaced.pdf");
     const QString fresh = dir.filePath("fresh.pdf");
+    const QString longName = QString(250, 'n') + ".pdf";  // near the length limit of a name
     WriteAll(replaced, kOld);
     QVERIFY(::chmod(QFile::encodeName(replaced).constData(), 0640) == 0);
-    for (const QString& target : {replaced, fresh}) {
+    for (const QString& target : {replaced, fresh, dir.filePath(longName)}) {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPdf(printer, target);
         QString error;
@@ -284,7 +286,7 @@ void PrintToFileTest::completePrintReplacesTheTargetWhole() {
     QCOMPARE(int(st.st_mode & 0777), 0640);
     QVERIFY(::stat(QFile::encodeName(fresh).constData(), &st) == 0);
     QCOMPARE(int(st.st_mode & 0777), 0644);
-    QCOMPARE(Entries(dir.path()), (QStringList{"fresh.pdf", "replaced.pdf"}));
+    QCOMPARE(Entries(dir.path()), (QStringList{"fresh.pdf", longName, "replaced.pdf"}));
 }
 
 // The finished file is checked before it replaces anything (a printed file

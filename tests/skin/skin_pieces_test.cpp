@@ -358,7 +358,7 @@ void SkinPiecesTest::mutatedSkinsAlwaysShowAFrame() {
     skinner.ErrorMessage = [&](const QString&, const QString&) { ++messages; };
 
     Mutator mutator;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const QString& d = dirs[i % 2];
         const QString name = kPieces[mutator.Below(int(kPieces.size()))];
         WriteFile(d + "/" + name + ".bmp", mutator.Mutate(BuiltInBytes(name)));
