@@ -117,7 +117,7 @@ QString TooShortReason(const QSize& area) {
 QString CheckPdfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    if (file.size() == 0) return Tr("The file came out empty.");
+    if (file.size() == 0) return Tr("The file came out empty");
     const uchar* bytes = file.map(0, file.size());
     std::string problem;
     if (bytes) {
@@ -128,7 +128,7 @@ QString CheckPdfFile(const QString& path) {
         problem = core::PdfIncompleteReason(std::string_view(all.constData(), size_t(all.size())));
     }
     if (problem.empty()) return {};
-    return Tr("The file came out incomplete (%1).").arg(QString::fromStdString(problem));
+    return Tr("The file came out incomplete (%1)").arg(QString::fromStdString(problem));
 }
 
 // Printing to a PDF file goes through a file of our own, so that a full disk
@@ -165,7 +165,7 @@ bool PrintTableToPdfFile(QPrinter& printer, const QString& heading, const core::
     }
     if (run.status != core::PrintStatus::Printed) return Fail(error, run.reason);
     if (!file.Commit(CheckPdfFile)) {
-        return Fail(error, Tr("The file \"%1\" could not be saved: %2").arg(shown, file.Reason()));
+        return Fail(error, Tr("The file \"%1\" could not be saved: %2.").arg(shown, file.Reason()));
     }
     return true;
 }
