@@ -1,9 +1,12 @@
-// The skinned frame: cutting the window's shape out of the frame image, and a
-// full refresh, at the window's own size and at a full-HD size.
+// The skinned frame: cutting the window's shape out of the frame image, a
+// full refresh, at the window's own size and at a full-HD size, and a repaint
+// under a skin whose pieces are all refused.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "bench/bench_support.h"
@@ -51,8 +54,70 @@ void BM_FullRefreshSkin(benchmark::State& state) {
     }
 }
 
+// A skin folder whose every piece is refused: a 20000 x 20000 bitmap (a
+// sparse 1.2 GB file whose header matches its size), an empty file, a cut
+// file and a text.
+void WriteBadSkin(const QString& folder) {
+    QByteArray huge(54, '\0');
+    const auto put32 = [&huge](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i) huge[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    huge[0] = 'B';
+    huge[1] = 'M';
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 20000);
+    put32(22, 20000);
+    huge[26] = 1;
+    huge[28] = 24;
+    const char* const names[] = {"left",   "top",      "topleft",    "right",
+                                 "bottom", "topright", "bottomleft", "bottomright"};
+    int i = 0;
+    for (const char* name : names) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".bmp"));
+        if (!file.open(QIODevice::WriteOnly)) continue;
+        switch (i++ % 4) {
+            case 0:
+                file.write(huge);
+                file.resize(54 + qint64(60000) * 20000);
+                break;
+            case 1:
+                break;
+            case 2:
+                file.write(huge.left(30));
+                break;
+            default:
+                file.write("not a bitmap");
+        }
+    }
+}
+
+// A repaint of an 870 x 546 window under that skin, until painted: the frame
+// comes from the built-in stand-ins cached at the skin change, and no piece is
+// read again ("piece_reads" counts reads during the timed repaints).
+void BM_RepaintWithBadSkin(benchmark::State& state) {
+    QTemporaryDir folder;
+    WriteBadSkin(folder.path());
+    SkinnedWindow window(870, 546);
+    window.skinner->ErrorMessage = [](const QString&, const QString&) {};
+    window.skinner->setSkinDir(folder.path());
+    const int reads = window.skinner->PieceReads();
+    for (auto _ : state)
+        bench::RunUntilPainted(&window.owner, [&window] { window.owner.update(); });
+    state.counters["piece_reads"] = window.skinner->PieceReads() - reads;
+}
+
+// The floor: the same repaint with the built-in skin.
+void BM_RepaintBuiltInSkin(benchmark::State& state) {
+    SkinnedWindow window(870, 546);
+    for (auto _ : state)
+        bench::RunUntilPainted(&window.owner, [&window] { window.owner.update(); });
+}
+
 }  // namespace
 
+BENCHMARK(BM_RepaintWithBadSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintBuiltInSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildSkinRegion)->Args({870, 546})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSkinRegion_ImageCopyFloor)
     ->Args({870, 546})

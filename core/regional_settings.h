@@ -19,8 +19,9 @@ struct RegionalSettings {
     std::string decimalSeparator = ".";  // for numbers typed into fields
 
     // Settings of the C library's current locale (set by the application from
-    // the environment). A locale that defines no currency, such as C/POSIX,
-    // gives the defaults above.
+    // the environment), every text in UTF-8 whatever the locale's character
+    // set. A locale that defines no currency, such as C/POSIX, gives the
+    // defaults above.
     static RegionalSettings FromCurrentLocale();
     // Settings of a named locale such as "de_DE.UTF-8"; the C locale's
     // defaults when that locale is not installed. Switches the process locale

@@ -4,9 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <cstdlib>
+#include <bit>
+#include <cstdint>
 
 namespace {
+
+// The largest file a piece of the largest size can take: a 32-bit
+// uncompressed image, or an RLE stream of one-pixel runs, plus headers,
+// palette and slack for line ends.
+constexpr qint64 kMaxFileBytes = qint64(TBitCache::MaxSide) * TBitCache::MaxSide * 4 + 64 * 1024;
 
 quint32 U32(const QByteArray& d, qsizetype at) {
     const auto* b = reinterpret_cast<const uchar*>(d.constData()) + at;
@@ -18,35 +24,119 @@ quint16 U16(const QByteArray& d, qsizetype at) {
     return quint16(b[0] | b[1] << 8);
 }
 
+enum Compression : quint32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+
+// What the headers of a Windows bitmap file say, read without trusting them.
+struct BitmapHeader {
+    quint32 pixelOffset = 0;
+    quint32 infoSize = 0;
+    qint64 width = 0;
+    qint64 height = 0;  // negative: rows from the top down
+    int bits = 0;
+    quint32 compression = kRgb;
+    qint64 paletteEnd = 0;  // where the colour table (and masks) end
+};
+
+// A colour mask of the 16- and 32-bit forms: one run of set bits, at most 8
+// wide, inside the pixel.
+bool GoodMask(quint32 mask, int bits) {
+    if (mask == 0) return false;
+    if (bits < 32 && (mask >> bits) != 0) return false;
+    const quint32 shifted = mask >> std::countr_zero(mask);
+    return (shifted & (shifted + 1)) == 0 && std::popcount(shifted) <= 8;
+}
+
+// Reads and checks the headers; the reason when they describe no bitmap this
+// loader takes. Sizes are bounded before anything is multiplied.
+QString ReadHeader(const QByteArray& d, BitmapHeader& h) {
+    if (d.size() < 14 + 12 || !d.startsWith("BM")) return QStringLiteral("not a Windows bitmap");
+    h.pixelOffset = U32(d, 10);
+    h.infoSize = U32(d, 14);
+    int planes = 0;
+    quint32 colours = 0;
+    int paletteEntryBytes = 4;
+    if (h.infoSize == 12) {  // the old core header
+        h.width = U16(d, 18);
+        h.height = U16(d, 20);
+        planes = U16(d, 22);
+        h.bits = U16(d, 24);
+        paletteEntryBytes = 3;
+    } else if (h.infoSize == 40 || h.infoSize == 108 || h.infoSize == 124) {
+        if (d.size() < 14 + qsizetype(h.infoSize)) return QStringLiteral("header cut short");
+        h.width = qint32(U32(d, 18));
+        h.height = qint32(U32(d, 22));
+        planes = U16(d, 26);
+        h.bits = U16(d, 28);
+        h.compression = U32(d, 30);
+        colours = U32(d, 46);
+    } else {
+        return QStringLiteral("unknown header size %1").arg(h.infoSize);
+    }
+    if (h.width <= 0 || h.height == 0) return QStringLiteral("no pixels");
+    const qint64 rows = h.height < 0 ? -h.height : h.height;
+    if (h.width > TBitCache::MaxSide || rows > TBitCache::MaxSide) {
+        return QStringLiteral("%1 x %2 pixels, larger than %3 x %3")
+            .arg(h.width)
+            .arg(rows)
+            .arg(TBitCache::MaxSide);
+    }
+    if (planes != 1) return QStringLiteral("%1 planes").arg(planes);
+
+    const bool knownForm =
+        (h.compression == kRgb && (h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 16 ||
+                                   h.bits == 24 || h.bits == 32)) ||
+        (h.compression == kRle8 && h.bits == 8) || (h.compression == kRle4 && h.bits == 4) ||
+        (h.compression == kBitFields && (h.bits == 16 || h.bits == 32));
+    if (!knownForm)
+        return QStringLiteral("%1 bits with compression %2").arg(h.bits).arg(h.compression);
+    if (h.height < 0 && h.compression != kRgb && h.compression != kBitFields)
+        return QStringLiteral("compressed rows cannot run top down");
+
+    h.paletteEnd = 14 + qint64(h.infoSize);
+    if (h.compression == kBitFields) {
+        if (h.infoSize == 40) h.paletteEnd += 12;  // the masks follow a short header
+        if (d.size() < h.paletteEnd) return QStringLiteral("colour masks cut short");
+        const quint32 masks[3] = {U32(d, 54), U32(d, 58), U32(d, 62)};
+        for (int i = 0; i < 3; ++i) {
+            if (!GoodMask(masks[i], h.bits)) return QStringLiteral("unusable colour masks");
+            for (int j = 0; j < i; ++j)
+                if (masks[i] & masks[j]) return QStringLiteral("overlapping colour masks");
+        }
+    }
+    if (h.bits <= 8) {
+        const quint32 most = 1u << h.bits;
+        if (colours > most)
+            return QStringLiteral("%1 colours for %2 bits").arg(colours).arg(h.bits);
+        h.paletteEnd += qint64(colours ? colours : most) * paletteEntryBytes;
+    }
+    if (h.pixelOffset < h.paletteEnd || h.pixelOffset >= quint64(d.size()))
+        return QStringLiteral("pixel data outside the file");
+    return {};
+}
+
 // Qt's reader fills whatever a short file lacks and reports success, so the
 // pixel data is checked to be complete first: uncompressed rows must all be
-// present, and an RLE8 stream must stay inside the image and reach its end.
-bool PixelDataComplete(const QByteArray& d) {
-    const quint32 offset = U32(d, 10);
-    const quint32 headerSize = U32(d, 14);
-    if (headerSize < 40) return true;  // old core header: left to Qt's reader
-    const qint64 width = qint32(U32(d, 18));
-    const qint64 height = std::abs(qint64(qint32(U32(d, 22))));
-    const int bits = U16(d, 28);
-    const quint32 compression = U32(d, 30);
-    if (width <= 0 || height <= 0 || offset >= quint32(d.size())) return false;
-    if (compression == 0) {
-        const qint64 stride = (width * bits + 31) / 32 * 4;
-        return qint64(offset) + stride * height <= d.size();
+// present, and an RLE stream must stay inside the image and reach its end.
+bool PixelDataComplete(const QByteArray& d, const BitmapHeader& h) {
+    const qint64 rows = h.height < 0 ? -h.height : h.height;
+    if (h.compression == kRgb || h.compression == kBitFields) {
+        const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
+        return qint64(h.pixelOffset) + stride * rows <= d.size();
     }
-    if (compression != 1 || bits != 8) return true;  // other forms: left to Qt's reader
-    qint64 pos = offset, x = 0, y = 0;
+    const bool rle4 = h.compression == kRle4;
+    qint64 pos = h.pixelOffset, x = 0, y = 0;
     const qint64 end = d.size();
     const auto* b = reinterpret_cast<const uchar*>(d.constData());
     while (pos + 2 <= end) {
         const int count = b[pos], value = b[pos + 1];
         pos += 2;
-        if (count > 0) {
+        if (count > 0) {  // a run of `count` pixels
             x += count;
-            if (x > width || y >= height) return false;
+            if (x > h.width || y >= rows) return false;
         } else if (value == 0) {  // end of line
             x = 0;
             ++y;
+            if (y > rows) return false;
         } else if (value == 1) {  // end of bitmap
             return true;
         } else if (value == 2) {  // delta
@@ -54,32 +144,41 @@ bool PixelDataComplete(const QByteArray& d) {
             x += b[pos];
             y += b[pos + 1];
             pos += 2;
-            if (x > width || y > height) return false;
-        } else {  // absolute run, padded to a 16-bit boundary
-            pos += value + (value & 1);
+            if (x > h.width || y > rows) return false;
+        } else {  // `value` pixels given one by one, padded to 16 bits
+            const qint64 bytes = rle4 ? (value + 1) / 2 : value;
+            pos += bytes + (bytes & 1);
             x += value;
-            if (pos > end || x > width || y >= height) return false;
+            if (pos > end || x > h.width || y >= rows) return false;
         }
     }
-    return y >= height;  // all rows given, the end marker missing
+    return y >= rows;  // all rows given, the end marker missing
 }
 
 }  // namespace
 
 QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin) {
-    // Qt's reader decodes the uncompressed and RLE8 forms the skin uses; insist
-    // on the file header so that other image formats are not taken for pieces.
-    if (data.size() < 14 + 40 || !data.startsWith("BM") || !PixelDataComplete(data))
-        throw TSkinError("not a valid Windows bitmap: " + origin.toStdString());
+    const auto refuse = [&origin](const QString& reason) {
+        return TSkinError("not a usable Windows bitmap: " + origin.toStdString() + ": " +
+                          reason.toStdString());
+    };
+    BitmapHeader header;
+    const QString problem = ReadHeader(data, header);
+    if (!problem.isEmpty()) throw refuse(problem);
+    if (!PixelDataComplete(data, header))
+        throw refuse(QStringLiteral("pixel data does not match the header"));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     QImage image = reader.read();
-    if (image.isNull())
-        throw TSkinError("not a valid Windows bitmap: " + origin.toStdString() + ": " +
-                         reader.errorString().toStdString());
-    return image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) throw refuse(reader.errorString());
+    if (image.width() != header.width ||
+        image.height() != (header.height < 0 ? -header.height : header.height))
+        throw refuse(QStringLiteral("decoded size differs from the header"));
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) throw refuse(QStringLiteral("out of memory"));
+    return image;
 }
 
 QString TBitCache::BuiltInPath(const QString& name) {
@@ -98,8 +197,13 @@ TBitCache::TBitCache(const QString& dir, const QString& name) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TSkinError("cannot read skin piece " + path.toStdString());
-    Source = ReadWindowsBitmap(file.readAll(), path);
+        throw TSkinError("cannot read skin piece " + path.toStdString() + ": " +
+                         file.errorString().toStdString());
+    // A file larger than any piece the loader takes is refused unread.
+    if (file.size() > kMaxFileBytes)
+        throw TSkinError("skin piece " + path.toStdString() + " is larger than " +
+                         std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
+    Source = ReadWindowsBitmap(file.read(kMaxFileBytes), path);
     Bitmap = Source.copy();
     PieceName = name;
 }

@@ -6,23 +6,32 @@
 #include <string>
 
 // A skin piece that cannot be loaded: no file and no built-in piece of that
-// name, or data that is no valid Windows bitmap.
+// name, data that is no valid Windows bitmap, or a bitmap larger than
+// TBitCache::MaxSide in either direction.
 class TSkinError : public std::runtime_error {
 public:
     explicit TSkinError(const std::string& what) : std::runtime_error(what) {}
 };
 
 // Decodes a complete Windows bitmap file (file header included) into a 32-bit
-// image. Throws TSkinError when the data is no valid bitmap.
+// image: 1, 4, 8, 16, 24 or 32 bits, uncompressed, RLE4, RLE8 or with colour
+// masks. Throws TSkinError when the data is no valid bitmap, when its headers
+// do not match the data, or when it is larger than TBitCache::MaxSide.
 QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin);
 
 // One loaded skin piece: the image as loaded and a working copy that can be
 // stretched to a requested size, always from the original.
 class TBitCache {
 public:
+    // The widest and tallest piece taken: a larger one would take seconds and
+    // gigabytes to read, and no frame needs it.
+    static constexpr int MaxSide = 4096;
+
     // Loads piece `name` from "<dir>/<name>.bmp" when that file exists, else
     // from the built-in pieces (":/skin/<name>.bmp", name matched without
-    // regard to case). An empty dir means built-in pieces only.
+    // regard to case). An empty dir means built-in pieces only. Throws
+    // TSkinError when the piece cannot be read; a file too large to be a
+    // piece is refused without being read.
     TBitCache(const QString& dir, const QString& name);
 
     // Makes Bitmap a scaled copy of Source; a size of 0 or less keeps that

@@ -82,26 +82,74 @@ void TSkinner::ClearPieces() {
     pieceCount_ = 0;
 }
 
+// A piece of the current skin, or the built-in piece of that name when the
+// skin's own cannot be read; the reason is added to `failures`. Throws only
+// for a name that has no built-in piece either.
+std::unique_ptr<TBitCache> TSkinner::LoadPiece(const QString& name, QStringList* failures) {
+    if (!skinDir_.isEmpty()) {
+        ++pieceReads_;
+        try {
+            return std::make_unique<TBitCache>(skinDir_, name);
+        } catch (const std::exception& e) {
+            if (failures) *failures << QString::fromStdString(e.what());
+        }
+    }
+    ++pieceReads_;
+    return std::make_unique<TBitCache>(QString(), name);
+}
+
+// Reads every piece of the frame that the cache does not hold yet, in the
+// order a full refresh asks for them.
+void TSkinner::LoadPieces(QStringList* failures) {
+    static const char* const kNames[] = {"left",   "top",      "topleft",    "right",
+                                         "bottom", "topright", "bottomleft", "bottomright"};
+    for (const char* name : kNames) {
+        const QString piece = QString::fromLatin1(name);
+        if (FindSkinPiece(piece) || pieceCount_ >= MaxPieces) continue;
+        pieces_[pieceCount_] = LoadPiece(piece, failures);
+        ++pieceCount_;
+    }
+}
+
+void TSkinner::ShowSkinError(const QString& text) {
+    const QString title = QStringLiteral("Error Loading Skin");
+    if (ErrorMessage)
+        ErrorMessage(title, text);
+    else
+        QMessageBox::critical(owner_, title, text, QMessageBox::Ok);
+}
+
 void TSkinner::setSkinDir(const QString& dir) {
     if (dir == skinDir_) return;
     QString v = dir;
     if (v.endsWith(QLatin1Char('/')) || v.endsWith(QLatin1Char('\\'))) v.chop(1);
     const bool valid = !v.isEmpty() && QFileInfo(v + QStringLiteral("/topleft.bmp")).isFile();
     if (!valid) {
-        const QString title = QStringLiteral("Error Loading Skin");
-        const QString text = QStringLiteral("This is not a valid skin directory");
-        if (ErrorMessage)
-            ErrorMessage(title, text);
-        else
-            QMessageBox::critical(owner_, title, text, QMessageBox::Ok);
+        ShowSkinError(QStringLiteral("This is not a valid skin directory"));
         return;
     }
-    skinDir_ = v;
-    ClearPieces();
-    repaintFrame_ = true;
-    sizing_ = false;
-    regionApplied_ = false;
-    RefreshSkin(true);
+    // Errors end here: whatever goes wrong, the caller gets a window with a
+    // frame, and pieces missing from the cache are read at the next paint.
+    try {
+        skinDir_ = v;
+        ClearPieces();
+        QStringList failures;
+        LoadPieces(&failures);
+        repaintFrame_ = true;
+        sizing_ = false;
+        regionApplied_ = false;
+        RefreshSkin(true);
+        if (!failures.isEmpty()) {
+            ShowSkinError(QStringLiteral("Some pieces of this skin could not be loaded; the "
+                                         "built-in pieces are shown in their place.\n") +
+                          failures.join(QLatin1Char('\n')));
+        }
+    } catch (const std::exception& e) {
+        ShowSkinError(QStringLiteral("The skin could not be loaded: %1")
+                          .arg(QString::fromStdString(e.what())));
+    } catch (...) {
+        ShowSkinError(QStringLiteral("The skin could not be loaded."));
+    }
 }
 
 TBitCache* TSkinner::FindSkinPiece(const QString& name) const {
@@ -114,7 +162,7 @@ const QImage& TSkinner::GetSkinPiece(const QString& name, int width, int height)
     TBitCache* entry = FindSkinPiece(name);
     if (!entry) {
         if (pieceCount_ >= MaxPieces) throw TSkinError("skin piece cache is full");
-        pieces_[pieceCount_] = std::make_unique<TBitCache>(skinDir_, name);
+        pieces_[pieceCount_] = LoadPiece(name, nullptr);
         entry = pieces_[pieceCount_].get();
         ++pieceCount_;
     }

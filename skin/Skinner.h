@@ -49,7 +49,10 @@ public:
 
     // Directory whose <piece>.bmp files replace built-in pieces; empty for the
     // built-in skin. A directory is accepted only when it holds topleft.bmp;
-    // otherwise ErrorMessage is shown and nothing changes.
+    // otherwise ErrorMessage is shown and nothing changes. An accepted skin is
+    // read at once, each piece once; a piece that cannot be read (damaged, not
+    // a bitmap, too large) is replaced by the built-in one and ErrorMessage
+    // names it, so the frame, caption and close box always show. Never throws.
     const QString& SkinDir() const { return skinDir_; }
     void setSkinDir(const QString& dir);
 
@@ -62,8 +65,9 @@ public:
     static QRegion BuildSkinRegion(const QImage& image);
 
     TBitCache* FindSkinPiece(const QString& name) const;
-    // The cached working copy of a piece, loaded on first use and stretched
-    // when a size is given. Valid until the skin directory changes.
+    // The cached working copy of a piece, loaded on first use (the built-in
+    // piece when the skin's own cannot be read) and stretched when a size is
+    // given. Valid until the skin directory changes.
     const QImage& GetSkinPiece(const QString& name, int width, int height);
 
     // Options: plain values, assigned as a whole or field by field.
@@ -86,6 +90,9 @@ public:
     const TRect& CloseRect() const { return closeRect_; }
     const TRect& LastOutline() const { return lastOutline_; }
     int PieceCount() const { return pieceCount_; }
+    // How many times a piece was read from a file or the built-in skin since
+    // creation: once per piece and skin change, never by a repaint.
+    int PieceReads() const { return pieceReads_; }
     bool Busy() const { return busy_; }
     bool Sizing() const { return sizing_; }
     bool RegionApplied() const { return regionApplied_; }
@@ -112,6 +119,9 @@ private:
     void ComposeFrame();
     void ApplyShape(bool applied);
     void ClearPieces();
+    std::unique_ptr<TBitCache> LoadPiece(const QString& name, QStringList* failures);
+    void LoadPieces(QStringList* failures);
+    void ShowSkinError(const QString& text);
 
     QWidget* owner_;
     bool busy_ = false;
@@ -129,6 +139,7 @@ private:
     int captionHeight_ = 20;
     TRect closeRect_;
     int pieceCount_ = 0;
+    int pieceReads_ = 0;
     std::array<std::unique_ptr<TBitCache>, MaxPieces> pieces_;
     Feedback feedback_ = Feedback::None;
 

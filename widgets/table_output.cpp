@@ -7,13 +7,16 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <exception>
+#include <string>
 
 #include "core/csv_export.h"
+#include "core/pdf_file_check.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
+#include "widgets/atomic_file.h"
 #include "widgets/painter_canvas.h"
 
 namespace widgets {
@@ -33,8 +36,9 @@ const QString kExportTitle = QStringLiteral("Export To File...");
 // page; a cancel ends the layout the way a failing device would.
 class ReportingCanvas : public core::PrintCanvas {
 public:
-    ReportingCanvas(core::PrintCanvas& target, int pageCount, const PrintProgress& progress)
-        : target_(target), pageCount_(pageCount), progress_(progress) {}
+    ReportingCanvas(core::PrintCanvas& target, int pageCount, const PrintProgress& progress,
+                    const std::function<bool()>& stop)
+        : target_(target), pageCount_(pageCount), progress_(progress), stop_(stop) {}
 
     bool Cancelled() const { return cancelled_; }
     int PagesDone() const { return pagesDone_; }
@@ -51,6 +55,7 @@ public:
     void SetPenWidth(int width) override { target_.SetPenWidth(width); }
     void DrawLine(int x1, int y1, int x2, int y2) override { target_.DrawLine(x1, y1, x2, y2); }
     bool NewPage() override {
+        if (stop_ && stop_()) return false;
         ++pagesDone_;
         if (progress_ && !progress_(pagesDone_, pageCount_)) {
             cancelled_ = true;
@@ -63,9 +68,107 @@ private:
     core::PrintCanvas& target_;
     int pageCount_;
     const PrintProgress& progress_;
+    const std::function<bool()>& stop_;
     int pagesDone_ = 0;
     bool cancelled_ = false;
 };
+
+// How a run of the layout over a device ended.
+struct LayoutRun {
+    core::PrintStatus status = core::PrintStatus::DeviceFailed;
+    QString reason;  // when it failed
+    bool cancelled = false;
+    int pagesDone = 0;
+    int pageCount = 0;
+};
+
+// Lays the table out on `device`, which `painter` is active on; `stop` is
+// asked before every new page and ends the run as a failing device would.
+LayoutRun RunLayout(QPainter& painter, QPagedPaintDevice& device, const QString& heading,
+                    const core::ResultTable& table, const std::array<int, 3>& columnWidths,
+                    const PrintProgress& progress, const std::function<bool()>& stop = {}) {
+    LayoutRun run;
+    run.reason = Tr("The printer stopped in the middle of the print job.");
+    const QSize area = PainterCanvas::LayoutSize(device);
+    try {
+        PainterCanvas canvas(painter, device);
+        const int rowsPerPage = core::RowsPerPage(area.height());
+        run.pageCount = rowsPerPage > 0 ? core::PageCount(table.RowCount(), rowsPerPage) : 0;
+        ReportingCanvas reporting(canvas, run.pageCount, progress, stop);
+        run.status = core::PrintTableLayout(reporting, heading.toStdString(), table, columnWidths,
+                                            area.width(), area.height());
+        if (run.status == core::PrintStatus::Printed) reporting.Finish();
+        run.cancelled = reporting.Cancelled();
+        run.pagesDone = reporting.PagesDone();
+    } catch (const std::exception& e) {
+        run.status = core::PrintStatus::DeviceFailed;
+        run.reason = Tr("The table could not be printed: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return run;
+}
+
+QString TooShortReason(const QSize& area) {
+    return Tr("The printable area of the page is %1 mm high; the table needs at least %2 mm.")
+        .arg(area.height() / 10.0, 0, 'f', 1)
+        .arg(core::PrintMetrics::kMinimumHeight / 10.0, 0, 'f', 1);
+}
+
+// The whole finished file must read as a PDF before it replaces anything.
+QString CheckPdfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+    if (file.size() == 0) return Tr("The file came out empty");
+    const uchar* bytes = file.map(0, file.size());
+    std::string problem;
+    if (bytes) {
+        problem = core::PdfIncompleteReason(
+            std::string_view(reinterpret_cast<const char*>(bytes), size_t(file.size())));
+    } else {
+        const QByteArray all = file.readAll();
+        problem = core::PdfIncompleteReason(std::string_view(all.constData(), size_t(all.size())));
+    }
+    if (problem.empty()) return {};
+    return Tr("The file came out incomplete (%1)").arg(QString::fromStdString(problem));
+}
+
+// Printing to a PDF file goes through a file of our own, so that a full disk
+// or a cancel never leaves a broken file at the target or destroys the file
+// it was to replace, and a failure can say why.
+bool PrintTableToPdfFile(QPrinter& printer, const QString& heading, const core::ResultTable& table,
+                         const std::array<int, 3>& columnWidths, QString* error,
+                         const PrintProgress& progress) {
+    const QString shown = QDir::toNativeSeparators(printer.outputFileName());
+    AtomicFile file(printer.outputFileName());
+    if (!file.Open()) {
+        return Fail(error, Tr("The file \"%1\" cannot be written: %2.").arg(shown, file.Reason()));
+    }
+    QPdfWriter writer(&file);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setCreator(printer.creator());
+    writer.setTitle(heading);
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return Fail(error, Tr("The file \"%1\" cannot be written.").arg(shown));
+    }
+    const LayoutRun run = RunLayout(painter, writer, heading, table, columnWidths, progress,
+                                    [&file] { return file.Failed(); });
+    painter.end();  // writes the end of the file
+    if (run.cancelled) {
+        file.Discard();
+        return Fail(error, QString());
+    }
+    if (file.Failed()) {
+        return Fail(error, Tr("Writing the file \"%1\" failed: %2.").arg(shown, file.Reason()));
+    }
+    if (run.status != core::PrintStatus::Printed) return Fail(error, run.reason);
+    if (!file.Commit(CheckPdfFile)) {
+        return Fail(error, Tr("The file \"%1\" could not be saved: %2.").arg(shown, file.Reason()));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -76,63 +179,34 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
 
     // Check the page before starting a job, so that nothing comes out of a
     // page that holds no row.
-    QSize area = PainterCanvas::LayoutSize(printer);
-    if (core::RowsPerPage(area.height()) == 0) {
-        return Fail(error, Tr("The printable area of the page is %1 mm high; the table needs at "
-                              "least %2 mm.")
-                               .arg(area.height() / 10.0, 0, 'f', 1)
-                               .arg(core::PrintMetrics::kMinimumHeight / 10.0, 0, 'f', 1));
-    }
+    const QSize area = PainterCanvas::LayoutSize(printer);
+    if (core::RowsPerPage(area.height()) == 0) return Fail(error, TooShortReason(area));
+
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrintTableToPdfFile(printer, heading, table, columnWidths, error, progress);
 
     printer.setDocName(heading);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        if (printer.outputFormat() == QPrinter::PdfFormat) {
-            return Fail(error, Tr("The file \"%1\" cannot be written.")
-                                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
-        }
         return Fail(
             error, Tr("The printer \"%1\" cannot start the print job.").arg(printer.printerName()));
     }
-
-    area = PainterCanvas::LayoutSize(printer);
-    core::PrintStatus status = core::PrintStatus::DeviceFailed;
-    QString reason = Tr("The printer stopped in the middle of the print job.");
-    bool cancelled = false;
-    int pagesDone = 0;
-    int pageCount = 0;
-    try {
-        PainterCanvas canvas(painter, printer);
-        const int rowsPerPage = core::RowsPerPage(area.height());
-        pageCount = rowsPerPage > 0 ? core::PageCount(table.RowCount(), rowsPerPage) : 0;
-        ReportingCanvas reporting(canvas, pageCount, progress);
-        status = core::PrintTableLayout(reporting, heading.toStdString(), table, columnWidths,
-                                        area.width(), area.height());
-        if (status == core::PrintStatus::Printed) reporting.Finish();
-        cancelled = reporting.Cancelled();
-        pagesDone = reporting.PagesDone();
-    } catch (const std::exception& e) {
-        reason = Tr("The table could not be printed: %1").arg(QString::fromUtf8(e.what()));
-    }
-    if (cancelled) {
+    const LayoutRun run = RunLayout(painter, printer, heading, table, columnWidths, progress);
+    if (run.cancelled) {
         const bool aborted = printer.abort();
         painter.end();
-        // A file cut short is no use to anyone; a printer that could not drop
-        // the job may still print what it was sent, and the user should know.
-        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-            QFile::remove(printer.outputFileName());
-            return Fail(error, QString());
-        }
         if (aborted) return Fail(error, QString());
+        // A printer that could not drop the job may still print what it was
+        // sent, and the user should know.
         return Fail(error, Tr("Printing was cancelled after %1 of %2 pages; the printer may still "
                               "print the pages it was sent.")
-                               .arg(pagesDone)
-                               .arg(pageCount));
+                               .arg(run.pagesDone)
+                               .arg(run.pageCount));
     }
-    if (status != core::PrintStatus::Printed) {
+    if (run.status != core::PrintStatus::Printed) {
         printer.abort();  // where the platform can cancel a job; ending it otherwise
         painter.end();
-        return Fail(error, reason);
+        return Fail(error, run.reason);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         return Fail(error, Tr("The print job could not be completed."));
@@ -142,8 +216,8 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
 
 bool ExportTableToFile(const QString& path, const core::ResultTable& table, int activePage,
                        QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(error, file.errorString());
+    AtomicFile file(path);
+    if (!file.Open()) return Fail(error, file.Reason());
     bool written = false;
     QString reason;
     try {
@@ -151,15 +225,15 @@ bool ExportTableToFile(const QString& path, const core::ResultTable& table, int 
             return file.write(chunk.data(), static_cast<qint64>(chunk.size())) ==
                    static_cast<qint64>(chunk.size());
         });
-        reason = file.errorString();
+        reason = file.Reason();
     } catch (const std::exception& e) {
         reason = Tr("The table could not be written: %1").arg(QString::fromUtf8(e.what()));
     }
     if (!written) {
-        file.cancelWriting();
+        file.Discard();
         return Fail(error, reason);
     }
-    if (!file.commit()) return Fail(error, file.errorString());
+    if (!file.Commit()) return Fail(error, file.Reason());
     return true;
 }
 

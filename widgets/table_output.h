@@ -25,18 +25,24 @@ using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
 // in screen pixels. Returns false with the reason in `error` (when given) if
 // the page is too short for a row, the printer cannot start the job, or the
 // job fails on the way; nothing is printed in the first two cases. Also
-// false when `progress` cancels the job: a PDF file being written is removed
-// and a job the printer can drop is dropped, with an empty reason; a job the
-// printer could not drop ends where it stopped, and the reason says so.
+// false when `progress` cancels the job: a job the printer can drop is
+// dropped, with an empty reason; a job the printer could not drop ends where
+// it stopped, and the reason says so.
+//
+// Printing to a PDF file writes a new file beside it and puts it in place
+// only when it is complete (checked to read as a whole PDF file) and on the
+// disk: a failure or a cancel leaves an existing file as it was and no
+// partial file behind, and the reason of a failure is the system's ("No
+// space left on device").
 bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
                 const std::array<int, 3>& columnWidths, QString* error,
                 const PrintProgress& progress = {});
 
 // Writes the table as comma-separated text (UTF-8, no byte-order mark, CR LF
 // line ends) with the heading lines of calculator page `activePage`. The file
-// is written beside the target and put in its place only when complete, so a
-// failure leaves any old file as it was. Returns false with the reason in
-// `error` (when given).
+// is written beside the target and put in its place only when complete and
+// on the disk, so a failure leaves any old file as it was. Returns false with
+// the system's reason in `error` (when given).
 bool ExportTableToFile(const QString& path, const core::ResultTable& table, int activePage,
                        QString* error);
 

@@ -230,9 +230,9 @@ void TableOutputTest::printReportsAnUnwritablePdf() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, blocker + QStringLiteral("/table.pdf"), QPageLayout::Portrait);
     QString error;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!widgets::PrintTable(printer, kHeading, NamedTable(5), kCompoundWidths, &error));
     QVERIFY2(error.contains(QStringLiteral("table.pdf")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("Not a directory")), qPrintable(error));
 }
 
 // Upright pages hold 68 rows: 300 rows make 5 pages, each reported when done.
@@ -252,7 +252,8 @@ void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
              qPrintable(error));
     const QList<QPair<int, int>> allPages{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
     QCOMPARE(reports, allPages);
-    QVERIFY(QFile::exists(pdf));
+    const QByteArray printed = ReadAll(pdf);
+    QVERIFY(printed.startsWith("%PDF-"));
 
     reports.clear();
     QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
@@ -263,13 +264,16 @@ void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
     QVERIFY2(error.isEmpty(), qPrintable(error));  // a cancel is not a failure to report
     const QList<QPair<int, int>> untilCancelled{{1, 5}, {2, 5}};
     QCOMPARE(reports, untilCancelled);
-    QVERIFY2(!QFile::exists(pdf), "a file cut short is removed");
+    QVERIFY2(ReadAll(pdf) == printed, "the file it was to replace stays as it was");
 
     // A cancel pressed while the last page was drawn still counts.
     QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
                                  [](int done, int count) { return done < count; }));
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(ReadAll(pdf) == printed);
+    QCOMPARE(
+        QDir(dir_.path()).entryList({QStringLiteral("*progress.pdf*")}, QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("progress.pdf")});  // no cut file left beside it
 }
 
 void TableOutputTest::exportWritesTheTableAndReplacesAnOldFile() {

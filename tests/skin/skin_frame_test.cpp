@@ -346,8 +346,8 @@ void SkinFrameTest::skinDir() {
     }
 }
 
-// A refresh that stops on a piece that cannot be loaded does not keep the
-// busy flag: once the piece is mended, the next refresh works.
+// A piece that cannot be loaded is replaced by the built-in one, said in the
+// error message; nothing is thrown and the busy flag does not stay set.
 void SkinFrameTest::failedRefreshDoesNotStayBusy() {
     QTemporaryDir dir;
     WriteFile(dir.filePath("topleft.bmp"), BuiltInBytes("topleft"));
@@ -355,16 +355,15 @@ void SkinFrameTest::failedRefreshDoesNotStayBusy() {
     QWidget owner;
     owner.resize(200, 100);
     TSkinner skinner(&owner);
-    skinner.ErrorMessage = [](const QString&, const QString&) {};
-    QVERIFY_THROWS_EXCEPTION(TSkinError, skinner.setSkinDir(dir.path()));
+    QStringList messages;
+    skinner.ErrorMessage = [&](const QString&, const QString& text) { messages << text; };
+    skinner.setSkinDir(dir.path());
     QVERIFY(!skinner.Busy());
-    QVERIFY(skinner.FrameImage().isNull());  // no half-drawn frame kept
-    QVERIFY(!skinner.FindSkinPiece("top"));
-
-    WriteFile(dir.filePath("top.bmp"), BuiltInBytes("top"));
-    skinner.RefreshSkin(true);
     QCOMPARE(skinner.FrameImage().size(), QSize(200, 100));
     QCOMPARE(skinner.PieceCount(), 8);
+    QCOMPARE(skinner.FindSkinPiece("top")->Source, BuiltIn("top"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(dir.filePath("top.bmp")), qPrintable(messages[0]));
 }
 
 // The frame of an 870 x 546 window: bands between the corners, corners as

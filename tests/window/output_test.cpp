@@ -70,6 +70,8 @@ private slots:
         w->GlyphLabel4->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
+        QVERIFY2(w.errors.first().endsWith(QStringLiteral("\nNot a directory")),
+                 qPrintable(w.errors.first()));
         QVERIFY(opened_.isEmpty());
     }
 
@@ -178,7 +180,10 @@ private slots:
         };
         w->GlyphLabel3->click();
         QCOMPARE(w.errors.size(), 1);
-        QVERIFY(w.errors.first().contains(QStringLiteral("could not be printed")));
+        QVERIFY(w.errors.first().startsWith(
+            QStringLiteral("Print This Table: The table could not be printed.\n")));
+        QVERIFY2(w.errors.first().contains(QStringLiteral("No such file or directory")),
+                 qPrintable(w.errors.first()));
     }
 };
 

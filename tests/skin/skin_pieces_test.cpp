@@ -1,0 +1,377 @@
+// Skin pieces that are damaged, hostile or too large: the loader refuses them
+// without trouble, the window falls back to the built-in piece for each, and
+// a repaint never reads a piece again. Runs under the sanitizers too.
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+#include <cstdint>
+#include <vector>
+
+#include "skin/BitCache.h"
+#include "skin/Skinner.h"
+#include "tests/skin/built_in_frame.h"
+
+using namespace built_in_frame;
+
+namespace {
+
+const QColor kBackground(0xD4, 0xD0, 0xC8);
+const QStringList kPieces = {"left",   "top",      "topleft",    "right",
+                             "bottom", "topright", "bottomleft", "bottomright"};
+
+void Put16(QByteArray& d, int at, quint32 v) {
+    d[at] = char(v & 0xFF);
+    d[at + 1] = char((v >> 8) & 0xFF);
+}
+
+void Put32(QByteArray& d, int at, quint32 v) {
+    for (int i = 0; i < 4; ++i) d[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// A Windows bitmap file with an info header of `infoSize` bytes (40, 108 or
+// 124), then `tables` (colour masks or palette) and `pixels`.
+QByteArray Bitmap(qint32 width, qint32 height, int bits, quint32 compression,
+                  const QByteArray& tables, const QByteArray& pixels, int infoSize = 40) {
+    QByteArray d(14 + infoSize, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    const int offset = 14 + infoSize + int(tables.size());
+    Put32(d, 2, quint32(offset + pixels.size()));
+    Put32(d, 10, quint32(offset));
+    Put32(d, 14, quint32(infoSize));
+    Put32(d, 18, quint32(width));
+    Put32(d, 22, quint32(height));
+    Put16(d, 26, 1);
+    Put16(d, 28, quint32(bits));
+    Put32(d, 30, compression);
+    Put32(d, 34, quint32(pixels.size()));
+    return d + tables + pixels;
+}
+
+// Colour table entries, blue-green-red-zero.
+QByteArray Palette(const std::vector<QRgb>& colours, int entries) {
+    QByteArray p(entries * 4, '\0');
+    for (size_t i = 0; i < colours.size(); ++i) {
+        p[int(i) * 4] = char(qBlue(colours[i]));
+        p[int(i) * 4 + 1] = char(qGreen(colours[i]));
+        p[int(i) * 4 + 2] = char(qRed(colours[i]));
+    }
+    return p;
+}
+
+QByteArray Masks(quint32 red, quint32 green, quint32 blue) {
+    QByteArray m(12, '\0');
+    Put32(m, 0, red);
+    Put32(m, 4, green);
+    Put32(m, 8, blue);
+    return m;
+}
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray b;
+    for (int v : values) b.append(char(v));
+    return b;
+}
+
+const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255),
+           kBlack = qRgb(0, 0, 0);
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(data), data.size());
+}
+
+// A deterministic source of mutations (xorshift64).
+class Mutator {
+public:
+    quint64 Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+    int Below(int n) { return n > 0 ? int(Next() % quint64(n)) : 0; }
+
+    QByteArray Mutate(QByteArray d) {
+        static const quint32 kWords[] = {0,          1,          2,          3,          12,
+                                         40,         124,        4096,       4097,       65535,
+                                         0x7fffffff, 0x80000000, 0xffffffff, 0xfffff000, 0x10000};
+        static const int kFields[] = {2, 10, 14, 18, 22, 26, 28, 30, 34, 46, 50, 54, 58, 62};
+        static const char kBytes[] = {0, 1, 2, 3, char(0x7f), char(0x80), char(0xff)};
+        const int steps = 1 + Below(4);
+        for (int s = 0; s < steps; ++s) {
+            switch (Below(6)) {
+                case 0:  // one bit flipped anywhere
+                    if (!d.isEmpty()) d[Below(int(d.size()))] ^= char(1 << Below(8));
+                    break;
+                case 1:  // a header byte set to an edge value
+                    if (!d.isEmpty())
+                        d[Below(int(qMin<qsizetype>(d.size(), 70)))] = kBytes[Below(7)];
+                    break;
+                case 2: {  // a header field set to an edge value
+                    const int at = kFields[Below(14)];
+                    if (at + 4 <= d.size()) Put32(d, at, kWords[Below(15)]);
+                    break;
+                }
+                case 3:  // cut short
+                    d.truncate(Below(int(d.size()) + 1));
+                    break;
+                case 4:  // junk appended
+                    for (int n = Below(64); n > 0; --n) d.append(char(Next()));
+                    break;
+                default:  // pixel data set to RLE escape codes and small values
+                    if (d.size() > 54) d[54 + Below(int(d.size()) - 54)] = char(Below(4));
+                    break;
+            }
+        }
+        return d;
+    }
+
+private:
+    quint64 state_ = 0x9E3779B97F4A7C15ull;
+};
+
+}  // namespace
+
+class SkinPiecesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void validFormsDecode_data();
+    void validFormsDecode();
+    void hostilePieceShowsTheBuiltInFrame_data();
+    void hostilePieceShowsTheBuiltInFrame();
+    void mutatedBitmapsNeverBreakTheLoader();
+    void mutatedSkinsAlwaysShowAFrame();
+};
+
+// The forms of bitmap the loader takes besides those of the built-in skin:
+// none of them may be refused by its checks.
+void SkinPiecesTest::validFormsDecode_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRgb>>("pixels");  // row by row from the top
+
+    // Rows run from the bottom up unless the height is negative.
+    QTest::newRow("1 bit with palette")
+        << Bitmap(3, 2, 1, 0, Palette({kBlack, kRed}, 2), Bytes({0xA0, 0, 0, 0, 0x40, 0, 0, 0}))
+        << QSize(3, 2) << QList<QRgb>{kBlack, kRed, kBlack, kRed, kBlack, kRed};
+    QTest::newRow("4 bit RLE4") << Bitmap(4, 2, 4, 2, Palette({kBlack, kGreen, kBlue}, 16),
+                                          Bytes({4, 0x12, 0, 0, 0, 4, 0x21, 0x21, 0, 0, 0, 1}))
+                                << QSize(4, 2) << QList<QRgb>{kBlue,  kGreen, kBlue,  kGreen,
+                                                              kGreen, kBlue,  kGreen, kBlue};
+    QTest::newRow("8 bit RLE8 with delta")
+        << Bitmap(3, 2, 8, 1, Palette({kBlack, kRed}, 256),
+                  Bytes({0, 2, 1, 0, 1, 1, 0, 0, 3, 1, 0, 1}))
+        << QSize(3, 2) << QList<QRgb>{kRed, kRed, kRed, kBlack, kRed, kBlack};
+    QTest::newRow("16 bit colour masks")
+        << Bitmap(2, 1, 16, 3, Masks(0xF800, 0x07E0, 0x001F), Bytes({0x00, 0xF8, 0x1F, 0x00}))
+        << QSize(2, 1) << QList<QRgb>{kRed, kBlue};
+    QByteArray v5 = Bitmap(1, -2, 32, 3, {}, Bytes({0, 0, 0xFF, 0, 0xFF, 0, 0, 0}), 124);
+    Put32(v5, 54, 0x00FF0000);
+    Put32(v5, 58, 0x0000FF00);
+    Put32(v5, 62, 0x000000FF);
+    QTest::newRow("32 bit masks in a 124-byte header, top down")
+        << v5 << QSize(1, 2) << QList<QRgb>{kRed, kBlue};
+    QByteArray core(14 + 12, '\0');
+    core[0] = 'B';
+    core[1] = 'M';
+    Put32(core, 10, 26);
+    Put32(core, 14, 12);
+    Put16(core, 18, 2);
+    Put16(core, 20, 1);
+    Put16(core, 22, 1);
+    Put16(core, 24, 24);
+    core += Bytes({0, 0, 0xFF, 0, 0xFF, 0, 0, 0});
+    QTest::newRow("old core header, 24 bit") << core << QSize(2, 1) << QList<QRgb>{kRed, kGreen};
+}
+
+void SkinPiecesTest::validFormsDecode() {
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRgb>, pixels);
+    const QImage image = ReadWindowsBitmap(data, "valid form");
+    QCOMPARE(image.size(), size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb got = image.pixel(x, y);
+            const QRgb want = pixels[y * size.width() + x];
+            // Five- and six-bit channels come out a little short of 255.
+            const auto near = [](int a, int b) { return qAbs(a - b) <= 8; };
+            QVERIFY2(
+                near(qRed(got), qRed(want)) && near(qGreen(got), qGreen(want)) &&
+                    near(qBlue(got), qBlue(want)),
+                qPrintable(QStringLiteral("pixel (%1,%2) is %3").arg(x).arg(y).arg(got, 0, 16)));
+        }
+}
+
+void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("sparseSize");  // > 0: the file is grown to this size, unwritten
+    QTest::addColumn<QString>("piece");      // the piece given the data; "" for all eight
+
+    const QByteArray topLeft = BuiltInBytes("topleft");
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        BuiltIn("topleft").save(&buffer, "PNG");
+    }
+    // 20000 x 20000 at 24 bits: a 1.2 GB file whose header matches its size.
+    const QByteArray huge = Bitmap(20000, 20000, 24, 0, {}, {});
+    const qint64 hugeSize = huge.size() + qint64(60000) * 20000;
+
+    QTest::newRow("zero bytes, all pieces") << QByteArray() << qint64(0) << "";
+    QTest::newRow("zero bytes, close box") << QByteArray() << qint64(0) << "topright";
+    QTest::newRow("cut in half, all pieces") << topLeft.left(topLeft.size() / 2) << qint64(0) << "";
+    QTest::newRow("a PNG picture, topleft") << png << qint64(0) << "topleft";
+    QTest::newRow("20000 x 20000, file of that size, all pieces") << huge << hugeSize << "";
+    QTest::newRow("20000 x 20000 RLE8 in a small file, top")
+        << Bitmap(20000, 20000, 8, 1, Palette({}, 256), Bytes({0, 1})) << qint64(0) << "top";
+    QTest::newRow("4097 x 1, complete, left")
+        << Bitmap(4097, 1, 24, 0, {}, QByteArray(4097 * 3 + 1, '\0')) << qint64(0) << "left";
+    QTest::newRow("0x7fffffff x 0x7fffffff at 32 bits, all pieces")
+        << Bitmap(0x7fffffff, 0x7fffffff, 32, 0, {}, QByteArray(64, '\0')) << qint64(0) << "";
+    QTest::newRow("height -0x80000000, bottom")
+        << Bitmap(4, qint32(0x80000000u), 24, 0, {}, QByteArray(64, '\0')) << qint64(0) << "bottom";
+    QTest::newRow("negative width, right")
+        << Bitmap(-26, 26, 24, 0, {}, QByteArray(26 * 26 * 3, '\0')) << qint64(0) << "right";
+    QTest::newRow("header larger than its pixels, bottomleft")
+        << Bitmap(26, 26, 24, 0, {}, QByteArray(100, '\0')) << qint64(0) << "bottomleft";
+    QByteArray overrun = topLeft;
+    overrun[int(quint8(topLeft[10]) | quint8(topLeft[11]) << 8)] = char(200);
+    QTest::newRow("RLE8 run past its row, topleft") << overrun << qint64(0) << "topleft";
+    QTest::newRow("colour masks all ones, bottomright")
+        << Bitmap(2, 2, 32, 3, Masks(0xffffffff, 0xffffffff, 0xffffffff), QByteArray(16, '\0'))
+        << qint64(0) << "bottomright";
+}
+
+// Each hostile piece is refused and replaced by the built-in one: the frame
+// is exactly the built-in frame with its caption and close box, the message
+// names the piece, nothing is thrown, and repaints read no piece again.
+void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame() {
+    QFETCH(QByteArray, data);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QString, piece);
+    QTemporaryDir dir;
+    const QStringList bad = piece.isEmpty() ? kPieces : QStringList{piece};
+    for (const QString& name : bad) {
+        const QString path = dir.filePath(name + ".bmp");
+        WriteFile(path, data);
+        if (sparseSize > 0) QVERIFY(QFile::resize(path, sparseSize));
+    }
+    if (!bad.contains("topleft")) WriteFile(dir.filePath("topleft.bmp"), BuiltInBytes("topleft"));
+
+    const int W = 320, H = 200;
+    QWidget owner;
+    owner.resize(W, H);
+    QPalette pal = owner.palette();
+    pal.setColor(QPalette::Window, kBackground);
+    owner.setPalette(pal);
+    TSkinner skinner(&owner);
+    skinner.setCaption("Fintaro Calculator");
+    QStringList messages;
+    skinner.ErrorMessage = [&](const QString& title, const QString& text) {
+        messages << title + "|" + text;
+    };
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    const int readsBefore = skinner.PieceReads();
+    skinner.setSkinDir(dir.path());
+
+    QCOMPARE(skinner.SkinDir(), dir.path());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("Error Loading Skin|"), qPrintable(messages[0]));
+    for (const QString& name : bad)
+        QVERIFY2(messages[0].contains(dir.filePath(name + ".bmp")), qPrintable(messages[0]));
+    for (const QString& name : kPieces)
+        QCOMPARE(skinner.FindSkinPiece(name)->Source, BuiltIn(name));
+
+    int captionPixels = 0;
+    const QString wrong =
+        FirstWrongPixel(skinner.FrameImage(), ExpectedFrame(W, H, kBackground.rgb()),
+                        QRect(15, 5, W - 15 - 26, 21), &captionPixels);
+    if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
+    QVERIFY2(captionPixels > 50, "the caption is drawn");
+    QCOMPARE(skinner.CloseRect(), (TRect{W - 26, 0, W, 26}));
+    QCOMPARE(skinner.CaptionHeight(), 26);
+    QVERIFY(skinner.RegionApplied());
+
+    // Each piece was read once, a refused one once more for its built-in
+    // stand-in; repaints compose the frame from the cache alone.
+    const int reads = skinner.PieceReads();
+    QCOMPARE(reads - readsBefore, 8 + int(bad.size()));
+    for (int i = 0; i < 5; ++i) {
+        owner.repaint();
+        skinner.RefreshSkin(true);
+    }
+    QCOMPARE(skinner.PieceReads(), reads);
+    QCOMPARE(messages.size(), 1);
+}
+
+// Mutated and hostile bitmaps: the loader either refuses one with its own
+// error or returns an image within the size limit. The sanitizers watch for
+// overflows and reads past the data.
+void SkinPiecesTest::mutatedBitmapsNeverBreakTheLoader() {
+    QList<QByteArray> seeds;
+    for (const QString& name : kPieces) seeds << BuiltInBytes(name);
+    seeds << Bitmap(3, 2, 1, 0, Palette({kBlack, kRed}, 2), Bytes({0xA0, 0, 0, 0, 0x40, 0, 0, 0}))
+          << Bitmap(4, 2, 4, 2, Palette({kBlack, kGreen, kBlue}, 16),
+                    Bytes({4, 0x12, 0, 0, 0, 4, 0x21, 0x21, 0, 0, 0, 1}))
+          << Bitmap(2, 1, 16, 3, Masks(0xF800, 0x07E0, 0x001F), Bytes({0x00, 0xF8, 0x1F, 0x00}))
+          << Bitmap(2, -2, 32, 3, Masks(0xFF0000, 0xFF00, 0xFF), QByteArray(16, '\x7f'));
+    for (const QByteArray& seed : seeds) QVERIFY(!ReadWindowsBitmap(seed, "seed").isNull());
+
+    Mutator mutator;
+    int accepted = 0, refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray data = mutator.Mutate(seeds[i % seeds.size()]);
+        try {
+            const QImage image = ReadWindowsBitmap(data, "mutant");
+            QVERIFY(!image.isNull());
+            QVERIFY(image.width() <= TBitCache::MaxSide && image.height() <= TBitCache::MaxSide);
+            QCOMPARE(image.format(), QImage::Format_RGB32);
+            ++accepted;
+        } catch (const TSkinError&) {
+            ++refused;
+        }
+    }
+    // Both outcomes occur, or the mutations tell nothing.
+    qInfo("%d accepted, %d refused", accepted, refused);
+    QVERIFY2(accepted > 1000 && refused > 1000,
+             qPrintable(QStringLiteral("%1 accepted, %2 refused").arg(accepted).arg(refused)));
+}
+
+// Skins made of mutated pieces, switched one after the other: the window
+// always ends with a frame of its own size, a strip and a close box.
+void SkinPiecesTest::mutatedSkinsAlwaysShowAFrame() {
+    QTemporaryDir first, second;
+    const QString dirs[] = {first.path(), second.path()};
+    for (const QString& d : dirs) WriteFile(d + "/topleft.bmp", BuiltInBytes("topleft"));
+    QWidget owner;
+    owner.resize(300, 180);
+    TSkinner skinner(&owner);
+    int messages = 0;
+    skinner.ErrorMessage = [&](const QString&, const QString&) { ++messages; };
+
+    Mutator mutator;
+    for (int i = 0; i < 100; ++i) {
+        const QString& d = dirs[i % 2];
+        const QString name = kPieces[mutator.Below(int(kPieces.size()))];
+        WriteFile(d + "/" + name + ".bmp", mutator.Mutate(BuiltInBytes(name)));
+        skinner.setSkinDir(d);
+        QCOMPARE(skinner.SkinDir(), d);
+        QCOMPARE(skinner.FrameImage().size(), owner.size());
+        QCOMPARE(skinner.PieceCount(), 8);
+        QVERIFY(skinner.CaptionHeight() > 0);
+        QVERIFY(skinner.CloseRect().width() > 0 && skinner.CloseRect().height() > 0);
+        QVERIFY(!skinner.Busy());
+    }
+    QVERIFY(messages > 0);
+}
+
+QTEST_MAIN(SkinPiecesTest)
+#include "skin_pieces_test.moc"

@@ -1,0 +1,221 @@
+#include "widgets/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace widgets {
+
+namespace {
+
+// Bytes gathered before they go to the system: writers hand over many small
+// pieces (a PDF engine writes a few bytes at a time).
+constexpr qsizetype kBufferSize = 64 * 1024;
+
+#ifdef Q_OS_WIN
+int CreateNew(const QString& path) {
+    int fd = -1;
+    const errno_t e =
+        _wsopen_s(&fd, reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                  _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _SH_DENYWR,
+                  _S_IREAD | _S_IWRITE);
+    if (e != 0) errno = e;
+    return e == 0 ? fd : -1;
+}
+qint64 WriteSome(int fd, const char* data, qint64 size) {
+    return _write(fd, data, unsigned(qMin<qint64>(size, 1 << 30)));
+}
+int SyncHandle(int fd) { return _commit(fd); }
+int CloseFd(int fd) { return _close(fd); }
+bool ReplaceFile(const QString& from, const QString& to) {
+    if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return false;
+}
+void SyncFolder(const QString&) {}
+int WriteRefusal(const QFileInfo& file) { return file.isWritable() ? 0 : EACCES; }
+void CopyPermissions(int, const QString&) {}
+#else
+int CreateNew(const QString& path) {
+    int fd;
+    do {
+        // 0666 less the user's umask, as any new file of the user's.
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+qint64 WriteSome(int fd, const char* data, qint64 size) {
+    qint64 written;
+    do {
+        written = ::write(fd, data, size_t(size));
+    } while (written < 0 && errno == EINTR);
+    return written;
+}
+int SyncHandle(int fd) {
+    const int result = ::fsync(fd);
+    // A file system that cannot sync (EINVAL) is no failure of the file.
+    return result != 0 && errno == EINVAL ? 0 : result;
+}
+int CloseFd(int fd) { return ::close(fd); }
+bool ReplaceFile(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+// Makes the rename itself last through a power cut.
+void SyncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+// Why the existing file may not be written (a read-only file or file
+// system), 0 when it may.
+int WriteRefusal(const QFileInfo& file) {
+    return ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) == 0 ? 0 : errno;
+}
+// A replaced file keeps its permission bits.
+void CopyPermissions(int fd, const QString& existing) {
+    struct stat st;
+    if (::stat(QFile::encodeName(existing).constData(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+}
+#endif
+
+QString RandomSuffix() {
+    static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(kDigits[QRandomGenerator::global()->bounded(36)]);
+    return suffix;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const QString& target) : target_(target) {}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Fail(int systemError) { return Fail(qt_error_string(systemError)); }
+
+bool AtomicFile::Fail(const QString& reason) {
+    failed_ = true;
+    reason_ = reason;
+    setErrorString(reason);
+    return false;
+}
+
+bool AtomicFile::Open() {
+    if (isOpen() || handle_ >= 0) return Fail(QStringLiteral("The file is already open"));
+    failed_ = false;
+    reason_.clear();
+    QFileInfo info(target_);
+    if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
+    if (info.isDir()) return Fail(EISDIR);
+    // Renaming over a read-only file would succeed; respect it instead.
+    if (info.exists()) {
+        const int refusal = WriteRefusal(info);
+        if (refusal != 0) return Fail(refusal);
+    }
+    target_ = info.absoluteFilePath();
+
+    const QString folder = info.absolutePath();
+    // The name's start, so that a name near the system's length limit still
+    // leaves room for the additions.
+    const QString stem = info.fileName().left(200);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = folder + QStringLiteral("/.") + stem + QLatin1Char('.') +
+                                  RandomSuffix() + QStringLiteral(".part");
+        handle_ = CreateNew(candidate);
+        if (handle_ >= 0) {
+            temporary_ = candidate;
+            break;
+        }
+        if (errno != EEXIST) return Fail(errno);
+    }
+    if (handle_ < 0) return Fail(EEXIST);
+    if (info.exists()) CopyPermissions(handle_, target_);
+    buffer_.clear();
+    buffer_.reserve(kBufferSize);
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 AtomicFile::readData(char*, qint64) { return -1; }
+
+qint64 AtomicFile::writeData(const char* data, qint64 size) {
+    if (failed_ || handle_ < 0) return -1;
+    buffer_.append(data, size);
+    if (buffer_.size() >= kBufferSize && !WriteBuffer()) return -1;
+    return size;
+}
+
+bool AtomicFile::WriteBuffer() {
+    const char* data = buffer_.constData();
+    qint64 left = buffer_.size();
+    while (left > 0) {
+        const qint64 written = WriteSome(handle_, data, left);
+        if (written < 0) return Fail(errno);
+        if (written == 0) return Fail(ENOSPC);
+        data += written;
+        left -= written;
+    }
+    buffer_.clear();
+    return true;
+}
+
+void AtomicFile::CloseHandle() {
+    if (handle_ >= 0) CloseFd(handle_);
+    handle_ = -1;
+}
+
+bool AtomicFile::Commit(const Check& check) {
+    if (handle_ < 0) {
+        if (!failed_) Fail(QStringLiteral("The file is not open"));
+        return false;
+    }
+    bool ok = !failed_ && WriteBuffer();
+    if (ok && SyncHandle(handle_) != 0) ok = Fail(errno);
+    if (ok) {
+        const int closed = CloseFd(handle_);
+        handle_ = -1;
+        if (closed != 0) ok = Fail(errno);
+    }
+    if (ok && check) {
+        const QString problem = check(temporary_);
+        if (!problem.isEmpty()) ok = Fail(problem);
+    }
+    if (ok && !ReplaceFile(temporary_, target_)) ok = Fail(errno);
+    if (!ok) {
+        Discard();
+        return false;
+    }
+    temporary_.clear();
+    SyncFolder(QFileInfo(target_).absolutePath());
+    if (isOpen()) QIODevice::close();
+    return true;
+}
+
+void AtomicFile::Discard() {
+    CloseHandle();
+    if (!temporary_.isEmpty()) QFile::remove(temporary_);
+    temporary_.clear();
+    buffer_.clear();
+    if (isOpen()) QIODevice::close();
+}
+
+}  // namespace widgets

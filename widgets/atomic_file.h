@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+namespace widgets {
+
+// A file written beside its target and put in its place only when whole: the
+// bytes go to a new temporary file in the target's folder, and Commit() syncs
+// it to the disk and renames it over the target in one step. An existing
+// target keeps its content until then (and its permissions after); a failure,
+// a cancel or a destruction before Commit() removes the temporary file. A
+// symbolic link is followed: the file it points to is replaced.
+//
+// Every failure leaves the system's own reason in Reason() ("No space left on
+// device", "Permission denied", "File too large"...), which closing the device
+// does not clear. After a failed write the device takes no more bytes.
+class AtomicFile : public QIODevice {
+public:
+    explicit AtomicFile(const QString& target);
+    ~AtomicFile() override;
+
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file and opens the device for writing; false
+    // when the target cannot be written (a folder, a folder that does not
+    // exist, a read-only file or file system...).
+    bool Open();
+
+    // Checks the finished temporary file (by its path) before it replaces
+    // the target; the reason it is unfit, empty when it is fit.
+    using Check = std::function<QString(const QString& temporaryPath)>;
+
+    // Writes what is buffered, syncs the file, runs `check`, and renames the
+    // file over the target; false, with the temporary file removed and the
+    // target untouched, when any step fails.
+    bool Commit(const Check& check = {});
+
+    // Drops what was written; the target stays as it was.
+    void Discard();
+
+    // A step has failed; Reason() says why.
+    bool Failed() const { return failed_; }
+    const QString& Reason() const { return reason_; }
+    const QString& Target() const { return target_; }
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool WriteBuffer();
+    bool Fail(int systemError);
+    bool Fail(const QString& reason);
+    void CloseHandle();
+
+    QString target_;
+    QString temporary_;
+    QString reason_;
+    QByteArray buffer_;
+    int handle_ = -1;
+    bool failed_ = false;
+};
+
+}  // namespace widgets
