@@ -1,8 +1,12 @@
 #include "core/money_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -59,8 +63,8 @@ Decimal EighteenDigits(double magnitude) {
     char text[48];
     char digits[kProbe];
     Decimal d;
-    const auto r = std::to_chars(text, text + sizeof text, magnitude,
-                                 std::chars_format::scientific, kProbe - 1);
+    const auto r = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                 kProbe - 1);
     ReadScientific(text, r.ptr, digits, kProbe, d.exponent);
     const std::string_view rest(digits + kSignificantDigits, kProbe - kSignificantDigits);
     bool up = rest >= "500000";
@@ -98,18 +102,19 @@ bool IsZero(const Decimal& d) {
 }
 
 // "1.2345E25": the digits without trailing zeros and a plain exponent.
-std::string ScientificText(const Decimal& d, bool negative, const RegionalSettings& region) {
+void AppendScientific(std::string& out, const Decimal& d, bool negative,
+                      const RegionalSettings& region) {
     int count = d.count;
     while (count > 1 && d.digits[count - 1] == '0') --count;
-    std::string out = negative ? "-" : "";
+    if (negative) out.push_back('-');
     out.push_back(d.digits[0]);
     if (count > 1) {
         out += region.moneyDecimalSeparator;
         out.append(d.digits + 1, d.digits + count);
     }
-    out += 'E';
-    out += std::to_string(d.exponent);
-    return out;
+    out.push_back('E');
+    char exponent[8];
+    out.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, d.exponent).ptr);
 }
 
 // The number with the region's separators, the digits laid out on the places
@@ -131,9 +136,170 @@ void AppendNumber(std::string& out, const Decimal& d, int decimals,
     }
 }
 
+// The quick path. An amount m = mantissa / 2^shift with t = m * 10^decimals
+// below 10^17 places its 18th significant digit below the last decimal, and
+// the two roundings together round t up exactly when its fraction is at least
+// 1/2 - 10^(j-17)/2, j = floor(log10 t): the 18-digit step lifts every value
+// that close below a half onto it. Whole numbers below 10^18 have nothing to
+// round. Both are decided with 64-bit integers; anything else is left to the
+// exact path.
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The largest mantissa that times 10^decimals stays below 2^63.
+constexpr std::array<std::uint64_t, kSignificantDigits + 1> kLargestScaledMantissa = [] {
+    std::array<std::uint64_t, kSignificantDigits + 1> largest{};
+    for (std::size_t d = 0; d < largest.size(); ++d) {
+        largest[d] = (std::uint64_t{1} << 63) / kPowersOfTen[d];
+    }
+    return largest;
+}();
+
+// Amounts below 0.4 / 10^decimals round to zero: their fraction stays far
+// below the 1/2 - 1/20 that the 18-digit step could lift to a half.
+constexpr std::array<double, kSignificantDigits + 1> kRoundsToZeroBelow = [] {
+    std::array<double, kSignificantDigits + 1> below{};
+    double unit = 1;
+    for (double& b : below) {
+        b = 0.4 * unit;
+        unit /= 10;
+    }
+    return below;
+}();
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int DigitCount(std::uint64_t value) {
+    const int guess = (std::bit_width(value) * 1233) >> 12;  // floor(log10) or one less
+    return std::max(guess + (value >= kPowersOfTen[static_cast<std::size_t>(guess)]), 1);
+}
+
+// Writes `value` as `count` digits, zero-padded on the left, ending at `end`.
+void WriteDigits(char* end, std::uint64_t value, int count) {
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (count > 0) *--end = static_cast<char>('0' + value % 10);
+}
+
+// An amount rounded to its decimals: whole units and the digits after them.
+struct Rounded {
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;
+};
+
+// False where the exact path must decide.
+bool RoundQuickly(double magnitude, int decimals, Rounded& rounded) {
+    const auto d = static_cast<std::size_t>(decimals);
+    if (magnitude < kRoundsToZeroBelow[d]) {
+        rounded = {};
+        return true;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const int shift = 1075 - static_cast<int>(bits >> 52);  // magnitude = mantissa / 2^shift
+    if (shift <= 0) {
+        if (magnitude >= 1e18) return false;
+        rounded = {mantissa << -shift, 0};
+        return true;
+    }
+    if (shift <= 52 && (mantissa & ((std::uint64_t{1} << shift) - 1)) == 0) {
+        rounded = {mantissa >> shift, 0};
+        return true;
+    }
+    if (shift >= 64 || mantissa > kLargestScaledMantissa[d]) return false;
+
+    const std::uint64_t scaled = mantissa * kPowersOfTen[d];  // t = scaled / 2^shift
+    std::uint64_t units = scaled >> shift;
+    if (units >= kPowersOfTen[17]) return false;
+    const std::uint64_t one = std::uint64_t{1} << shift;
+    const std::uint64_t rest = scaled & (one - 1);
+    if (2 * rest >= one) {
+        ++units;
+    } else {
+        const std::uint64_t belowHalf = one - 2 * rest;  // (1/2 - fraction) * 2^(shift+1)
+        if (belowHalf <= one / 10) {
+            const int place = units == 0 ? -1 : DigitCount(units) - 1;  // j
+            if (belowHalf <= one / kPowersOfTen[static_cast<std::size_t>(17 - place)]) ++units;
+        }
+    }
+    rounded = {units / kPowersOfTen[d], units % kPowersOfTen[d]};
+    return true;
+}
+
+// Writes the number of `rounded` with the region's separators.
+char* WriteNumber(char* out, const Rounded& rounded, int decimals, std::string_view thousands,
+                  std::string_view decimal) {
+    char digits[20];
+    const int count = DigitCount(rounded.whole);
+    WriteDigits(digits + count, rounded.whole, count);
+    int first = thousands.empty() ? count : (count - 1) % 3 + 1;
+    std::memcpy(out, digits, static_cast<std::size_t>(first));
+    out += first;
+    for (; first < count; first += 3) {
+        std::memcpy(out, thousands.data(), thousands.size());
+        out += thousands.size();
+        std::memcpy(out, digits + first, 3);
+        out += 3;
+    }
+    if (decimals > 0) {
+        std::memcpy(out, decimal.data(), decimal.size());
+        out += decimal.size();
+        WriteDigits(out + decimals, rounded.fraction, decimals);
+        out += decimals;
+    }
+    return out;
+}
+
+void AppendRounded(std::string& out, const Rounded& rounded, bool negative, int decimals,
+                   const RegionalSettings& region) {
+    const std::string_view symbol = region.currencySymbol;
+    const std::string_view thousands = region.moneyThousandsSeparator;
+    const std::string_view decimal = region.moneyDecimalSeparator;
+    const SymbolPlacement placement = region.placement;
+    const bool symbolFirst = negative || placement == SymbolPlacement::Before ||
+                             placement == SymbolPlacement::BeforeWithSpace;
+    const bool space = !negative && (placement == SymbolPlacement::BeforeWithSpace ||
+                                     placement == SymbolPlacement::AfterWithSpace);
+    const int count = DigitCount(rounded.whole);
+    const std::size_t size =
+        static_cast<std::size_t>(negative) + symbol.size() + static_cast<std::size_t>(space) +
+        static_cast<std::size_t>(count) +
+        static_cast<std::size_t>((count - 1) / 3) * thousands.size() +
+        (decimals > 0 ? decimal.size() + static_cast<std::size_t>(decimals) : 0);
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    char* p = out.data() + at;
+    if (negative) *p++ = '-';
+    if (symbolFirst) {
+        std::memcpy(p, symbol.data(), symbol.size());
+        p += symbol.size();
+        if (space) *p++ = ' ';
+    }
+    p = WriteNumber(p, rounded, decimals, thousands, decimal);
+    if (!symbolFirst) {
+        if (space) *p++ = ' ';
+        std::memcpy(p, symbol.data(), symbol.size());
+    }
+}
+
 }  // namespace
 
-std::string MoneyText(double amount, const RegionalSettings& region, int decimals) {
+void AppendMoneyTextExact(std::string& out, double amount, const RegionalSettings& region,
+                          int decimals) {
     if (!std::isfinite(amount)) throw std::domain_error("money text of a value that is not finite");
     decimals = std::clamp(decimals, 0, kSignificantDigits);
 
@@ -141,17 +307,16 @@ std::string MoneyText(double amount, const RegionalSettings& region, int decimal
     RoundToDecimals(d, decimals);
     const bool negative = std::signbit(amount) && !IsZero(d);
 
-    if (d.exponent + 1 > kSignificantDigits) return ScientificText(d, negative, region);
-
+    if (d.exponent + 1 > kSignificantDigits) {
+        AppendScientific(out, d, negative, region);
+        return;
+    }
     const std::string& symbol = region.currencySymbol;
-    std::string out;
-    out.reserve(2 + symbol.size() + 24 + 6 * region.moneyThousandsSeparator.size() +
-                region.moneyDecimalSeparator.size() + static_cast<std::size_t>(decimals));
     if (negative) {
         out += '-';
         out += symbol;
         AppendNumber(out, d, decimals, region);
-        return out;
+        return;
     }
     switch (region.placement) {
         case SymbolPlacement::Before:
@@ -173,6 +338,29 @@ std::string MoneyText(double amount, const RegionalSettings& region, int decimal
             out += symbol;
             break;
     }
+}
+
+bool AppendMoneyTextQuickly(std::string& out, double amount, const RegionalSettings& region,
+                            int decimals) {
+    if (!std::isfinite(amount)) return false;
+    decimals = std::clamp(decimals, 0, kSignificantDigits);
+    Rounded rounded;
+    if (!RoundQuickly(std::fabs(amount), decimals, rounded)) return false;
+    const bool negative = std::signbit(amount) && (rounded.whole != 0 || rounded.fraction != 0);
+    AppendRounded(out, rounded, negative, decimals, region);
+    return true;
+}
+
+void AppendMoneyText(std::string& out, double amount, const RegionalSettings& region,
+                     int decimals) {
+    if (!AppendMoneyTextQuickly(out, amount, region, decimals)) {
+        AppendMoneyTextExact(out, amount, region, decimals);
+    }
+}
+
+std::string MoneyText(double amount, const RegionalSettings& region, int decimals) {
+    std::string out;
+    AppendMoneyText(out, amount, region, decimals);
     return out;
 }
 
@@ -200,13 +388,34 @@ std::string GeneralNumberText(double x, const RegionalSettings& region) {
     return out;
 }
 
-std::string PeriodText(int n) {
+void AppendPeriodText(std::string& out, int n) {
     const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -static_cast<long long>(n) : n);
-    if (digits.size() < 2) digits.insert(digits.begin(), 2 - digits.size(), '0');
-    return negative ? "-" + digits : digits;
+    const std::uint64_t value =
+        negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const int count = std::max(DigitCount(value), 2);
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(negative) + static_cast<std::size_t>(count));
+    char* p = out.data() + at;
+    if (negative) *p++ = '-';
+    WriteDigits(p + count, value, count);
 }
 
-std::string CalendarText(int month, int year) { return PeriodText(month) + "/" + PeriodText(year); }
+std::string PeriodText(int n) {
+    std::string out;
+    AppendPeriodText(out, n);
+    return out;
+}
+
+void AppendCalendarText(std::string& out, int month, int year) {
+    AppendPeriodText(out, month);
+    out.push_back('/');
+    AppendPeriodText(out, year);
+}
+
+std::string CalendarText(int month, int year) {
+    std::string out;
+    AppendCalendarText(out, month, year);
+    return out;
+}
 
 }  // namespace core

@@ -12,6 +12,21 @@ namespace core {
 // number ("-$50.00"). Throws std::domain_error for infinity and NaN.
 std::string MoneyText(double amount, const RegionalSettings& region, int decimals);
 
+// The same text appended to `out`: what a table export writes, millions of
+// times, into one buffer. Amounts whose rounding whole numbers decide exactly
+// (most amounts up to 10^14 with up to three decimals) take a quick integer
+// path; every other amount takes the exact decimal expansion.
+void AppendMoneyText(std::string& out, double amount, const RegionalSettings& region, int decimals);
+
+// The two paths behind it. The quick one appends the text and returns true,
+// or appends nothing and returns false where only the exact one can decide.
+// The exact one works from the amount's exact decimal expansion: the
+// reference that the quick one must equal, byte for byte.
+bool AppendMoneyTextQuickly(std::string& out, double amount, const RegionalSettings& region,
+                            int decimals);
+void AppendMoneyTextExact(std::string& out, double amount, const RegionalSettings& region,
+                          int decimals);
+
 // The "%m" form: the region's own number of currency decimals.
 inline std::string MoneyText(double amount, const RegionalSettings& region) {
     return MoneyText(amount, region, region.currencyDigits);
@@ -28,8 +43,10 @@ std::string GeneralNumberText(double x, const RegionalSettings& region);
 
 // "%.02d": at least two digits, zero-padded (01, 09, 10, 100).
 std::string PeriodText(int n);
+void AppendPeriodText(std::string& out, int n);
 
 // "%.02d/%02d": month with at least two digits, a slash, the year ("01/2027").
 std::string CalendarText(int month, int year);
+void AppendCalendarText(std::string& out, int month, int year);
 
 }  // namespace core
