@@ -59,27 +59,46 @@ void ResultTable::SetBalanceRow(int row, int month, int year, double plain, doub
 }
 
 std::string ResultTable::Cell(int column, int row) const {
-    if (column < 0 || column >= kColumnCount || row < 0 || row >= RowCount()) return {};
-    if (row == 0) return titles_[static_cast<std::size_t>(column)];
+    std::string text;
+    AppendCell(text, column, row);
+    return text;
+}
+
+void ResultTable::AppendCell(std::string& out, int column, int row,
+                             const RegionalSettings& moneyRegion) const {
+    if (column < 0 || column >= kColumnCount || row < 0 || row >= RowCount()) return;
+    if (row == 0) {
+        out += titles_[static_cast<std::size_t>(column)];
+        return;
+    }
     const Row& r = rows_[static_cast<std::size_t>(row - 1)];
     switch (r.kind) {
         case Kind::Empty:
-            return {};
+            return;
         case Kind::Text:
-            return texts_[static_cast<std::size_t>(r.number)][static_cast<std::size_t>(column)];
+            out += texts_[static_cast<std::size_t>(r.number)][static_cast<std::size_t>(column)];
+            return;
         case Kind::Interest:
         case Kind::Withdrawal:
-            if (column == 0) return PeriodText(r.number);
-            if (column == 1) return MoneyText(r.first, region_);
-            return (r.kind == Kind::Interest ? "Interest: " : "Withdrawl: ") +
-                   MoneyText(r.second, region_);
+            if (column == 0) {
+                AppendPeriodText(out, r.number);
+            } else if (column == 1) {
+                AppendMoneyText(out, r.first, moneyRegion, moneyRegion.currencyDigits);
+            } else {
+                out += r.kind == Kind::Interest ? "Interest: " : "Withdrawl: ";
+                AppendMoneyText(out, r.second, moneyRegion, moneyRegion.currencyDigits);
+            }
+            return;
         case Kind::Balances: {
-            if (column == 0) return CalendarText(r.number % 12 + 1, r.number / 12);
+            if (column == 0) {
+                AppendCalendarText(out, r.number % 12 + 1, r.number / 12);
+                return;
+            }
             const double balance = column == 1 ? r.first : r.second;
-            return balance > 0 ? MoneyText(balance, region_) : std::string();
+            if (balance > 0) AppendMoneyText(out, balance, moneyRegion, moneyRegion.currencyDigits);
+            return;
         }
     }
-    return {};
 }
 
 }  // namespace core

@@ -31,6 +31,14 @@ public:
 
     // The text of a cell; empty for a cell outside the table.
     std::string Cell(int column, int row) const;
+    // Appends the same text to `out` without a string of its own: the export
+    // writes a million rows this way. The second form writes amounts in
+    // `moneyRegion`'s format instead of the table's own.
+    void AppendCell(std::string& out, int column, int row) const {
+        AppendCell(out, column, row, region_);
+    }
+    void AppendCell(std::string& out, int column, int row,
+                    const RegionalSettings& moneyRegion) const;
 
     void SetTitles(std::string c0, std::string c1, std::string c2);
     void SetCell(int column, int row, std::string text);
