@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <ostream>
 
 #include "core/result_table.h"
@@ -32,50 +33,53 @@ bool NeedsQuotes(const char* first, const char* last) {
     return false;
 }
 
-bool NeedsQuotes(const std::string& out, std::size_t from) {
-    return NeedsQuotes(out.data() + from, out.data() + out.size());
+bool NeedsQuotes(std::string_view text) {
+    return NeedsQuotes(text.data(), text.data() + text.size());
 }
 
-// Drops from out[from..] every comma that had a digit on each side.
-void DropGroupingCommas(std::string& out, std::size_t from) {
-    char* const begin = out.data() + from;
-    char* const end = out.data() + out.size();
-    char* write = begin;
+// Drops from [first, last) every comma that had a digit on each side;
+// returns the new end.
+char* DropGroupingCommas(char* first, char* last) {
+    char* write = first;
     char previous = '\0';  // the character before `read` as the cell had it
-    for (char* read = begin; read != end; ++read) {
+    for (char* read = first; read != last; ++read) {
         const char c = *read;
-        const bool grouping = c == ',' && IsDigit(previous) && read + 1 != end && IsDigit(read[1]);
+        const bool grouping = c == ',' && IsDigit(previous) && read + 1 != last && IsDigit(read[1]);
         previous = c;
         if (!grouping) *write++ = c;
     }
-    out.resize(static_cast<std::size_t>(write - out.data()));
+    return write;
 }
 
-// Puts out[from..] in double quotes, doubling the quotes inside.
-void QuoteInPlace(std::string& out, std::size_t from) {
-    const std::size_t size = out.size();
-    const auto quotes = static_cast<std::size_t>(
-        std::count(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"'));
-    out.resize(size + quotes + 2);
-    char* const begin = out.data() + from;
-    char* write = out.data() + out.size();
+// Puts [first, last) in double quotes, doubling the quotes inside; the buffer
+// has room for that after `last`. Returns the new end.
+char* QuoteInPlace(char* first, char* last) {
+    char* const end = last + std::count(first, last, '"') + 2;
+    char* write = end;
     *--write = '"';
-    for (const char* read = out.data() + size; read != begin;) {
+    for (const char* read = last; read != first;) {
         const char c = *--read;
         *--write = c;
         if (c == '"') *--write = '"';
     }
     *--write = '"';
+    return end;
 }
 
-// Turns the cell text at out[from..] into its field.
-void MakeField(std::string& out, std::size_t from, bool dropGroupingCommas) {
-    if (!NeedsQuotes(out, from)) return;
+// Turns the cell text at [first, last) into its field in place, with room
+// for twice the text and two more bytes; returns the field's end.
+char* MakeField(char* first, char* last, bool dropGroupingCommas) {
+    if (!NeedsQuotes(first, last)) return last;
     if (dropGroupingCommas) {
-        DropGroupingCommas(out, from);
-        if (!NeedsQuotes(out, from)) return;
+        last = DropGroupingCommas(first, last);
+        if (!NeedsQuotes(first, last)) return last;
     }
-    QuoteInPlace(out, from);
+    return QuoteInPlace(first, last);
+}
+
+char* Write(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 bool GroupsWithCommas(const RegionalSettings& region) {
@@ -101,9 +105,12 @@ std::string_view ExportHeaderLine(int activePage) {
 }
 
 void AppendExportField(std::string& out, std::string_view cell, const RegionalSettings& region) {
-    const std::size_t from = out.size();
+    const std::size_t at = out.size();
     out.append(cell);
-    MakeField(out, from, GroupsWithCommas(region));
+    out.resize(at + 2 * cell.size() + 2);
+    char* const first = out.data() + at;
+    char* const end = MakeField(first, first + cell.size(), GroupsWithCommas(region));
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 bool ExportTable(const ResultTable& table, int activePage, const ExportSink& sink) {
@@ -113,27 +120,51 @@ bool ExportTable(const ResultTable& table, int activePage, const ExportSink& sin
     // comma stands between digits and so never beside another comma.
     RegionalSettings moneyRegion = table.Region();
     if (dropGroupingCommas) moneyRegion.moneyThousandsSeparator.clear();
+    // Texts made from numbers are fields as they are unless the region's own
+    // strings hold a comma, a quote or a line break.
+    const bool madeTextsArePlain = !NeedsQuotes(moneyRegion.currencySymbol) &&
+                                   !NeedsQuotes(moneyRegion.moneyThousandsSeparator) &&
+                                   !NeedsQuotes(moneyRegion.moneyDecimalSeparator);
 
-    std::string buffer;
-    buffer.reserve(kChunkSize + kChunkSlack);
-    buffer.append(ExportTitleLine(activePage)).append(kLineEnd);
-    buffer.append(ExportHeaderLine(activePage)).append(kLineEnd);
+    const MoneyFormat money(moneyRegion, moneyRegion.currencyDigits);
+
+    // Past a chunk's worth, room for one more row made from numbers; a row
+    // that needs more makes room for itself.
+    const std::size_t slack =
+        std::max(kChunkSlack, ResultTable::NumberRowSizeLimit(money) + kLineEnd.size());
+    std::string buffer(kChunkSize + slack, '\0');
+    char* p = buffer.data();
+    p = Write(Write(p, ExportTitleLine(activePage)), kLineEnd);
+    p = Write(Write(p, ExportHeaderLine(activePage)), kLineEnd);
 
     const int rowCount = table.RowCount();
     for (int row = 1; row < rowCount; ++row) {
-        for (int column = 0; column < ResultTable::kColumnCount; ++column) {
-            const std::size_t from = buffer.size();
-            table.AppendCell(buffer, column, row, moneyRegion);
-            MakeField(buffer, from, dropGroupingCommas);
-            buffer.push_back(',');
+        if (madeTextsArePlain && !table.HoldsFreeText(row)) {
+            p = table.WriteNumberRow(p, row, money, ',');
+        } else {
+            // Fields at most double their text and add two quotes; then the
+            // commas and the line end.
+            const std::size_t room = 2 * table.RowTextSizeLimit(row, money) + 16;
+            const auto used = static_cast<std::size_t>(p - buffer.data());
+            if (buffer.size() - used < room) {
+                buffer.resize(used + room);
+                p = buffer.data() + used;
+            }
+            for (int column = 0; column < ResultTable::kColumnCount; ++column) {
+                char* const cell = p;
+                p = MakeField(cell, table.WriteCell(p, column, row, money), dropGroupingCommas);
+                *p++ = ',';
+            }
         }
-        buffer.append(kLineEnd);
-        if (buffer.size() >= kChunkSize) {
-            if (!sink(buffer)) return false;
-            buffer.clear();  // keeps its capacity
+        p = Write(p, kLineEnd);
+        const auto used = static_cast<std::size_t>(p - buffer.data());
+        if (used >= kChunkSize) {
+            if (!sink(std::string_view(buffer.data(), used))) return false;
+            p = buffer.data();
         }
     }
-    return buffer.empty() || sink(buffer);
+    const auto used = static_cast<std::size_t>(p - buffer.data());
+    return used == 0 || sink(std::string_view(buffer.data(), used));
 }
 
 bool ExportTable(const ResultTable& table, int activePage, std::ostream& out) {

@@ -101,8 +101,30 @@ bool IsZero(const Decimal& d) {
     return std::all_of(d.digits, d.digits + d.count, [](char c) { return c == '0'; });
 }
 
+// Writes into a buffer that the caller made large enough.
+struct Cursor {
+    char* p;
+    void push_back(char c) { *p++ = c; }
+    void append(const char* first, const char* last) {
+        std::memcpy(p, first, static_cast<std::size_t>(last - first));
+        p += last - first;
+    }
+    Cursor& operator+=(std::string_view text) {
+        append(text.data(), text.data() + text.size());
+        return *this;
+    }
+    Cursor& operator+=(char c) {
+        push_back(c);
+        return *this;
+    }
+};
+
+void RequireFinite(double amount) {
+    if (!std::isfinite(amount)) throw std::domain_error("money text of a value that is not finite");
+}
+
 // "1.2345E25": the digits without trailing zeros and a plain exponent.
-void AppendScientific(std::string& out, const Decimal& d, bool negative,
+void AppendScientific(Cursor& out, const Decimal& d, bool negative,
                       const RegionalSettings& region) {
     int count = d.count;
     while (count > 1 && d.digits[count - 1] == '0') --count;
@@ -119,8 +141,7 @@ void AppendScientific(std::string& out, const Decimal& d, bool negative,
 
 // The number with the region's separators, the digits laid out on the places
 // from the highest (at least the units) down to -decimals.
-void AppendNumber(std::string& out, const Decimal& d, int decimals,
-                  const RegionalSettings& region) {
+void AppendNumber(Cursor& out, const Decimal& d, int decimals, const RegionalSettings& region) {
     const auto digitAt = [&d](int place) {
         const int index = d.exponent - place;
         return index >= 0 && index < d.count ? d.digits[index] : '0';
@@ -185,14 +206,49 @@ int DigitCount(std::uint64_t value) {
     return std::max(guess + (value >= kPowersOfTen[static_cast<std::size_t>(guess)]), 1);
 }
 
-// Writes `value` as `count` digits, zero-padded on the left, ending at `end`.
+// Writes `value` as `count` digits (at least as many as it has), zero-padded
+// on the left, ending at `end`; two digits at a time, in 32 bits once the
+// value fits.
 void WriteDigits(char* end, std::uint64_t value, int count) {
-    for (; count >= 2; count -= 2) {
+    for (; value > UINT32_MAX; count -= 2) {
         end -= 2;
         std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
         value /= 100;
     }
-    if (count > 0) *--end = static_cast<char>('0' + value % 10);
+    auto small = static_cast<std::uint32_t>(value);
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (small % 100), 2);
+        small /= 100;
+    }
+    if (count > 0) end[-1] = static_cast<char>('0' + small);
+}
+
+constexpr std::uint32_t kShortNumberEnd = 100'000'000;
+
+// Writes `value` (below 10^8) with at least `minimum` digits (1 to 8) and
+// returns the end; stores eight bytes at `out`, so the caller has room for
+// them. The eight digits are made side by side in one 64-bit word, the first
+// digit in the lowest byte, without a branch.
+char* WriteShortNumber(char* out, std::uint32_t value, int minimum) {
+    if constexpr (std::endian::native != std::endian::little) {
+        const int count = std::max(DigitCount(value), minimum);
+        WriteDigits(out + count, value, count);
+        return out + count;
+    }
+    // Two groups of four digits, the first in the low half.
+    std::uint64_t groups = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    // Each group into two pairs: n / 100 = (n * 10486) >> 20 for n below 10^4.
+    const std::uint64_t hundreds = ((groups * 10486) >> 20) & 0x0000007F'0000007F;
+    groups = hundreds | ((groups - hundreds * 100) << 16);
+    // Each pair into two digits: n / 10 = (n * 103) >> 10 for n below 100.
+    const std::uint64_t tens = ((groups * 103) >> 10) & 0x000F000F'000F000F;
+    const std::uint64_t digits = tens | ((groups - tens * 10) << 8);
+    const int leadingZeros = value == 0 ? 8 : std::countr_zero(digits) / 8;
+    const int count = std::max(8 - leadingZeros, minimum);
+    const std::uint64_t text = (digits | 0x30303030'30303030) >> (8 * (8 - count));
+    std::memcpy(out, &text, sizeof text);
+    return out + count;
 }
 
 // An amount rounded to its decimals: whole units and the digits after them.
@@ -200,6 +256,23 @@ struct Rounded {
     std::uint64_t whole = 0;
     std::uint64_t fraction = 0;
 };
+
+// Units of the last decimal as whole units and decimals; the usual numbers
+// of decimals divide by a constant.
+Rounded Split(std::uint64_t units, int decimals) {
+    switch (decimals) {
+        case 0:
+            return {units, 0};
+        case 2:
+            return {units / 100, units % 100};
+        case 3:
+            return {units / 1000, units % 1000};
+        default: {
+            const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+            return {units / unit, units % unit};
+        }
+    }
+}
 
 // False where the exact path must decide.
 bool RoundQuickly(double magnitude, int decimals, Rounded& rounded) {
@@ -231,76 +304,19 @@ bool RoundQuickly(double magnitude, int decimals, Rounded& rounded) {
         ++units;
     } else {
         const std::uint64_t belowHalf = one - 2 * rest;  // (1/2 - fraction) * 2^(shift+1)
-        if (belowHalf <= one / 10) {
+        if (belowHalf <= one >> 3) {                     // at most one / 10 can be lifted
             const int place = units == 0 ? -1 : DigitCount(units) - 1;  // j
             if (belowHalf <= one / kPowersOfTen[static_cast<std::size_t>(17 - place)]) ++units;
         }
     }
-    rounded = {units / kPowersOfTen[d], units % kPowersOfTen[d]};
+    rounded = Split(units, decimals);
     return true;
 }
 
-// Writes the number of `rounded` with the region's separators.
-char* WriteNumber(char* out, const Rounded& rounded, int decimals, std::string_view thousands,
-                  std::string_view decimal) {
-    char digits[20];
-    const int count = DigitCount(rounded.whole);
-    WriteDigits(digits + count, rounded.whole, count);
-    int first = thousands.empty() ? count : (count - 1) % 3 + 1;
-    std::memcpy(out, digits, static_cast<std::size_t>(first));
-    out += first;
-    for (; first < count; first += 3) {
-        std::memcpy(out, thousands.data(), thousands.size());
-        out += thousands.size();
-        std::memcpy(out, digits + first, 3);
-        out += 3;
-    }
-    if (decimals > 0) {
-        std::memcpy(out, decimal.data(), decimal.size());
-        out += decimal.size();
-        WriteDigits(out + decimals, rounded.fraction, decimals);
-        out += decimals;
-    }
-    return out;
-}
-
-void AppendRounded(std::string& out, const Rounded& rounded, bool negative, int decimals,
-                   const RegionalSettings& region) {
-    const std::string_view symbol = region.currencySymbol;
-    const std::string_view thousands = region.moneyThousandsSeparator;
-    const std::string_view decimal = region.moneyDecimalSeparator;
-    const SymbolPlacement placement = region.placement;
-    const bool symbolFirst = negative || placement == SymbolPlacement::Before ||
-                             placement == SymbolPlacement::BeforeWithSpace;
-    const bool space = !negative && (placement == SymbolPlacement::BeforeWithSpace ||
-                                     placement == SymbolPlacement::AfterWithSpace);
-    const int count = DigitCount(rounded.whole);
-    const std::size_t size =
-        static_cast<std::size_t>(negative) + symbol.size() + static_cast<std::size_t>(space) +
-        static_cast<std::size_t>(count) +
-        static_cast<std::size_t>((count - 1) / 3) * thousands.size() +
-        (decimals > 0 ? decimal.size() + static_cast<std::size_t>(decimals) : 0);
-    const std::size_t at = out.size();
-    out.resize(at + size);
-    char* p = out.data() + at;
-    if (negative) *p++ = '-';
-    if (symbolFirst) {
-        std::memcpy(p, symbol.data(), symbol.size());
-        p += symbol.size();
-        if (space) *p++ = ' ';
-    }
-    p = WriteNumber(p, rounded, decimals, thousands, decimal);
-    if (!symbolFirst) {
-        if (space) *p++ = ' ';
-        std::memcpy(p, symbol.data(), symbol.size());
-    }
-}
-
-}  // namespace
-
-void AppendMoneyTextExact(std::string& out, double amount, const RegionalSettings& region,
-                          int decimals) {
-    if (!std::isfinite(amount)) throw std::domain_error("money text of a value that is not finite");
+// The exact path: the amount's exact decimal expansion rounded as the rule says.
+char* WriteFromExpansion(char* at, double amount, const RegionalSettings& region, int decimals) {
+    RequireFinite(amount);
+    Cursor out{at};
     decimals = std::clamp(decimals, 0, kSignificantDigits);
 
     Decimal d = amount == 0 ? Decimal{{'0'}, 1, 0} : EighteenDigits(std::fabs(amount));
@@ -309,14 +325,14 @@ void AppendMoneyTextExact(std::string& out, double amount, const RegionalSetting
 
     if (d.exponent + 1 > kSignificantDigits) {
         AppendScientific(out, d, negative, region);
-        return;
+        return out.p;
     }
     const std::string& symbol = region.currencySymbol;
     if (negative) {
         out += '-';
         out += symbol;
         AppendNumber(out, d, decimals, region);
-        return;
+        return out.p;
     }
     switch (region.placement) {
         case SymbolPlacement::Before:
@@ -338,24 +354,159 @@ void AppendMoneyTextExact(std::string& out, double amount, const RegionalSetting
             out += symbol;
             break;
     }
+    return out.p;
 }
 
-bool AppendMoneyTextQuickly(std::string& out, double amount, const RegionalSettings& region,
-                            int decimals) {
-    if (!std::isfinite(amount)) return false;
-    decimals = std::clamp(decimals, 0, kSignificantDigits);
+// Copies a short text in one move of fixed size (and bytes past it that the
+// caller overwrites or has room for); longer texts by size.
+char* Put(char* out, const MoneyFormat::Piece& piece) {
+    if (piece.size <= piece.bytes.size()) {
+        std::memcpy(out, piece.bytes.data(), piece.bytes.size());
+    } else {
+        std::memcpy(out, piece.text, piece.size);
+    }
+    return out + piece.size;
+}
+
+// Copies exactly the text: for separators written right to left.
+void PutExactly(char* out, const MoneyFormat::Piece& piece) {
+    switch (piece.size) {
+        case 1:
+            out[0] = piece.bytes[0];
+            break;
+        case 3:
+            std::memcpy(out, piece.bytes.data(), 2);
+            out[2] = piece.bytes[2];
+            break;
+        default:
+            std::memcpy(out, piece.text, piece.size);
+    }
+}
+
+// Writes the number of `rounded` with the region's separators, the whole
+// units from the right, straight into `out`.
+char* WriteNumber(char* out, const Rounded& rounded, int decimals,
+                  const MoneyFormat::Piece& thousands, const MoneyFormat::Piece& decimal) {
+    char* end;
+    if (rounded.whole < (thousands.size == 0 ? kShortNumberEnd : 1000)) {
+        end = WriteShortNumber(out, static_cast<std::uint32_t>(rounded.whole), 1);
+    } else if (thousands.size == 0) {
+        const int count = DigitCount(rounded.whole);
+        end = out + count;
+        WriteDigits(end, rounded.whole, count);
+    } else {
+        const int count = DigitCount(rounded.whole);
+        end = out + count;
+        const int groups = (count - 1) / 3;
+        end += static_cast<std::size_t>(groups) * thousands.size;
+        char* p = end;
+        std::uint64_t whole = rounded.whole;
+        for (int group = 0; group < groups; ++group) {
+            WriteDigits(p, whole % 1000, 3);
+            whole /= 1000;
+            p -= 3 + thousands.size;
+            PutExactly(p, thousands);
+        }
+        WriteDigits(p, whole, count - 3 * groups);
+    }
+    if (decimals == 0) return end;
+    char* const last = Put(end, decimal) + decimals;
+    if (decimals == 2) {
+        std::memcpy(last - 2, kDigitPairs + 2 * rounded.fraction, 2);
+    } else {
+        WriteDigits(last, rounded.fraction, decimals);
+    }
+    return last;
+}
+
+// Appends by `write` (char* -> end of the text) within `limit` bytes.
+template <typename Write>
+void AppendWritten(std::string& out, std::size_t limit, Write&& write) {
+    const std::size_t at = out.size();
+    out.resize(at + limit);
+    char* const end = write(out.data() + at);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+MoneyFormat::Piece MakePiece(std::string_view text) {
+    MoneyFormat::Piece piece;
+    piece.text = text.data();
+    piece.size = text.size();
+    std::memcpy(piece.bytes.data(), text.data(), std::min(text.size(), piece.bytes.size()));
+    return piece;
+}
+
+}  // namespace
+
+MoneyFormat::MoneyFormat(const RegionalSettings& region, int decimals)
+    : region_(region),
+      decimals_(std::clamp(decimals, 0, kSignificantDigits)),
+      symbolFirst_(region.placement == SymbolPlacement::Before ||
+                   region.placement == SymbolPlacement::BeforeWithSpace),
+      space_(region.placement == SymbolPlacement::BeforeWithSpace ||
+             region.placement == SymbolPlacement::AfterWithSpace),
+      symbol_(MakePiece(region.currencySymbol)),
+      thousands_(MakePiece(region.moneyThousandsSeparator)),
+      decimal_(MakePiece(region.moneyDecimalSeparator)),
+      // Minus, symbol, space, 18 digits in six groups, separator, decimals
+      // (the scientific form, "-1.23456789012345678E-308", stays within it),
+      // and the bytes past the end that a short piece's move touches.
+      sizeLimit_(2 + symbol_.size + kSignificantDigits + 5 * thousands_.size + decimal_.size +
+                 static_cast<std::size_t>(std::max(decimals_, 6)) + symbol_.bytes.size()) {}
+
+char* MoneyFormat::WriteQuickly(char* out, double amount) const {
     Rounded rounded;
-    if (!RoundQuickly(std::fabs(amount), decimals, rounded)) return false;
-    const bool negative = std::signbit(amount) && (rounded.whole != 0 || rounded.fraction != 0);
-    AppendRounded(out, rounded, negative, decimals, region);
-    return true;
+    if (!std::isfinite(amount) || !RoundQuickly(std::fabs(amount), decimals_, rounded)) {
+        return nullptr;
+    }
+    if (std::signbit(amount) && (rounded.whole != 0 || rounded.fraction != 0)) {
+        *out++ = '-';
+        return WriteNumber(Put(out, symbol_), rounded, decimals_, thousands_, decimal_);
+    }
+    if (symbolFirst_) {
+        out = Put(out, symbol_);
+        if (space_) *out++ = ' ';
+        return WriteNumber(out, rounded, decimals_, thousands_, decimal_);
+    }
+    out = WriteNumber(out, rounded, decimals_, thousands_, decimal_);
+    if (space_) *out++ = ' ';
+    return Put(out, symbol_);
+}
+
+char* MoneyFormat::WriteExactly(char* out, double amount) const {
+    return WriteFromExpansion(out, amount, region_, decimals_);
+}
+
+char* MoneyFormat::Write(char* out, double amount) const {
+    char* const end = WriteQuickly(out, amount);
+    return end != nullptr ? end : WriteExactly(out, amount);
 }
 
 void AppendMoneyText(std::string& out, double amount, const RegionalSettings& region,
                      int decimals) {
-    if (!AppendMoneyTextQuickly(out, amount, region, decimals)) {
-        AppendMoneyTextExact(out, amount, region, decimals);
-    }
+    RequireFinite(amount);
+    const MoneyFormat format(region, decimals);
+    AppendWritten(out, format.SizeLimit(), [&](char* at) { return format.Write(at, amount); });
+}
+
+bool AppendMoneyTextQuickly(std::string& out, double amount, const RegionalSettings& region,
+                            int decimals) {
+    const MoneyFormat format(region, decimals);
+    bool decided = false;
+    AppendWritten(out, format.SizeLimit(), [&](char* at) {
+        char* const end = format.WriteQuickly(at, amount);
+        decided = end != nullptr;
+        return decided ? end : at;
+    });
+    return decided;
+}
+
+void AppendMoneyTextExact(std::string& out, double amount, const RegionalSettings& region,
+                          int decimals) {
+    RequireFinite(amount);
+    const MoneyFormat format(region, decimals);
+    AppendWritten(out, format.SizeLimit(),
+                  [&](char* at) { return format.WriteExactly(at, amount); });
 }
 
 std::string MoneyText(double amount, const RegionalSettings& region, int decimals) {
@@ -388,33 +539,35 @@ std::string GeneralNumberText(double x, const RegionalSettings& region) {
     return out;
 }
 
-void AppendPeriodText(std::string& out, int n) {
+char* WritePeriodText(char* out, int n) {
+    if (n >= 0 && n < static_cast<int>(kShortNumberEnd)) {
+        return WriteShortNumber(out, static_cast<std::uint32_t>(n), 2);
+    }
     const bool negative = n < 0;
     const std::uint64_t value =
         negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     const int count = std::max(DigitCount(value), 2);
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(negative) + static_cast<std::size_t>(count));
-    char* p = out.data() + at;
-    if (negative) *p++ = '-';
-    WriteDigits(p + count, value, count);
+    if (negative) *out++ = '-';
+    WriteDigits(out + count, value, count);
+    return out + count;
+}
+
+char* WriteCalendarText(char* out, int month, int year) {
+    out = WritePeriodText(out, month);
+    *out++ = '/';
+    return WritePeriodText(out, year);
 }
 
 std::string PeriodText(int n) {
     std::string out;
-    AppendPeriodText(out, n);
+    AppendWritten(out, kPeriodTextSizeLimit, [n](char* at) { return WritePeriodText(at, n); });
     return out;
-}
-
-void AppendCalendarText(std::string& out, int month, int year) {
-    AppendPeriodText(out, month);
-    out.push_back('/');
-    AppendPeriodText(out, year);
 }
 
 std::string CalendarText(int month, int year) {
     std::string out;
-    AppendCalendarText(out, month, year);
+    AppendWritten(out, kCalendarTextSizeLimit,
+                  [=](char* at) { return WriteCalendarText(at, month, year); });
     return out;
 }
 

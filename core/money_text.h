@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "regional_settings.h"
@@ -12,10 +14,9 @@ namespace core {
 // number ("-$50.00"). Throws std::domain_error for infinity and NaN.
 std::string MoneyText(double amount, const RegionalSettings& region, int decimals);
 
-// The same text appended to `out`: what a table export writes, millions of
-// times, into one buffer. Amounts whose rounding whole numbers decide exactly
-// (most amounts up to 10^14 with up to three decimals) take a quick integer
-// path; every other amount takes the exact decimal expansion.
+// The same text appended to `out`. Amounts whose rounding whole numbers
+// decide exactly (most amounts up to 10^14 with up to three decimals) take a
+// quick integer path; every other amount takes the exact decimal expansion.
 void AppendMoneyText(std::string& out, double amount, const RegionalSettings& region, int decimals);
 
 // The two paths behind it. The quick one appends the text and returns true,
@@ -43,10 +44,52 @@ std::string GeneralNumberText(double x, const RegionalSettings& region);
 
 // "%.02d": at least two digits, zero-padded (01, 09, 10, 100).
 std::string PeriodText(int n);
-void AppendPeriodText(std::string& out, int n);
 
 // "%.02d/%02d": month with at least two digits, a slash, the year ("01/2027").
 std::string CalendarText(int month, int year);
-void AppendCalendarText(std::string& out, int month, int year);
+
+// A region's money format made ready once for writing many amounts into a
+// buffer of the caller's own (a table export writes millions). It refers to
+// `region`, which must outlive it.
+class MoneyFormat {
+public:
+    MoneyFormat(const RegionalSettings& region, int decimals);
+
+    // The room Write() needs at `out`: the longest text and a few bytes past
+    // it that it may touch.
+    std::size_t SizeLimit() const { return sizeLimit_; }
+    // Writes the text of `amount` at `out` and returns its end. Throws
+    // std::domain_error for infinity and NaN.
+    char* Write(char* out, double amount) const;
+    // The two paths behind Write(): the quick one returns nullptr where only
+    // the exact one can decide.
+    char* WriteQuickly(char* out, double amount) const;
+    char* WriteExactly(char* out, double amount) const;
+
+    // A region text kept in place, so that a short one is copied in one move.
+    struct Piece {
+        std::array<char, 16> bytes{};
+        std::size_t size = 0;
+        const char* text = nullptr;
+    };
+
+private:
+    const RegionalSettings& region_;
+    int decimals_;
+    bool symbolFirst_;
+    bool space_;
+    Piece symbol_;
+    Piece thousands_;
+    Piece decimal_;
+    std::size_t sizeLimit_;
+};
+
+// Writing the texts of a table's first column into a buffer of one's own:
+// each writes at `out`, which has room for the limit given, and returns the
+// end of the text.
+constexpr std::size_t kPeriodTextSizeLimit = 11;    // "-2147483648"
+constexpr std::size_t kCalendarTextSizeLimit = 23;  // two of them and "/"
+char* WritePeriodText(char* out, int n);
+char* WriteCalendarText(char* out, int month, int year);
 
 }  // namespace core
