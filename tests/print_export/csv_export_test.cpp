@@ -192,8 +192,8 @@ core::RegionalSettings Region(const char* symbol, core::SymbolPlacement placemen
 // with amounts that round to zero, need grouping, or turn scientific.
 core::ResultTable TableOfEveryRowKind(const core::RegionalSettings& region) {
     core::ResultTable table(region);
-    const std::vector<double> amounts{1234567.891, 0.004, -0.004,     999.995, -1234.5,
-                                      12.5,        1e15,  2e15 + 0.5, 1.5e20,  -9.87654321e13};
+    const std::vector<double> amounts{1234567.891, 0,    0.004,      -0.004, 999.995,       -1234.5,
+                                      12.5,        1e15, 2e15 + 0.5, 1.5e20, -9.87654321e13};
     table.SetRowCount(static_cast<int>(amounts.size()) * 3 + 7);
     table.SetTitles("Period", "Balance", "Comments");
     int row = 1;
