@@ -226,16 +226,13 @@ void WriteDigits(char* end, std::uint64_t value, int count) {
 
 constexpr std::uint32_t kShortNumberEnd = 100'000'000;
 
-// Writes `value` (below 10^8) with at least `minimum` digits (1 to 8) and
-// returns the end; stores eight bytes at `out`, so the caller has room for
-// them. The eight digits are made side by side in one 64-bit word, the first
-// digit in the lowest byte, without a branch.
-char* WriteShortNumber(char* out, std::uint32_t value, int minimum) {
-    if constexpr (std::endian::native != std::endian::little) {
-        const int count = std::max(DigitCount(value), minimum);
-        WriteDigits(out + count, value, count);
-        return out + count;
-    }
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// The digits of `value` (below 10^8), at least `minimum` of them (1 to 8), as
+// text in one 64-bit word, the first digit in the lowest byte; `count` gets
+// their number. Made side by side, without a branch: on little-endian
+// machines, where storing the word writes the digits in order.
+std::uint64_t ShortDigits(std::uint32_t value, int minimum, int& count) {
     // Two groups of four digits, the first in the low half.
     std::uint64_t groups = (value / 10000) | (std::uint64_t{value % 10000} << 32);
     // Each group into two pairs: n / 100 = (n * 10486) >> 20 for n below 10^4.
@@ -245,9 +242,21 @@ char* WriteShortNumber(char* out, std::uint32_t value, int minimum) {
     const std::uint64_t tens = ((groups * 103) >> 10) & 0x000F000F'000F000F;
     const std::uint64_t digits = tens | ((groups - tens * 10) << 8);
     const int leadingZeros = value == 0 ? 8 : std::countr_zero(digits) / 8;
-    const int count = std::max(8 - leadingZeros, minimum);
-    const std::uint64_t text = (digits | 0x30303030'30303030) >> (8 * (8 - count));
-    std::memcpy(out, &text, sizeof text);
+    count = std::max(8 - leadingZeros, minimum);
+    return (digits | 0x30303030'30303030) >> (8 * (8 - count));
+}
+
+// Writes `value` (below 10^8) with at least `minimum` digits (1 to 8) and
+// returns the end; may store up to eight bytes at `out`.
+char* WriteShortNumber(char* out, std::uint32_t value, int minimum) {
+    int count = 0;
+    if constexpr (kLittleEndian) {
+        const std::uint64_t text = ShortDigits(value, minimum, count);
+        std::memcpy(out, &text, sizeof text);
+    } else {
+        count = std::max(DigitCount(value), minimum);
+        WriteDigits(out + count, value, count);
+    }
     return out + count;
 }
 
@@ -385,8 +394,32 @@ void PutExactly(char* out, const MoneyFormat::Piece& piece) {
 
 // Writes the number of `rounded` with the region's separators, the whole
 // units from the right, straight into `out`.
+// Whole units below 10^(8-decimals): the amount in units of its last decimal
+// fits the eight digits made at once.
+constexpr std::array<std::uint64_t, 8> kShortWholeEnd = {
+    100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10};
+
+// Writes an amount of at most eight digits (`units` of its last decimal,
+// 1 to 7 decimals) with the decimal separator; little-endian machines only.
+char* WriteShortAmount(char* out, std::uint32_t units, int decimals,
+                       const MoneyFormat::Piece& decimal) {
+    int count = 0;
+    const std::uint64_t text = ShortDigits(units, decimals + 1, count);
+    std::memcpy(out, &text, sizeof text);
+    out = Put(out + (count - decimals), decimal);
+    const std::uint64_t fraction = text >> (8 * (count - decimals));
+    std::memcpy(out, &fraction, sizeof fraction);
+    return out + decimals;
+}
+
 char* WriteNumber(char* out, const Rounded& rounded, int decimals,
                   const MoneyFormat::Piece& thousands, const MoneyFormat::Piece& decimal) {
+    if (kLittleEndian && decimals > 0 && decimals < 8 &&
+        rounded.whole < (thousands.size == 0 ? kShortWholeEnd[decimals] : 1000)) {
+        const std::uint64_t units =
+            rounded.whole * kPowersOfTen[static_cast<std::size_t>(decimals)] + rounded.fraction;
+        return WriteShortAmount(out, static_cast<std::uint32_t>(units), decimals, decimal);
+    }
     char* end;
     if (rounded.whole < (thousands.size == 0 ? kShortNumberEnd : 1000)) {
         end = WriteShortNumber(out, static_cast<std::uint32_t>(rounded.whole), 1);
