@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 
+#include "money_format.h"
 #include "regional_settings.h"
 
 namespace core {
@@ -47,42 +47,6 @@ std::string PeriodText(int n);
 
 // "%.02d/%02d": month with at least two digits, a slash, the year ("01/2027").
 std::string CalendarText(int month, int year);
-
-// A region's money format made ready once for writing many amounts into a
-// buffer of the caller's own (a table export writes millions). It refers to
-// `region`, which must outlive it.
-class MoneyFormat {
-public:
-    MoneyFormat(const RegionalSettings& region, int decimals);
-
-    // The room Write() needs at `out`: the longest text and a few bytes past
-    // it that it may touch.
-    std::size_t SizeLimit() const { return sizeLimit_; }
-    // Writes the text of `amount` at `out` and returns its end. Throws
-    // std::domain_error for infinity and NaN.
-    char* Write(char* out, double amount) const;
-    // The two paths behind Write(): the quick one returns nullptr where only
-    // the exact one can decide.
-    char* WriteQuickly(char* out, double amount) const;
-    char* WriteExactly(char* out, double amount) const;
-
-    // A region text kept in place, so that a short one is copied in one move.
-    struct Piece {
-        std::array<char, 16> bytes{};
-        std::size_t size = 0;
-        const char* text = nullptr;
-    };
-
-private:
-    const RegionalSettings& region_;
-    int decimals_;
-    bool symbolFirst_;
-    bool space_;
-    Piece symbol_;
-    Piece thousands_;
-    Piece decimal_;
-    std::size_t sizeLimit_;
-};
 
 // Writing the texts of a table's first column into a buffer of one's own:
 // each writes at `out`, which has room for the limit given, and returns the
