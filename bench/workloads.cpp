@@ -91,7 +91,9 @@ double BareCompoundLoop(const core::CompoundInputs& in) {
 double BareMortgageLoop(const core::MortgageInputs& in) {
     const long double rate = in.annualRate / 1200;
     const double factor = std::pow(1 + in.annualRate / 1200, static_cast<double>(in.term));
-    const long double payment = in.amount * factor * rate / (factor - 1);
+    // As the program pays when the factor has overflowed: the formula's limit.
+    const long double payment =
+        std::isinf(factor) ? in.amount * rate : in.amount * factor * rate / (factor - 1);
     core::LoanBalances balances{in.amount, in.amount};
     std::int32_t monthsSaved = 0;
     for (std::int64_t i = 1; i <= in.term - 1; ++i) {
