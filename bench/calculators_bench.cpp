@@ -15,10 +15,14 @@ namespace {
 
 using bench::MainWindow;
 
-// Clicks `button` and waits until the grid has painted the new rows.
+// Clicks `button` again and waits until the grid has painted the new rows.
+// The first click, which grows the table from nothing and shows the panel,
+// is made before the loop and not timed: FirstClickToTableShown measures it.
 void ClickToTableShown(benchmark::State& state, MainWindow& window, QPushButton* button) {
     QWidget* grid = window->StringGrid1->viewport();
-    for (auto _ : state) bench::RunUntilPainted(grid, [button] { button->click(); });
+    const auto click = [button] { button->click(); };
+    bench::RunUntilPainted(grid, click);
+    for (auto _ : state) bench::RunUntilPainted(grid, click);
     state.counters["grid_rows"] = window->Table.RowCount();
 }
 
@@ -82,9 +86,8 @@ void BM_CompoundLargest_EmptyViewOfSameRows(benchmark::State& state) {
     view.resize(870, 546);
     bench::RunUntilPainted(&view, [&view] { view.show(); });
     for (auto _ : state) {
-        bench::RunUntilPainted(view.viewport(), [&model] {
-            model.SetRows(bench::kLargestCompoundGridRows - 1);
-        });
+        bench::RunUntilPainted(view.viewport(),
+                               [&model] { model.SetRows(bench::kLargestCompoundGridRows - 1); });
     }
 }
 

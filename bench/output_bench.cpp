@@ -1,5 +1,6 @@
 // Export and printing of the largest table.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QMarginsF>
@@ -8,7 +9,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <unistd.h>
 #include <string>
 
 #include "bench/workloads.h"
@@ -31,11 +31,50 @@ const core::ResultTable& LargestTable() {
 void BM_ExportLargestTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
-    const std::int64_t bytes = static_cast<std::int64_t>(core::ExportTableText(LargestTable(), 0).size());
+    const std::int64_t bytes =
+        static_cast<std::int64_t>(core::ExportTableText(LargestTable(), 0).size());
     for (auto _ : state) {
         QString error;
         if (!widgets::ExportTableToFile(path, LargestTable(), 0, &error)) {
             state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// The export's own work alone: the content made chunk by chunk and handed
+// to a sink that keeps nothing.
+void BM_ExportLargestTable_FormatOnly(benchmark::State& state) {
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        core::ExportTable(LargestTable(), 0, [&bytes](std::string_view chunk) {
+            benchmark::DoNotOptimize(chunk.data());
+            bytes += static_cast<std::int64_t>(chunk.size());
+            return true;
+        });
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// The content made chunk by chunk and written with fwrite, neither made
+// durable nor renamed: the same work as the one-fwrite floor plus formatting.
+void BM_ExportLargestTable_FormatAndFwrite(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        bytes = 0;
+        const bool written =
+            file != nullptr && core::ExportTable(LargestTable(), 0, [&](std::string_view chunk) {
+                bytes += static_cast<std::int64_t>(chunk.size());
+                return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+            });
+        if (file != nullptr) std::fclose(file);
+        if (!written) {
+            state.SkipWithError("cannot write the file");
             return;
         }
     }
@@ -49,7 +88,8 @@ void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
     const std::string content = core::ExportTableText(LargestTable(), 0);
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr || std::fwrite(content.data(), 1, content.size(), file) != content.size()) {
+        if (file == nullptr ||
+            std::fwrite(content.data(), 1, content.size(), file) != content.size()) {
             state.SkipWithError("cannot write the file");
             if (file != nullptr) std::fclose(file);
             return;
@@ -69,7 +109,8 @@ void BM_ExportLargestTable_FwriteSyncRenameFloor(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(partial.c_str(), "wb");
         const bool written =
-            file != nullptr && std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
+            file != nullptr &&
+            std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
             std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
         if (file != nullptr) std::fclose(file);
         if (!written || std::rename(partial.c_str(), path.c_str()) != 0) {
@@ -144,7 +185,8 @@ void BM_PrintLargestTableToPdf(benchmark::State& state) {
             benchmark::DoNotOptimize(done);
             return true;
         };
-        if (!widgets::PrintTable(printer, QStringLiteral("Compound Interest Table - fintarocalc.example"),
+        if (!widgets::PrintTable(printer,
+                                 QStringLiteral("Compound Interest Table - fintarocalc.example"),
                                  LargestTable(), {80, 200, 200}, &error, progress)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
@@ -156,7 +198,11 @@ void BM_PrintLargestTableToPdf(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ExportLargestTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLargestTable_FormatOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLargestTable_FormatAndFwrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportLargestTable_OneFwriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportLargestTable_FwriteSyncRenameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLargestTable_FwriteSyncRenameFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintLargestTableToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

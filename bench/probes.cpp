@@ -56,7 +56,8 @@ int LargestCompoundTable(int argc, char** argv) {
     QCoreApplication::processEvents();
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
-    bench::RunUntilPainted(window->StringGrid1->viewport(), [&window] { window->Button1->click(); });
+    bench::RunUntilPainted(window->StringGrid1->viewport(),
+                           [&window] { window->Button1->click(); });
     Report("rows", window->Table.RowCount());
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/money_text.h"
@@ -30,6 +31,38 @@ void BM_MoneyText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
 }
 
+// What the export does: each text appended to one buffer that is reused.
+void BM_MoneyText_Appended(benchmark::State& state) {
+    const std::vector<double> amounts = SampleAmounts();
+    const core::RegionalSettings region;
+    std::string out;
+    for (auto _ : state) {
+        for (double amount : amounts) {
+            out.clear();
+            core::AppendMoneyText(out, amount, region, region.currencyDigits);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+
+// The exact decimal expansion alone: what every amount cost before the quick path.
+void BM_MoneyText_ExactPathAppended(benchmark::State& state) {
+    const std::vector<double> amounts = SampleAmounts();
+    const core::RegionalSettings region;
+    std::string out;
+    for (auto _ : state) {
+        for (double amount : amounts) {
+            out.clear();
+            core::AppendMoneyTextExact(out, amount, region, region.currencyDigits);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+
 void BM_MoneyText_ToCharsFloor(benchmark::State& state) {
     const std::vector<double> amounts = SampleAmounts();
     char text[64];
@@ -46,4 +79,6 @@ void BM_MoneyText_ToCharsFloor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MoneyText);
+BENCHMARK(BM_MoneyText_Appended);
+BENCHMARK(BM_MoneyText_ExactPathAppended);
 BENCHMARK(BM_MoneyText_ToCharsFloor);

@@ -82,7 +82,8 @@ double BareCompoundLoop(const core::CompoundInputs& in) {
     for (std::int64_t k = 1; k <= in.periods; ++k) {
         const auto interest = static_cast<double>((static_cast<Extended>(in.rate) / 100) * balance);
         balance = static_cast<double>(static_cast<Extended>(balance) + interest);
-        if (in.withdrawal > 0) balance = static_cast<double>(static_cast<Extended>(balance) - in.withdrawal);
+        if (in.withdrawal > 0)
+            balance = static_cast<double>(static_cast<Extended>(balance) - in.withdrawal);
     }
     return balance;
 }
@@ -90,13 +91,15 @@ double BareCompoundLoop(const core::CompoundInputs& in) {
 double BareMortgageLoop(const core::MortgageInputs& in) {
     const long double rate = in.annualRate / 1200;
     const double factor = std::pow(1 + in.annualRate / 1200, static_cast<double>(in.term));
-    const long double payment = in.amount * factor * rate / (factor - 1);
+    // As the program pays when the factor has overflowed: the formula's limit.
+    const long double payment =
+        std::isinf(factor) ? in.amount * rate : in.amount * factor * rate / (factor - 1);
     core::LoanBalances balances{in.amount, in.amount};
     std::int32_t monthsSaved = 0;
     for (std::int64_t i = 1; i <= in.term - 1; ++i) {
-        core::SettleLoanMonth(balances,
-                              core::NextLoanBalances(balances, rate, payment, payment + in.additional),
-                              monthsSaved);
+        core::SettleLoanMonth(
+            balances, core::NextLoanBalances(balances, rate, payment, payment + in.additional),
+            monthsSaved);
     }
     return balances.plain + balances.extra;
 }
@@ -107,7 +110,8 @@ double BareCreditCardLoop(const core::CreditCardInputs& in) {
     core::LoanBalances balances{in.balance, in.balance};
     std::int32_t monthsSaved = 0;
     do {
-        core::SettleLoanMonth(balances, core::NextLoanBalances(balances, rate, in.minimum, extraPayment),
+        core::SettleLoanMonth(balances,
+                              core::NextLoanBalances(balances, rate, in.minimum, extraPayment),
                               monthsSaved);
     } while (balances.plain > 0 || balances.extra > 0);
     return balances.plain + balances.extra;

@@ -29,7 +29,7 @@ std::string_view ExportHeaderLine(int activePage);  // without the line end
 // Appends one cell's field (without the comma after it) to `out`.
 void AppendExportField(std::string& out, std::string_view cell, const RegionalSettings& region);
 
-// Receives the file content in pieces of a few dozen kilobytes; returning
+// Receives the file content in pieces of a few hundred kilobytes; returning
 // false stops the export.
 using ExportSink = std::function<bool(std::string_view chunk)>;
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
+
+#include "core/decimal_digits.h"
 
 namespace core {
 namespace {
 
-constexpr int kSignificantDigits = 18;
+constexpr int kSignificantDigits = MoneyFormat::kSignificantDigits;
 
 // A non-negative decimal number of at most 18 significant digits:
 // digits[0] stands at the place 10^exponent. Kept in place, without
@@ -59,8 +63,8 @@ Decimal EighteenDigits(double magnitude) {
     char text[48];
     char digits[kProbe];
     Decimal d;
-    const auto r = std::to_chars(text, text + sizeof text, magnitude,
-                                 std::chars_format::scientific, kProbe - 1);
+    const auto r = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                 kProbe - 1);
     ReadScientific(text, r.ptr, digits, kProbe, d.exponent);
     const std::string_view rest(digits + kSignificantDigits, kProbe - kSignificantDigits);
     bool up = rest >= "500000";
@@ -97,25 +101,47 @@ bool IsZero(const Decimal& d) {
     return std::all_of(d.digits, d.digits + d.count, [](char c) { return c == '0'; });
 }
 
+// Writes into a buffer that the caller made large enough.
+struct Cursor {
+    char* p;
+    void push_back(char c) { *p++ = c; }
+    void append(const char* first, const char* last) {
+        std::memcpy(p, first, static_cast<std::size_t>(last - first));
+        p += last - first;
+    }
+    Cursor& operator+=(std::string_view text) {
+        append(text.data(), text.data() + text.size());
+        return *this;
+    }
+    Cursor& operator+=(char c) {
+        push_back(c);
+        return *this;
+    }
+};
+
+void RequireFinite(double amount) {
+    if (!std::isfinite(amount)) throw std::domain_error("money text of a value that is not finite");
+}
+
 // "1.2345E25": the digits without trailing zeros and a plain exponent.
-std::string ScientificText(const Decimal& d, bool negative, const RegionalSettings& region) {
+void AppendScientific(Cursor& out, const Decimal& d, bool negative,
+                      const RegionalSettings& region) {
     int count = d.count;
     while (count > 1 && d.digits[count - 1] == '0') --count;
-    std::string out = negative ? "-" : "";
+    if (negative) out.push_back('-');
     out.push_back(d.digits[0]);
     if (count > 1) {
         out += region.moneyDecimalSeparator;
         out.append(d.digits + 1, d.digits + count);
     }
-    out += 'E';
-    out += std::to_string(d.exponent);
-    return out;
+    out.push_back('E');
+    char exponent[8];
+    out.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, d.exponent).ptr);
 }
 
 // The number with the region's separators, the digits laid out on the places
 // from the highest (at least the units) down to -decimals.
-void AppendNumber(std::string& out, const Decimal& d, int decimals,
-                  const RegionalSettings& region) {
+void AppendNumber(Cursor& out, const Decimal& d, int decimals, const RegionalSettings& region) {
     const auto digitAt = [&d](int place) {
         const int index = d.exponent - place;
         return index >= 0 && index < d.count ? d.digits[index] : '0';
@@ -131,27 +157,26 @@ void AppendNumber(std::string& out, const Decimal& d, int decimals,
     }
 }
 
-}  // namespace
-
-std::string MoneyText(double amount, const RegionalSettings& region, int decimals) {
-    if (!std::isfinite(amount)) throw std::domain_error("money text of a value that is not finite");
+// The exact path: the amount's exact decimal expansion rounded as the rule says.
+char* WriteFromExpansion(char* at, double amount, const RegionalSettings& region, int decimals) {
+    RequireFinite(amount);
+    Cursor out{at};
     decimals = std::clamp(decimals, 0, kSignificantDigits);
 
     Decimal d = amount == 0 ? Decimal{{'0'}, 1, 0} : EighteenDigits(std::fabs(amount));
     RoundToDecimals(d, decimals);
     const bool negative = std::signbit(amount) && !IsZero(d);
 
-    if (d.exponent + 1 > kSignificantDigits) return ScientificText(d, negative, region);
-
+    if (d.exponent + 1 > kSignificantDigits) {
+        AppendScientific(out, d, negative, region);
+        return out.p;
+    }
     const std::string& symbol = region.currencySymbol;
-    std::string out;
-    out.reserve(2 + symbol.size() + 24 + 6 * region.moneyThousandsSeparator.size() +
-                region.moneyDecimalSeparator.size() + static_cast<std::size_t>(decimals));
     if (negative) {
         out += '-';
         out += symbol;
         AppendNumber(out, d, decimals, region);
-        return out;
+        return out.p;
     }
     switch (region.placement) {
         case SymbolPlacement::Before:
@@ -173,6 +198,54 @@ std::string MoneyText(double amount, const RegionalSettings& region, int decimal
             out += symbol;
             break;
     }
+    return out.p;
+}
+
+// Appends by `write` (char* -> end of the text) within `limit` bytes.
+template <typename Write>
+void AppendWritten(std::string& out, std::size_t limit, Write&& write) {
+    const std::size_t at = out.size();
+    out.resize(at + limit);
+    char* const end = write(out.data() + at);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+}  // namespace
+
+char* MoneyFormat::WriteExactly(char* out, double amount) const {
+    return WriteFromExpansion(out, amount, region_, decimals_);
+}
+
+void AppendMoneyText(std::string& out, double amount, const RegionalSettings& region,
+                     int decimals) {
+    RequireFinite(amount);
+    const MoneyFormat format(region, decimals);
+    AppendWritten(out, format.SizeLimit(), [&](char* at) { return format.Write(at, amount); });
+}
+
+bool AppendMoneyTextQuickly(std::string& out, double amount, const RegionalSettings& region,
+                            int decimals) {
+    const MoneyFormat format(region, decimals);
+    bool decided = false;
+    AppendWritten(out, format.SizeLimit(), [&](char* at) {
+        char* const end = format.WriteQuickly(at, amount);
+        decided = end != nullptr;
+        return decided ? end : at;
+    });
+    return decided;
+}
+
+void AppendMoneyTextExact(std::string& out, double amount, const RegionalSettings& region,
+                          int decimals) {
+    RequireFinite(amount);
+    const MoneyFormat format(region, decimals);
+    AppendWritten(out, format.SizeLimit(),
+                  [&](char* at) { return format.WriteExactly(at, amount); });
+}
+
+std::string MoneyText(double amount, const RegionalSettings& region, int decimals) {
+    std::string out;
+    AppendMoneyText(out, amount, region, decimals);
     return out;
 }
 
@@ -200,13 +273,36 @@ std::string GeneralNumberText(double x, const RegionalSettings& region) {
     return out;
 }
 
-std::string PeriodText(int n) {
+char* WritePeriodText(char* out, int n) {
+    if (n >= 0 && n < static_cast<int>(digits::kShortNumberEnd)) {
+        return digits::WriteShortNumber(out, static_cast<std::uint32_t>(n), 2);
+    }
     const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -static_cast<long long>(n) : n);
-    if (digits.size() < 2) digits.insert(digits.begin(), 2 - digits.size(), '0');
-    return negative ? "-" + digits : digits;
+    const std::uint64_t value =
+        negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const int count = std::max(digits::DigitCount(value), 2);
+    if (negative) *out++ = '-';
+    digits::WriteDigits(out + count, value, count);
+    return out + count;
 }
 
-std::string CalendarText(int month, int year) { return PeriodText(month) + "/" + PeriodText(year); }
+char* WriteCalendarText(char* out, int month, int year) {
+    out = WritePeriodText(out, month);
+    *out++ = '/';
+    return WritePeriodText(out, year);
+}
+
+std::string PeriodText(int n) {
+    std::string out;
+    AppendWritten(out, kPeriodTextSizeLimit, [n](char* at) { return WritePeriodText(at, n); });
+    return out;
+}
+
+std::string CalendarText(int month, int year) {
+    std::string out;
+    AppendWritten(out, kCalendarTextSizeLimit,
+                  [=](char* at) { return WriteCalendarText(at, month, year); });
+    return out;
+}
 
 }  // namespace core

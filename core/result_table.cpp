@@ -1,11 +1,16 @@
 #include "core/result_table.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/money_text.h"
 
 namespace core {
 namespace {
+constexpr std::string_view kInterestWords = "Interest: ";
+constexpr std::string_view kWithdrawalWords = "Withdrawl: ";
+
 // Month and year packed into one number: months counted from year 0.
 std::int32_t PackMonth(int month, int year) { return year * 12 + (month - 1); }
 }  // namespace
@@ -59,27 +64,100 @@ void ResultTable::SetBalanceRow(int row, int month, int year, double plain, doub
 }
 
 std::string ResultTable::Cell(int column, int row) const {
-    if (column < 0 || column >= kColumnCount || row < 0 || row >= RowCount()) return {};
-    if (row == 0) return titles_[static_cast<std::size_t>(column)];
+    std::string text;
+    AppendCell(text, column, row);
+    return text;
+}
+
+void ResultTable::AppendCell(std::string& out, int column, int row,
+                             const RegionalSettings& moneyRegion) const {
+    const MoneyFormat money(moneyRegion, moneyRegion.currencyDigits);
+    const std::size_t at = out.size();
+    out.resize(at + RowTextSizeLimit(row, money));
+    try {
+        char* const end = WriteCell(out.data() + at, column, row, money);
+        out.resize(static_cast<std::size_t>(end - out.data()));
+    } catch (...) {
+        out.resize(at);
+        throw;
+    }
+}
+
+std::size_t ResultTable::RowTextSizeLimit(int row, const MoneyFormat& money) const {
+    if (row < 0 || row >= RowCount()) return 0;
+    const auto sizeOf = [](const std::array<std::string, kColumnCount>& texts) {
+        return texts[0].size() + texts[1].size() + texts[2].size();
+    };
+    if (row == 0) return sizeOf(titles_);
     const Row& r = rows_[static_cast<std::size_t>(row - 1)];
     switch (r.kind) {
         case Kind::Empty:
-            return {};
+            return 0;
         case Kind::Text:
-            return texts_[static_cast<std::size_t>(r.number)][static_cast<std::size_t>(column)];
+            return sizeOf(texts_[static_cast<std::size_t>(r.number)]);
         case Kind::Interest:
         case Kind::Withdrawal:
-            if (column == 0) return PeriodText(r.number);
-            if (column == 1) return MoneyText(r.first, region_);
-            return (r.kind == Kind::Interest ? "Interest: " : "Withdrawl: ") +
-                   MoneyText(r.second, region_);
-        case Kind::Balances: {
-            if (column == 0) return CalendarText(r.number % 12 + 1, r.number / 12);
-            const double balance = column == 1 ? r.first : r.second;
-            return balance > 0 ? MoneyText(balance, region_) : std::string();
-        }
+        case Kind::Balances:
+            break;
     }
-    return {};
+    return NumberRowSizeLimit(money);
+}
+
+std::size_t ResultTable::NumberRowSizeLimit(const MoneyFormat& money) {
+    // The longest first cell, the longer words, two amounts, three separators.
+    return kCalendarTextSizeLimit + kWithdrawalWords.size() + 2 * money.SizeLimit() + 3;
+}
+
+char* ResultTable::WriteNumberCell(char* out, const Row& r, int column, const MoneyFormat& money) {
+    if (r.kind == Kind::Balances) {
+        if (column == 0) return WriteCalendarText(out, r.number % 12 + 1, r.number / 12);
+        const double balance = column == 1 ? r.first : r.second;
+        return balance > 0 ? money.Write(out, balance) : out;
+    }
+    if (column == 0) return WritePeriodText(out, r.number);
+    if (column == 1) return money.Write(out, r.first);
+    const std::string_view words = r.kind == Kind::Interest ? kInterestWords : kWithdrawalWords;
+    std::memcpy(out, words.data(), words.size());
+    return money.Write(out + words.size(), r.second);
+}
+
+char* ResultTable::WriteCell(char* out, int column, int row, const MoneyFormat& money) const {
+    if (column < 0 || column >= kColumnCount || row < 0 || row >= RowCount()) return out;
+    const auto copy = [out](const std::string& text) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    };
+    if (row == 0) return copy(titles_[static_cast<std::size_t>(column)]);
+    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
+    switch (r.kind) {
+        case Kind::Empty:
+            return out;
+        case Kind::Text:
+            return copy(
+                texts_[static_cast<std::size_t>(r.number)][static_cast<std::size_t>(column)]);
+        case Kind::Interest:
+        case Kind::Withdrawal:
+        case Kind::Balances:
+            break;
+    }
+    return WriteNumberCell(out, r, column, money);
+}
+
+char* ResultTable::WriteNumberRow(char* out, int row, const MoneyFormat& money,
+                                  char separator) const {
+    const Row& r = rows_.at(static_cast<std::size_t>(row - 1));
+    if (r.kind == Kind::Empty || r.kind == Kind::Text) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            out = WriteCell(out, column, row, money);
+            *out++ = separator;
+        }
+        return out;
+    }
+    for (int column = 0; column < kColumnCount; ++column) {
+        out = WriteNumberCell(out, r, column, money);
+        *out++ = separator;
+    }
+    return out;
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "money_text.h"
 #include "regional_settings.h"
 
 namespace core {
@@ -31,6 +32,31 @@ public:
 
     // The text of a cell; empty for a cell outside the table.
     std::string Cell(int column, int row) const;
+    // Appends the same text to `out` without a string of its own. The second
+    // form writes amounts in `moneyRegion`'s format instead of the table's.
+    void AppendCell(std::string& out, int column, int row) const {
+        AppendCell(out, column, row, region_);
+    }
+    void AppendCell(std::string& out, int column, int row,
+                    const RegionalSettings& moneyRegion) const;
+
+    // Writing a million rows into a buffer of one's own (the export): the
+    // cells of `row` together never need more room than RowTextSizeLimit();
+    // WriteCell writes one cell's text at `out` and returns its end. Amounts
+    // are written in `money`'s format.
+    std::size_t RowTextSizeLimit(int row, const MoneyFormat& money) const;
+    char* WriteCell(char* out, int column, int row, const MoneyFormat& money) const;
+    // Whether the row's cells hold texts given as they are (the title row and
+    // rows written by SetCell) rather than texts made from numbers: period,
+    // month, the region's money text and the words of the calculator rows.
+    bool HoldsFreeText(int row) const {
+        return row == 0 || (row > 0 && row < RowCount() &&
+                            rows_[static_cast<std::size_t>(row - 1)].kind == Kind::Text);
+    }
+    // A whole row that does not hold free text, each cell followed by
+    // `separator`, written at `out`, which has room for NumberRowSizeLimit().
+    static std::size_t NumberRowSizeLimit(const MoneyFormat& money);
+    char* WriteNumberRow(char* out, int row, const MoneyFormat& money, char separator) const;
 
     void SetTitles(std::string c0, std::string c1, std::string c2);
     void SetCell(int column, int row, std::string text);
@@ -52,6 +78,8 @@ private:
         double second = 0;
     };
     Row& At(int row);
+    // A cell of a row made from numbers (interest, withdrawal, balances).
+    static char* WriteNumberCell(char* out, const Row& r, int column, const MoneyFormat& money);
 
     RegionalSettings region_;
     std::array<std::string, kColumnCount> titles_;

@@ -131,7 +131,8 @@ TEST(MoneyTextTest, RefusesValuesThatAreNotFinite) {
 // written as digits with a point ("1628.89"). Slow, and simple enough to trust.
 std::string ReferenceDigits(double magnitude, int decimals) {
     char buf[800];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 780);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 780);
     std::string digits;
     const char* p = buf;
     for (; p != r.ptr && *p != 'e'; ++p)
@@ -197,9 +198,9 @@ TEST(MoneyTextTest, AgreesWithTheExactExpansionEverywhere) {
             const std::string expected = ReferenceDigits(amount, decimals);
             ASSERT_EQ(MoneyText(amount, plain, decimals), expected)
                 << std::setprecision(17) << amount << " to " << decimals << " decimals";
-            ASSERT_EQ(MoneyText(-amount, plain, decimals),
-                      expected.find_first_not_of("0.") == std::string::npos ? expected
-                                                                            : "-" + expected);
+            ASSERT_EQ(
+                MoneyText(-amount, plain, decimals),
+                expected.find_first_not_of("0.") == std::string::npos ? expected : "-" + expected);
         }
     }
 }
@@ -270,6 +271,25 @@ TEST(PeriodAndCalendarTextTest, PadToTwoDigits) {
     EXPECT_EQ(PeriodText(100), "100");
     EXPECT_EQ(CalendarText(1, 2027), "01/2027");
     EXPECT_EQ(CalendarText(12, 2026), "12/2026");
+}
+
+// Every width of number, on both sides of the eight digits written at once.
+TEST(PeriodAndCalendarTextTest, WritesNumbersOfEveryWidth) {
+    const struct {
+        int n;
+        const char* text;
+    } cases[] = {
+        {0, "00"},
+        {12345, "12345"},
+        {1000000, "1000000"},
+        {99999999, "99999999"},
+        {100000000, "100000000"},
+        {2147483647, "2147483647"},
+        {-7, "-07"},
+        {-2147483647 - 1, "-2147483648"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PeriodText(c.n), c.text) << c.n;
+    EXPECT_EQ(CalendarText(3, 123456789), "03/123456789");
 }
 
 }  // namespace

@@ -142,3 +142,95 @@ TEST(CsvExport, StreamsLargeTablesInChunks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The field of a cell as the format defines it, written plainly: commas with
+// a digit on each side dropped where the region groups digits with commas,
+// then double quotes around anything that still holds a comma, a quote, CR or
+// LF, with its quotes doubled.
+std::string ReferenceField(const std::string& cell, const core::RegionalSettings& region) {
+    std::string kept;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const bool grouping = region.moneyThousandsSeparator == "," && cell[i] == ',' && i > 0 &&
+                              i + 1 < cell.size() && digit(cell[i - 1]) && digit(cell[i + 1]);
+        if (!grouping) kept += cell[i];
+    }
+    if (kept.find_first_of(",\"\r\n") == std::string::npos) return kept;
+    std::string quoted = "\"";
+    for (const char c : kept) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The whole file from the cells as the table shows them.
+std::string ReferenceExport(const core::ResultTable& table, int page) {
+    std::string text = std::string(core::ExportTitleLine(page)) + "\r\n" +
+                       std::string(core::ExportHeaderLine(page)) + "\r\n";
+    for (int row = 1; row < table.RowCount(); ++row) {
+        for (int column = 0; column < core::ResultTable::kColumnCount; ++column) {
+            text += ReferenceField(table.Cell(column, row), table.Region()) + ",";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+core::RegionalSettings Region(const char* symbol, core::SymbolPlacement placement, int digits,
+                              const char* thousands, const char* decimal) {
+    core::RegionalSettings region;
+    region.currencySymbol = symbol;
+    region.placement = placement;
+    region.currencyDigits = digits;
+    region.moneyThousandsSeparator = thousands;
+    region.moneyDecimalSeparator = decimal;
+    region.decimalSeparator = decimal;
+    return region;
+}
+
+// Rows of every kind: empty, free text, interest, withdrawal and balances,
+// with amounts that round to zero, need grouping, or turn scientific.
+core::ResultTable TableOfEveryRowKind(const core::RegionalSettings& region) {
+    core::ResultTable table(region);
+    const std::vector<double> amounts{1234567.891, 0,    0.004,      -0.004, 999.995,       -1234.5,
+                                      12.5,        1e15, 2e15 + 0.5, 1.5e20, -9.87654321e13};
+    table.SetRowCount(static_cast<int>(amounts.size()) * 3 + 7);
+    table.SetTitles("Period", "Balance", "Comments");
+    int row = 1;
+    for (double amount : amounts) {
+        table.SetInterestRow(row, row, amount, amount / 7);
+        table.SetWithdrawalRow(row + 1, row + 1, amount * 3, -amount);
+        table.SetBalanceRow(row + 2, row % 12 + 1, 2026, amount, amount - 1000);
+        row += 3;
+    }
+    ++row;  // stays empty
+    for (const char* text : {"12,345", "a, b", "say \"hi\"", "one\r\ntwo", "plain"}) {
+        table.SetCell(1, row++, text);
+    }
+    return table;
+}
+
+TEST(CsvExport, EveryRowKindInEveryCommaShapeOfRegionIsWrittenAsItsCells) {
+    using core::SymbolPlacement;
+    const struct {
+        const char* name;
+        core::RegionalSettings region;
+    } regions[] = {
+        {"dollars", Region("$", SymbolPlacement::Before, 2, ",", ".")},
+        {"euros, decimal comma", Region("€", SymbolPlacement::AfterWithSpace, 2, ".", ",")},
+        {"comma for both", Region("$", SymbolPlacement::Before, 2, ",", ",")},
+        {"symbol with a comma after digits", Region(",5", SymbolPlacement::After, 2, ",", ".")},
+        {"symbol with a quote", Region("\"Q\"", SymbolPlacement::BeforeWithSpace, 3, ",", ".")},
+        {"no grouping, decimal comma", Region("kr", SymbolPlacement::AfterWithSpace, 0, "", ",")},
+        {"comma and space grouping", Region("$", SymbolPlacement::Before, 2, ", ", ".")},
+        {"narrow space grouping", Region("€", SymbolPlacement::AfterWithSpace, 2, "\u202f", ",")},
+    };
+    for (const auto& r : regions) {
+        const core::ResultTable table = TableOfEveryRowKind(r.region);
+        for (int page : {0, 1}) {
+            EXPECT_EQ(core::ExportTableText(table, page), ReferenceExport(table, page)) << r.name;
+        }
+    }
+}
+
+}  // namespace
