@@ -68,7 +68,7 @@ void TForm1::BuildCompoundPage() {
     Button1->setToolTip(QStringLiteral("Click this button to calculate the future value"));
 
     fintpic1 = new QLabel(page);
-    fintpic1->setPixmap(QPixmap(QStringLiteral(":/art/page_picture.png")));
+    fintpic1->setPixmap(form::Art(QStringLiteral(":/art/page_picture.png")));
     fintpic1->setGeometry(26, 249, 74, 45);
 
     const QFont resultFont = form::Arial(13);

@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -79,6 +82,15 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry)
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     return button;
+}
+
+QPixmap Art(const QString& path) {
+    const qreal dpr = qApp->devicePixelRatio();
+    const QSize size = QImageReader(path).size();
+    if (dpr == 1.0 || !size.isValid()) return QPixmap(path);
+    // The icon finds the @2x drawing beside the 1x one and scales the nearer
+    // of the two to the ratio.
+    return QIcon(path).pixmap(size, dpr);
 }
 
 TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
