@@ -79,6 +79,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildMortgagePage();
     BuildCreditCardPage();
     BuildTablePanel();
+    // A widget with a style sheet of its own takes the roles that the sheet
+    // leaves open from the application, not from its parent: the grid's
+    // column header is given the window's palette outright.
+    StringGrid1->horizontalHeader()->setPalette(palette());
     BuildViewMenu();
     ConnectHandlers();
     NameControls();
