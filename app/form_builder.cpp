@@ -3,8 +3,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -86,11 +85,19 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry)
 
 QPixmap Art(const QString& path) {
     const qreal dpr = qApp->devicePixelRatio();
-    const QSize size = QImageReader(path).size();
-    if (dpr == 1.0 || !size.isValid()) return QPixmap(path);
-    // The icon finds the @2x drawing beside the 1x one and scales the nearer
-    // of the two to the ratio.
-    return QIcon(path).pixmap(size, dpr);
+    if (dpr <= 1.0) return QPixmap(path);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    QImage twice(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    if (twice.isNull()) return QPixmap(path);
+    if (dpr != 2.0) {
+        // Between and beyond the drawings: the 2x one, smoothly scaled to the
+        // device pixels the picture covers.
+        const QSizeF logical = QSizeF(twice.size()) / 2;
+        twice =
+            twice.scaled((logical * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    twice.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(twice);
 }
 
 TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
