@@ -13,23 +13,20 @@
 
 namespace {
 
-bool Dark(QRgb c) { return qGray(c) < 100; }
-
-// Share of dark pixels along a line of the shot, from `from` in steps of `step`.
-double DarkShare(const QImage& shot, QPoint from, QPoint step, int count) {
-    int dark = 0;
-    for (int i = 0; i < count; ++i) {
-        const QPoint p = from + step * i;
-        if (shot.rect().contains(p) && Dark(shot.pixel(p))) ++dark;
-    }
-    return double(dark) / count;
+bool Near(QRgb c, const QColor& pen) {
+    return qAbs(qRed(c) - pen.red()) + qAbs(qGreen(c) - pen.green()) + qAbs(qBlue(c) - pen.blue()) <
+           60;
 }
 
-// Whether some line within one device pixel of the edge is dark nearly all along.
-bool EdgeDrawn(const QImage& shot, QPoint start, QPoint along, QPoint across, int count) {
-    for (int offset = -1; offset <= 1; ++offset)
-        if (DarkShare(shot, start + across * offset, along, count) > 0.9) return true;
-    return false;
+// Share of pixels in the pen's colour along a line of the shot, from `from`
+// in steps of `step`.
+double PenShare(const QImage& shot, const QColor& pen, QPoint from, QPoint step, int count) {
+    int drawn = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = from + step * i;
+        if (shot.rect().contains(p) && Near(shot.pixel(p), pen)) ++drawn;
+    }
+    return double(drawn) / count;
 }
 
 }  // namespace
@@ -79,6 +76,15 @@ private slots:
                                       .arg(y0)
                                       .arg(x1)
                                       .arg(y1);
+            auto EdgeDrawn = [&](const QImage& image, QPoint start, QPoint along, QPoint across,
+                                 int count) {
+                // Some line within one device pixel of the edge, nearly all along.
+                for (int offset = -1; offset <= 1; ++offset)
+                    if (PenShare(image, shape->PenColor(), start + across * offset, along, count) >
+                        0.9)
+                        return true;
+                return false;
+            };
             QVERIFY2(EdgeDrawn(shot, {x0, y0 + 2}, {0, 1}, {1, 0}, h),
                      qPrintable("left of " + where));
             QVERIFY2(EdgeDrawn(shot, {x1, y0 + 2}, {0, 1}, {1, 0}, h),
