@@ -2,6 +2,7 @@
 // build for this executable), on a real X server: every field box keeps its
 // four outline edges, the pictures are the 2x drawings, and the frame is
 // drawn at the device pixel ratio rather than enlarged from 1x.
+#include <QDir>
 #include <QLabel>
 #include <QtTest>
 
@@ -58,6 +59,9 @@ private slots:
         QTest::qWait(300);
         const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
         QCOMPARE(shot.width(), qRound(w->width() * dpr_));
+        // Kept for review beside the other screenshots.
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        shot.save(QStringLiteral(SCREENSHOT_DIR "/scale-%1-page-%2.png").arg(dpr_).arg(page));
         int boxes = 0;
         for (TShape* shape : w->a0->currentWidget()->findChildren<TShape*>()) {
             if (!shape->PenColor().isValid() || !shape->isVisible()) continue;
