@@ -18,6 +18,12 @@ public:
         if (name == pressAction()) static_cast<TCloseBox*>(widget())->press();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QRect rect() const override {
+        const auto* box = static_cast<TCloseBox*>(widget());
+        const QWidget* owner = box->parentWidget();
+        if (!owner) return {};
+        return QRect(owner->mapToGlobal(box->Area().topLeft()), box->Area().size());
+    }
 };
 
 QAccessibleInterface* CloseBoxFactory(const QString& className, QObject* object) {
@@ -39,6 +45,12 @@ TCloseBox::TCloseBox(QWidget* owner) : QWidget(owner) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Close"));
+    setGeometry(0, 0, 0, 0);
+}
+
+void TCloseBox::setArea(const QRect& area) {
+    area_ = area;
+    setGeometry(QRect(area.topLeft(), QSize(0, 0)));
 }
 
 void TCloseBox::press() {

@@ -4,8 +4,10 @@
 #include <functional>
 
 // The close box of a skinned frame as assistive technology sees it: a push
-// button named "Close" over the frame's close picture. It draws nothing and
-// lets every mouse event through to the frame below, which handles clicks.
+// button named "Close" at the frame's close picture. The widget itself has no
+// size (one lying over the frame would cost the window a buffer of its own
+// size when painted); its accessible rectangle is the close picture's area.
+// The frame handles the mouse.
 class TCloseBox : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +17,13 @@ public:
     std::function<void()> OnPress;
     void press();
 
+    // The close picture's area, in the owner's coordinates.
+    void setArea(const QRect& area);
+    const QRect& Area() const { return area_; }
+
 protected:
     void paintEvent(QPaintEvent*) override {}
+
+private:
+    QRect area_;
 };

@@ -73,7 +73,6 @@ TSkinner::TSkinner(QWidget* owner) : QObject(owner), owner_(owner) {
     oResize.Ratio.setHeight(owner->height());
 
     closeBox_ = new TCloseBox(owner);
-    closeBox_->setGeometry(0, 0, 0, 0);
     closeBox_->OnPress = [this] { owner_->close(); };
 }
 
@@ -210,7 +209,7 @@ void TSkinner::ComposeFrame() {
     dpr_ = dpr;
     captionHeight_ = captionHeight;
     closeRect_ = closeRect;
-    closeBox_->setGeometry(ToQRect(closeRect_));
+    closeBox_->setArea(ToQRect(closeRect_));
 }
 
 void TSkinner::ApplyShape(bool applied) {

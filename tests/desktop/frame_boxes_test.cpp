@@ -112,9 +112,10 @@ private slots:
             QVERIFY2(actions, name);
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
-        // The close box lies over the frame's close picture.
+        // The close box is where the frame's close picture is.
         const TRect r = w->Skinner1->CloseRect();
-        QCOMPARE(w->Skinner1->CloseBox()->geometry(), QRect(r.left, r.top, r.width(), r.height()));
+        QCOMPARE(FindByName(window, QStringLiteral("Close"))->rect(),
+                 QRect(w->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())));
     }
 
     void pressActionsMinimiseAndClose() {
