@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/form_builder.h"
 #include "app/product_info.h"
 #include "widgets/glyph_label.h"
+#include "widgets/light_palette.h"
 #include "widgets/shell_open.h"
 
 namespace {
@@ -54,7 +56,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedSize(kClientSize);
     setSizeGripEnabled(false);
 
-    QPalette pal = palette();
+    // A palette of its own, complete, so that no desktop theme changes the box.
+    QPalette pal = LightPalette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
@@ -70,7 +73,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/art/mascot.jpg")));
+    ProgramIcon->setPixmap(form::Art(QStringLiteral(":/art/mascot.jpg")));
     ProgramIcon->setGeometry(8, 10, 147, 89);
 
     GlyphLabel1 = new TGlyphLabel(Panel1);
@@ -108,11 +111,13 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
     // The whole window, frame included, as far as the window system has told us its frame.
     const QSize box = frameGeometry().size();
+    centredFrame_ = box;
     const QPoint topLeft(area.x() + (area.width() - box.width()) / 2,
                          area.y() + (area.height() - box.height()) / 2);
     move(topLeft);
@@ -129,6 +134,13 @@ void TAboutBox::showEvent(QShowEvent* event) {
     // The frame's size is known only now on some window systems: centre again with it.
     CentreOnScreen();
     OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutBox::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The window manager has framed the box since it was centred: centre it
+    // again with the frame it now has. A move by the user keeps the frame's size.
+    if (isVisible() && frameGeometry().size() != centredFrame_) CentreOnScreen();
 }
 
 void TAboutBox::OKButtonClick() { done(QDialog::Accepted); }

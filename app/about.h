@@ -14,9 +14,10 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // Centres the box on the primary screen and runs it modally; returns the dialog's result.
+    // Centres the box on the screen and runs it modally; returns the dialog's result.
     int ShowCentredModal();
-    // Centres the box on the primary screen without showing it.
+    // Centres the box, frame included, on the screen of the window it belongs to
+    // (the primary screen when it has none), without showing it.
     void CentreOnScreen();
 
     QFrame* Panel1 = nullptr;
@@ -31,6 +32,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // The frame size the box was last centred with: a window manager tells
+    // it only once the box is on screen the first time.
+    QSize centredFrame_;
 
 private slots:
     void OKButtonClick();

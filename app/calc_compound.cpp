@@ -69,16 +69,18 @@ void TForm1::BuildCompoundPage() {
     Button1->setToolTip(QStringLiteral("Click this button to calculate the future value"));
 
     fintpic1 = new QLabel(page);
-    fintpic1->setPixmap(QPixmap(QStringLiteral(":/art/page_picture.png")));
+    fintpic1->setPixmap(form::Art(QStringLiteral(":/art/page_picture.png")));
     fintpic1->setGeometry(26, 249, 74, 45);
 
     const QFont resultFont = form::Arial(13);
-    Shape7 = form::Shape(page, {229, 251, 153, 23}, form::kResultColor, Qt::black);
+    // Wide enough for the longest future value (15 digits, a sign and a
+    // three-digit exponent) and the limit text; its heading moves left with it.
+    Shape7 = form::Shape(page, {209, 251, 173, 23}, form::kResultColor, Qt::black);
     Label6 =
-        form::Label(page, QStringLiteral("&Future Value: "), {134, 256}, form::kRed, &resultFont);
+        form::Label(page, QStringLiteral("&Future Value: "), {114, 256}, form::kRed, &resultFont);
     compound_result = new QLineEdit(QStringLiteral("$0.00"), page);
     compound_result->setObjectName(QStringLiteral("compound_result"));
-    compound_result->setGeometry(236, 255, 145, 18);
+    compound_result->setGeometry(216, 255, 165, 18);
     compound_result->setReadOnly(true);
     compound_result->setFrame(false);
     compound_result->setFont(resultFont);

@@ -25,9 +25,9 @@ QLabel* ResultLabel(QWidget* page, const QRect& geometry) {
     return label;
 }
 
-QLabel* Picture(QWidget* page) {
+QLabel* Picture(QWidget* page, int top) {
     auto* picture = new QLabel(page);
-    picture->setGeometry(26, 239, 74, 45);
+    picture->setGeometry(26, top, 74, 45);
     return picture;
 }
 
@@ -37,12 +37,16 @@ core::CalendarMonth Month(const QDate& date) { return {date.month(), date.year()
 
 void TForm1::BuildMortgagePage() {
     QWidget* page = a2;
-    form::Shape(page, {12, 11, 377, 206}, QColor(), Qt::black);
-    form::Shape(page, {12, 229, 377, 86}, QColor(), Qt::black);
-    form::Shape(page, {12, 329, 378, 68}, QColor(), Qt::black);
+    // The result sentence may need four lines (five rows of a taller fallback
+    // font for some currency symbols): the results box is taller than the
+    // other sections, which give up their spare rows so that the tip's box
+    // still ends inside the page.
+    form::Shape(page, {12, 11, 377, 201}, QColor(), Qt::black);
+    form::Shape(page, {12, 224, 377, 97}, QColor(), Qt::black);
+    form::Shape(page, {12, 333, 378, 64}, QColor(), Qt::black);
     Label14 = form::Heading(page, QStringLiteral("Mortgage Calculator:"), {29, 4});
-    Label20 = form::Heading(page, QStringLiteral("Results:"), {29, 223});
-    Label33 = form::Heading(page, QStringLiteral("Tip:"), {29, 322});
+    Label20 = form::Heading(page, QStringLiteral("Results:"), {29, 218});
+    Label33 = form::Heading(page, QStringLiteral("Tip:"), {29, 326});
 
     mortgage_p = MakeEntryField(page, FieldKind::Money, QStringLiteral("$1000"), {233, 37, 141, 15},
                                 {229, 35, 152, 19});
@@ -71,15 +75,15 @@ void TForm1::BuildMortgagePage() {
     mortgage_n->setToolTip(
         QStringLiteral("This is the number of MONTHS for which you plan to borrow it"));
 
-    Button2 = form::Button(page, QStringLiteral("&Calculate"), {295, 185, 86, 25});
+    Button2 = form::Button(page, QStringLiteral("&Calculate"), {295, 181, 86, 25});
     Button2->setToolTip(QStringLiteral(
         "Click this button to calculate how fast your can pay off the loans by adding an "
         "additional monthly deposit"));
-    fintpic2 = Picture(page);
-    mortgage_result = ResultLabel(page, {110, 239, 270, 48});
+    fintpic2 = Picture(page, 234);
+    mortgage_result = ResultLabel(page, {110, 226, 272, 72});
     mortgage_result->setObjectName(QStringLiteral("mortgage_result"));
     CheckBox2 =
-        form::CheckBox(page, QStringLiteral("Show Amortization Table"), {186, 292, 194, 17});
+        form::CheckBox(page, QStringLiteral("Show Amortization Table"), {186, 300, 194, 17});
     CheckBox2->setToolTip(QStringLiteral(
         "This will load a table comparing how fast your loan is payed off when you add an "
         "additional monthly payment to it"));
@@ -89,7 +93,7 @@ void TForm1::BuildMortgagePage() {
                        "Loan will help you pay off your Mortgage 7 Years quicker. Keep playing "
                        "with other figures until you find the scenario that best fits your "
                        "needs!"),
-        {25, 337, 359, 56});
+        {25, 341, 359, 53});
 
     QWidget::setTabOrder(mortgage_p, mortgage_min);
     QWidget::setTabOrder(mortgage_min, mortgage_r);
@@ -101,12 +105,14 @@ void TForm1::BuildMortgagePage() {
 
 void TForm1::BuildCreditCardPage() {
     QWidget* page = a3;
-    form::Shape(page, {12, 11, 377, 195}, QColor(), Qt::black);
-    form::Shape(page, {12, 225, 377, 80}, QColor(), Qt::black);
-    form::Shape(page, {12, 317, 378, 82}, QColor(), Qt::black);
+    // As on the mortgage page: a taller results box, and the calculator's and
+    // the tip's boxes closer around their contents, all inside the page.
+    form::Shape(page, {12, 11, 377, 187}, QColor(), Qt::black);
+    form::Shape(page, {12, 217, 377, 95}, QColor(), Qt::black);
+    form::Shape(page, {12, 324, 378, 73}, QColor(), Qt::black);
     Label25 = form::Heading(page, QStringLiteral("Credit Card Calculator:"), {29, 4});
-    Label30 = form::Heading(page, QStringLiteral("Results:"), {29, 219});
-    Label18 = form::Heading(page, QStringLiteral("Tip:"), {29, 311});
+    Label30 = form::Heading(page, QStringLiteral("Results:"), {29, 211});
+    Label18 = form::Heading(page, QStringLiteral("Tip:"), {29, 318});
 
     Shape22 = form::Shape(page, {225, 67, 160, 25}, QColor(), QColor(192, 192, 192));
     Shape22->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -138,15 +144,15 @@ void TForm1::BuildCreditCardPage() {
         "This is the additional amount you can pay after the minimum payment to pay off your "
         "credit card balance faster"));
 
-    Button3 = form::Button(page, QStringLiteral("&Calculate"), {295, 172, 86, 25});
+    Button3 = form::Button(page, QStringLiteral("&Calculate"), {295, 165, 86, 25});
     Button3->setToolTip(QStringLiteral(
         "Click this button to see how fast you can pay off your credit card balance by adding "
         "an additional monthly payment"));
-    fintpic3 = Picture(page);
-    creditcard_result = ResultLabel(page, {110, 233, 270, 48});
+    fintpic3 = Picture(page, 227);
+    creditcard_result = ResultLabel(page, {110, 219, 272, 72});
     creditcard_result->setObjectName(QStringLiteral("creditcard_result"));
     CheckBox3 =
-        form::CheckBox(page, QStringLiteral("Show Balance Pay Off Table"), {186, 284, 194, 17});
+        form::CheckBox(page, QStringLiteral("Show Balance Pay Off Table"), {186, 292, 194, 17});
     CheckBox3->setToolTip(QStringLiteral(
         "This will load a table comparing how fast your loan is payed off when you add an "
         "additional monthly payment to it"));
@@ -157,7 +163,7 @@ void TForm1::BuildCreditCardPage() {
                        "$100.00 Per Month toward principal. Just $100.00 More Per Month will "
                        "help you pay your Credit Card off much faster.. as well as make your "
                        "Credit Reports look very good!"),
-        {25, 325, 359, 70});
+        {25, 330, 359, 66});
 
     QWidget::setTabOrder(creditcard_p, creditcard_m);
     QWidget::setTabOrder(creditcard_m, creditcard_r);

@@ -15,6 +15,7 @@
 #include "app/form_builder.h"
 #include "skin/Skinner.h"
 #include "widgets/glyph_label.h"
+#include "widgets/light_palette.h"
 #include "widgets/page_control.h"
 
 namespace {
@@ -23,6 +24,9 @@ const QColor kTabColor(0xF3, 0xF3, 0xF3);
 
 void TForm1::BuildViewMenu() {
     PopupMenu1 = new QMenu(this);
+    // A window of its own: it takes no palette from the main window, and no
+    // desktop theme changes it.
+    PopupMenu1->setPalette(LightPalette());
     auto addItem = [this](const QString& caption, int tag, bool checked) {
         QAction* item = PopupMenu1->addAction(caption);
         item->setCheckable(true);

@@ -18,11 +18,14 @@
 #include "app/error_guard.h"
 #include "app/form_builder.h"
 #include "app/product_info.h"
+#include "core/frame_rules.h"
 #include "skin/Skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
+#include "widgets/light_palette.h"
 #include "widgets/link_label.h"
 #include "widgets/page_control.h"
+#include "widgets/picture_button.h"
 #include "widgets/result_table_model.h"
 
 TForm1* Form1 = nullptr;
@@ -33,13 +36,22 @@ const char* const kGlyphFiles[] = {":/art/glyph_help.png", ":/art/glyph_view.png
                                    ":/art/glyph_print.png", ":/art/glyph_export.png",
                                    ":/art/glyph_about.png"};
 constexpr int kPageControlHeight = 428;
+
+// The screen the window is on, and its work area, for the placement rules.
+core::SnapScreen ScreenAreas(const QScreen* screen) {
+    auto rect = [](const QRect& r) {
+        return core::TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    };
+    return {rect(screen->geometry()), rect(screen->availableGeometry())};
+}
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFont(form::Arial(11));
-    QPalette pal = palette();
+    // A palette of its own, complete, so that no desktop theme changes the skin.
+    QPalette pal = LightPalette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     resize(870, 546);
@@ -59,7 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Skinner1->oResize.BorderWidth = 5;
     Skinner1->OnResize = [this](QObject* sender) { Guarded([&] { Skinner1Resize(sender); }); };
     DanHint1 = new TDanHint(this);
-    for (const char* file : kGlyphFiles) ImageList1.append(QPixmap(QString::fromLatin1(file)));
+    for (const char* file : kGlyphFiles) ImageList1.append(form::Art(QString::fromLatin1(file)));
 
     BuildHeader();
     BuildPageArea();
@@ -67,6 +79,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildMortgagePage();
     BuildCreditCardPage();
     BuildTablePanel();
+    // A widget with a style sheet of its own takes the roles that the sheet
+    // leaves open from the application, not from its parent: the grid's
+    // column header is given the window's palette outright.
+    StringGrid1->horizontalHeader()->setPalette(palette());
     BuildViewMenu();
     ConnectHandlers();
     NameControls();
@@ -118,12 +134,12 @@ void TForm1::BuildHeader() {
     GlyphLabel1 = form::GlyphLink(Panel1, QStringLiteral("About"), &ImageList1, 4, {337, 39});
 
     Panel2 = form::Panel(this, {375, 4, 15, 15});
-    Image2 = new QLabel(Panel2);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/art/minimise.png")));
+    auto* minimise = new TPictureButton(Panel2);
+    Image2 = minimise;
+    Image2->setPixmap(form::Art(QStringLiteral(":/art/minimise.png")));
     Image2->setGeometry(0, 0, 15, 15);
-    Image2->setCursor(Qt::PointingHandCursor);
     Image2->setToolTip(QStringLiteral("Minimise"));
-    Image2->installEventFilter(this);
+    connect(minimise, &TPictureButton::clicked, this, GuardedSlot([this] { Image2Click(Image2); }));
 
     Label13 = new QLabel(this);
     Label13->setGeometry(8, 524, 385, 13);
@@ -250,10 +266,12 @@ void TForm1::showEvent(QShowEvent* event) {
     shown_ = true;
     Guarded([this] {
         FormShow(this);
-        // Placed once in the middle of the whole desktop, never off its top-left.
-        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-        move(std::max(0, (desktop.width() - width()) / 2),
-             std::max(0, (desktop.height() - height()) / 2));
+        // Placed once in the middle of the screen the window is on, never off
+        // its top-left, and with its strip on the work area.
+        if (const QScreen* own = screen()) {
+            const core::TPoint at = core::CentredOnScreen(width(), height(), ScreenAreas(own));
+            move(at.x, at.y);
+        }
         if (QWidget* first = FirstFieldOf(a0->currentWidget())) first->setFocus();
     });
 }
@@ -277,8 +295,10 @@ void TForm1::Skinner1Resize(QObject*) {
 }
 
 void TForm1::CentreOnWorkArea() {
-    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
-    move((workArea.width() - width()) / 2, (workArea.height() - height()) / 2);
+    const QScreen* own = screen();
+    if (!own) return;
+    const core::TPoint at = core::CentredOnWorkArea(width(), height(), ScreenAreas(own));
+    move(at.x, at.y);
 }
 
 void TForm1::Image2Click(QObject*) { setWindowState(windowState() | Qt::WindowMinimized); }

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -79,6 +81,23 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry)
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     return button;
+}
+
+QPixmap Art(const QString& path) {
+    const qreal dpr = qApp->devicePixelRatio();
+    if (dpr <= 1.0) return QPixmap(path);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    QImage twice(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    if (twice.isNull()) return QPixmap(path);
+    if (dpr != 2.0) {
+        // Between and beyond the drawings: the 2x one, smoothly scaled to the
+        // device pixels the picture covers.
+        const QSizeF logical = QSizeF(twice.size()) / 2;
+        twice =
+            twice.scaled((logical * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    twice.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(twice);
 }
 
 TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,

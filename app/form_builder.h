@@ -42,6 +42,11 @@ QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background =
 TShape* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen);
 QCheckBox* CheckBox(QWidget* parent, const QString& text, const QRect& geometry);
 QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry);
+// A picture of the program's artwork, at the device pixel ratio of the
+// screens: the 2x drawing ("name@2x.png" beside "name.png") where the ratio
+// is above 1.
+QPixmap Art(const QString& path);
+
 // A glyph link showing picture `glyph` of `images`, sized to glyph and caption.
 TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
                        int glyph, QPoint pos);

@@ -1,5 +1,7 @@
 #include "core/frame_rules.h"
 
+#include <algorithm>
+
 namespace core {
 
 HitCode FrameHitTest(int x, int y, int clientWidth, int clientHeight, const HitTestOptions& options,
@@ -34,28 +36,70 @@ HitCode FrameHitTest(int x, int y, int clientWidth, int clientHeight, const HitT
     return answer;
 }
 
+namespace {
+
+// Where a window is larger than the work area along an axis and its leading
+// edge lies before the work area's, that edge moves onto the work area.
+void KeepLeadingEdgeOnWorkArea(int& position, int size, int workStart, int workSize) {
+    if (size > workSize && position < workStart) position = workStart;
+}
+
+}  // namespace
+
 void SnapMovingRect(TRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
                     const SnapMargins& m, bool alwaysOnScreen) {
-    const int sw = screen.width;
-    const int sh = screen.workHeight;
-    if ((m.enabled && m.leftMin < r.left && r.left < m.leftMax) || (alwaysOnScreen && r.left < 0)) {
-        r.left = 0;
-        r.right = windowWidth;
+    // The rules work in the screen's own coordinates.
+    const int ox = screen.screen.left;
+    const int oy = screen.screen.top;
+    TRect p{r.left - ox, r.top - oy, r.right - ox, r.bottom - oy};
+    const int sw = screen.screen.width();
+    const int sh = screen.work.bottom - oy;
+    if ((m.enabled && m.leftMin < p.left && p.left < m.leftMax) || (alwaysOnScreen && p.left < 0)) {
+        p.left = 0;
+        p.right = windowWidth;
     }
-    if ((m.enabled && m.topMin < r.top && r.top < m.topMax) || (alwaysOnScreen && r.top < 0)) {
-        r.top = 0;
-        r.bottom = windowHeight;
+    if ((m.enabled && m.topMin < p.top && p.top < m.topMax) || (alwaysOnScreen && p.top < 0)) {
+        p.top = 0;
+        p.bottom = windowHeight;
     }
-    if ((m.enabled && sh - m.bottomMax < r.bottom && r.bottom < sh - m.bottomMin) ||
-        (alwaysOnScreen && r.bottom > sh)) {
-        r.bottom = sh;
-        r.top = sh - windowHeight;
+    const bool bottomRule =
+        (m.enabled && sh - m.bottomMax < p.bottom && p.bottom < sh - m.bottomMin) ||
+        (alwaysOnScreen && p.bottom > sh);
+    if (bottomRule) {
+        p.bottom = sh;
+        p.top = sh - windowHeight;
     }
-    if ((m.enabled && sw - m.rightMax < r.right && r.right < sw - m.rightMin) ||
-        (alwaysOnScreen && r.right > sw)) {
-        r.right = sw;
-        r.left = sw - windowWidth;
+    const bool rightRule = (m.enabled && sw - m.rightMax < p.right && p.right < sw - m.rightMin) ||
+                           (alwaysOnScreen && p.right > sw);
+    if (rightRule) {
+        p.right = sw;
+        p.left = sw - windowWidth;
     }
+    r = {p.left + ox, p.top + oy, p.right + ox, p.bottom + oy};
+    if (alwaysOnScreen || rightRule) {
+        KeepLeadingEdgeOnWorkArea(r.left, windowWidth, screen.work.left, screen.work.width());
+        r.right = r.left + windowWidth;
+    }
+    if (alwaysOnScreen || bottomRule) {
+        KeepLeadingEdgeOnWorkArea(r.top, windowHeight, screen.work.top, screen.work.height());
+        r.bottom = r.top + windowHeight;
+    }
+}
+
+TPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& s) {
+    TPoint p{s.screen.left + (s.work.width() - windowWidth) / 2,
+             s.screen.top + (s.work.height() - windowHeight) / 2};
+    KeepLeadingEdgeOnWorkArea(p.x, windowWidth, s.work.left, s.work.width());
+    KeepLeadingEdgeOnWorkArea(p.y, windowHeight, s.work.top, s.work.height());
+    return p;
+}
+
+TPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& s) {
+    TPoint p{s.screen.left + std::max(0, (s.screen.width() - windowWidth) / 2),
+             s.screen.top + std::max(0, (s.screen.height() - windowHeight) / 2)};
+    KeepLeadingEdgeOnWorkArea(p.x, windowWidth, s.work.left, s.work.width());
+    KeepLeadingEdgeOnWorkArea(p.y, windowHeight, s.work.top, s.work.height());
+    return p;
 }
 
 }  // namespace core

@@ -55,15 +55,36 @@ struct SnapMargins {
     int bottomMin = -5, bottomMax = 10;
 };
 
+// The screen a rule measures against, and its work area (the screen less the
+// task bar and similar bars), both in desktop coordinates.
 struct SnapScreen {
-    int width = 0;       // full width of the primary screen (SW)
-    int workHeight = 0;  // height of its work area, from the screen's top (SH)
+    TRect screen;
+    TRect work;
 };
 
 // Applies the left, top, bottom and right rules in that order to the proposed
 // rectangle r of a window of windowWidth x windowHeight; a later rule wins
-// over an earlier one on the opposite side.
+// over an earlier one on the opposite side. The rules measure from the
+// screen's top-left corner: left and top from 0, right from the full screen
+// width (SW), bottom from the work area's bottom (SH). A window larger than
+// the work area keeps its top-left corner, and so its drag strip, on the work
+// area instead of being pushed off its top or left by the bottom or right rule.
 void SnapMovingRect(TRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
                     const SnapMargins& margins, bool alwaysOnScreen);
+
+struct TPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Re-centring: the work area's size, measured from the screen's top-left
+// corner. Where the window is larger than the work area, its top-left corner
+// stays on the work area and the rest hangs off the bottom or right.
+TPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& screen);
+
+// The first placement: the middle of the whole screen (bars included), never
+// left of or above it, with the same rule for a window larger than the work area.
+TPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& screen);
 
 }  // namespace core

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libgtest-dev libbenchmark-dev
-          xvfb xauth locales fonts-liberation2 fonts-dejavu-core poppler-utils)
+          xvfb xauth locales fonts-liberation2 fonts-dejavu-core poppler-utils
+          openbox xdotool x11-utils desktop-file-utils)
 # Qt's private headers: a test switches Qt's accessibility on, as a screen reader does.
 packages+=(qt6-base-private-dev)
 locales=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 de_CH.UTF-8)

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "skin/CloseBox.h"
+
 namespace {
 
 // Sets a flag for the lifetime of a scope, also when the scope is left by an
@@ -54,9 +56,8 @@ bool IsSizingEdge(core::HitCode code) {
 
 TSkinner::TSkinner(QWidget* owner) : QObject(owner), owner_(owner) {
     Q_ASSERT(owner);
+    // The title is drawn in the frame; the window keeps it as its name.
     caption_ = owner->windowTitle();
-    // The title is drawn in the frame, not by the window system.
-    owner->setWindowTitle(QString());
     owner->setWindowFlag(Qt::FramelessWindowHint, true);
     owner->installEventFilter(this);
     // Hover over the sizing bands shows the sizing cursors.
@@ -70,6 +71,14 @@ TSkinner::TSkinner(QWidget* owner) : QObject(owner), owner_(owner) {
     oResize.Enabled = true;
     oResize.Ratio.setWidth(owner->width());
     oResize.Ratio.setHeight(owner->height());
+
+    closeBox_ = new TCloseBox(owner);
+    closeBox_->OnPress = [this] { owner_->close(); };
+}
+
+void TSkinner::setCaption(const QString& text) {
+    caption_ = text;
+    owner_->setWindowTitle(text);
 }
 
 TSkinner::~TSkinner() {
@@ -191,13 +200,15 @@ QRegion TSkinner::BuildSkinRegion(const QImage& image) {
     return region;
 }
 
-void TSkinner::ComposeFrame() {
+QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight) {
     const int w = owner_->width();
     const int h = owner_->height();
     const QColor background = owner_->palette().color(owner_->backgroundRole());
-    // Composed aside and kept only when every piece loaded, so that a failed
-    // refresh never shows a half-drawn frame.
-    QImage frame(w, h, QImage::Format_RGB32);
+    // Drawn in the owner's coordinates; at a device pixel ratio above 1 the
+    // pieces are enlarged pixel for pixel (so the key colour stays exact) and
+    // the caption is drawn at the device's own resolution.
+    QImage frame(qRound(w * dpr), qRound(h * dpr), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(dpr);
     frame.fill(background);
     QPainter p(&frame);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -205,7 +216,7 @@ void TSkinner::ComposeFrame() {
     p.drawImage(0, 0, GetSkinPiece(QStringLiteral("left"), 0, h));
     const QImage& top = GetSkinPiece(QStringLiteral("top"), w, 0);
     p.drawImage(0, 0, top);
-    const int captionHeight = top.height();
+    captionHeight = top.height();
     p.drawImage(0, 0, GetSkinPiece(QStringLiteral("topleft"), 0, 0));
     const QImage& right = GetSkinPiece(QStringLiteral("right"), 0, h);
     p.drawImage(w - right.width(), 0, right);
@@ -213,7 +224,7 @@ void TSkinner::ComposeFrame() {
     p.drawImage(0, h - bottom.height(), bottom);
     const QImage& topRight = GetSkinPiece(QStringLiteral("topright"), 0, 0);
     p.drawImage(w - topRight.width(), 0, topRight);
-    const TRect closeRect{w - topRight.width(), 0, w, topRight.height()};
+    closeRect = TRect{w - topRight.width(), 0, w, topRight.height()};
     const QImage bottomLeft =
         WithBackground(GetSkinPiece(QStringLiteral("bottomleft"), 0, 0), background);
     p.drawImage(0, h - bottomLeft.height(), bottomLeft);
@@ -227,10 +238,26 @@ void TSkinner::ComposeFrame() {
     p.drawText(QRect(15, 5, qMax(0, w - 15), qMax(0, h - 5)),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
     p.end();
+    return frame;
+}
 
-    frameImage_ = frame;
+void TSkinner::ComposeFrame() {
+    // Composed aside and kept only when every piece loaded, so that a failed
+    // refresh never shows a half-drawn frame. The shape is cut from the frame
+    // at the owner's own size; the screen gets it at its device pixel ratio.
+    TRect closeRect;
+    int captionHeight = 0;
+    QImage frame = ComposeAt(1.0, closeRect, captionHeight);
+    const qreal dpr = owner_->devicePixelRatio();
+    QImage painted;
+    if (dpr != 1.0) painted = ComposeAt(dpr, closeRect, captionHeight);
+
+    frameImage_ = std::move(frame);
+    paintedFrame_ = std::move(painted);
+    dpr_ = dpr;
     captionHeight_ = captionHeight;
     closeRect_ = closeRect;
+    closeBox_->setArea(ToQRect(closeRect_));
 }
 
 void TSkinner::ApplyShape(bool applied) {
@@ -286,12 +313,18 @@ void TSkinner::WMMoving(TRect& r) {
         OnMoving(this, r);
         return;
     }
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = ScreenForPointer();
     if (!screen) return;
-    core::SnapScreen s;
-    s.width = screen->geometry().width();
-    s.workHeight = screen->availableGeometry().height();
+    const core::SnapScreen s{ToTRect(screen->geometry()), ToTRect(screen->availableGeometry())};
     core::SnapMovingRect(r, owner_->width(), owner_->height(), s, Margin.rules(), AlwaysOnScreen);
+}
+
+QScreen* TSkinner::ScreenForPointer() const {
+    // During a drag the pointer is where the last move event put it.
+    const QPoint pointer = drag_ == Drag::None ? QCursor::pos() : pointerGlobal_;
+    if (QScreen* screen = QGuiApplication::screenAt(pointer)) return screen;
+    if (QScreen* screen = owner_->screen()) return screen;
+    return QGuiApplication::primaryScreen();
 }
 
 void TSkinner::WMSizing(const QRect& proposed) {
@@ -318,7 +351,7 @@ bool TSkinner::WMPaint(QPaintEvent*) {
     }
     if (frameImage_.isNull()) return false;
     QPainter p(owner_);
-    p.drawImage(0, 0, frameImage_);
+    p.drawImage(0, 0, PaintedFrame());
     if (sizing_ && feedback_ == Feedback::Outline) {
         QPen pen(Qt::white, 1, Qt::DotLine);
         p.setPen(pen);
@@ -330,6 +363,9 @@ bool TSkinner::WMPaint(QPaintEvent*) {
 
 bool TSkinner::MousePress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || drag_ != Drag::None) return false;
+    // A control that lies over the strip answers its own presses: one that it
+    // left unhandled and that came up to the owner starts no move or close.
+    if (owner_->childAt(event->position().toPoint())) return false;
     const core::HitCode code = WMNCHitTest(event->position().toPoint());
     if (code == core::HitCode::Caption) {
         drag_ = Drag::Move;
@@ -340,6 +376,7 @@ bool TSkinner::MousePress(QMouseEvent* event) {
         return false;
     }
     pressGlobal_ = event->globalPosition().toPoint();
+    pointerGlobal_ = pressGlobal_;
     dragStartGeometry_ = owner_->geometry();
     return true;
 }
@@ -370,7 +407,8 @@ bool TSkinner::MouseMove(QMouseEvent* event) {
         }
         return false;
     }
-    const QPoint delta = event->globalPosition().toPoint() - pressGlobal_;
+    pointerGlobal_ = event->globalPosition().toPoint();
+    const QPoint delta = pointerGlobal_ - pressGlobal_;
     if (drag_ == Drag::Move) {
         const QPoint topLeft = dragStartGeometry_.topLeft() + delta;
         TRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),

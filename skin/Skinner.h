@@ -18,6 +18,8 @@
 
 class QWidget;
 class QMouseEvent;
+class QScreen;
+class TCloseBox;
 class QPaintEvent;
 
 // Skinned frame for any top-level widget. It makes its owner borderless, takes
@@ -38,9 +40,11 @@ public:
     explicit TSkinner(QWidget* owner);
     ~TSkinner() override;
 
-    // Text drawn in the title bar; shown at the next full refresh.
+    // Text drawn in the title bar; shown at the next full refresh. It is
+    // also the owner's window title, the name that window managers, task
+    // lists and screen readers give the window.
     const QString& caption() const { return caption_; }
-    void setCaption(const QString& text) { caption_ = text; }
+    void setCaption(const QString& text);
 
     const QFont& captionFont() const { return captionFont_; }
     void setCaptionFont(const QFont& font) { captionFont_ = font; }
@@ -100,8 +104,14 @@ public:
 
     // The answer of the hit test for a point on the owner's own surface.
     core::HitCode WMNCHitTest(QPoint local) const;
-    // One step of a move drag: OnMoving or the snapping rules change r.
+    // One step of a move drag: OnMoving or the snapping rules change r. The
+    // rules measure from the screen that holds the pointer.
     void WMMoving(TRect& r);
+
+    // The close box as assistive technology sees it.
+    TCloseBox* CloseBox() const { return closeBox_; }
+    // The frame as painted: FrameImage at the owner's device pixel ratio.
+    const QImage& PaintedFrame() const { return dpr_ == 1.0 ? frameImage_ : paintedFrame_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +127,8 @@ private:
     void WMSizing(const QRect& proposed);
     void WMExitSizeMove();
     void ComposeFrame();
+    QImage ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight);
+    QScreen* ScreenForPointer() const;
     void ApplyShape(bool applied);
     void ClearPieces();
     std::unique_ptr<TBitCache> LoadPiece(const QString& name, QStringList* failures);
@@ -134,6 +146,9 @@ private:
     QFont captionFont_;
     QColor captionColor_{Qt::white};
     QImage frameImage_;
+    QImage paintedFrame_;  // frameImage_ composed at dpr_ when that is not 1
+    qreal dpr_ = 1.0;
+    TCloseBox* closeBox_ = nullptr;
     TRect lastOutline_;
     QRegion skinRegion_;
     int captionHeight_ = 20;
@@ -146,5 +161,6 @@ private:
     Drag drag_ = Drag::None;
     core::HitCode dragEdge_ = core::HitCode::Client;
     QPoint pressGlobal_;
+    QPoint pointerGlobal_;
     QRect dragStartGeometry_;
 };

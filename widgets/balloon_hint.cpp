@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "widgets/light_palette.h"
+
 namespace {
 
 // Within this time of a balloon going away, a hint on another widget follows after the short
@@ -22,6 +24,7 @@ TDanHintBalloon::TDanHintBalloon(const TDanHint& owner)
                            Qt::WindowTransparentForInput),
       owner_(owner) {
     setObjectName(QStringLiteral("TDanHintBalloon"));
+    setPalette(LightPalette());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 // A rectangle with an optional fill and an outline: the boxes behind the
 // entry fields, the frames around the page sections and the rule lines.
 class TShape : public QWidget {
@@ -23,3 +25,7 @@ private:
     QColor brush_;
     QColor pen_ = Qt::black;
 };
+
+// Draws a one-device-pixel outline along the outermost device pixels of `box`
+// (in the painter's coordinates), sharp and complete at any scale factor.
+void OutlineDevicePixels(QPainter& p, const QRect& box, const QColor& colour);

@@ -24,8 +24,8 @@ TRect At(int left, int top, int w, int h) { return {left, top, left + w, top + h
 
 // ---- Snapping while moving -------------------------------------------------
 
-// A 1920-pixel-wide screen whose work area is 1040 high (taskbar at the bottom).
-constexpr SnapScreen kScreen{1920, 1040};
+// A 1920 x 1080 screen whose work area is 1040 high (taskbar at the bottom).
+constexpr SnapScreen kScreen{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}};
 constexpr int kW = 870;
 constexpr int kH = 546;
 
@@ -88,11 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"no_margins_clamps", At(-4, -4, kW, kH), kW, kH, false, true, At(0, 0, kW, kH)},
         SnapCase{"free_movement", At(-300, -200, kW, kH), kW, kH, false, false,
                  At(-300, -200, kW, kH)},
-        // opposite rules: the later one wins
+        // opposite rules: the later one wins, but a window larger than the
+        // work area keeps its strip's top-left on it; the rest hangs off
         SnapCase{"taller_than_work_area", At(100, -10, kW, 1100), kW, 1100, true, true,
-                 At(100, -60, kW, 1100)},
+                 At(100, 0, kW, 1100)},
         SnapCase{"wider_than_screen", At(-10, 100, 2000, kH), 2000, kH, true, true,
-                 At(-80, 100, 2000, kH)},
+                 At(0, 100, 2000, kH)},
+        SnapCase{"taller_snapped_by_margin_only", At(100, -57, kW, 1100), kW, 1100, true, false,
+                 At(100, 0, kW, 1100)},
+        SnapCase{"taller_moved_freely", At(100, -300, kW, 1100), kW, 1100, false, false,
+                 At(100, -300, kW, 1100)},
         // a corner: two rules apply independently
         SnapCase{"bottom_right_corner", At(1920 - kW + 3, 1040 - kH + 3, kW, kH), kW, kH, true,
                  true, At(1920 - kW, 1040 - kH, kW, kH)}),
@@ -104,6 +109,100 @@ TEST(Snap, UsesTheWindowSizeNotTheProposedOne) {
     SnapMovingRect(r, kW, kH, kScreen, SnapMargins{}, true);
     EXPECT_EQ(r, At(0, 0, kW, kH));
 }
+
+// ---- Several screens and small screens ----------------------------------------
+
+// Two screens side by side: a 1920 x 1080 one on the left and, right of it, a
+// 1280 x 1024 one whose top bar takes 30 and bottom bar 40 rows.
+constexpr SnapScreen kLeftScreen{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}};
+constexpr SnapScreen kRightScreen{{1920, 0, 3200, 1024}, {1920, 30, 3200, 984}};
+// 640 x 480 with a 24-row bar along the top.
+constexpr SnapScreen kSmallScreen{{0, 0, 640, 480}, {0, 24, 640, 480}};
+
+struct ScreenSnapCase {
+    const char* name;
+    SnapScreen screen;
+    TRect proposed;
+    bool alwaysOnScreen;
+    TRect expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ScreenSnapCase& c) { return os << c.name; }
+
+class ScreenSnapTest : public testing::TestWithParam<ScreenSnapCase> {};
+
+TEST_P(ScreenSnapTest, MeasuresFromTheScreenThatHoldsThePointer) {
+    const ScreenSnapCase& c = GetParam();
+    TRect r = c.proposed;
+    SnapMovingRect(r, c.proposed.width(), c.proposed.height(), c.screen, SnapMargins{},
+                   c.alwaysOnScreen);
+    EXPECT_EQ(r, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenSnapTest,
+    testing::Values(
+        // on the left screen, crossing the seam is held at its right edge
+        ScreenSnapCase{"left_screen_holds_right_edge", kLeftScreen, At(1500, 100, kW, kH), true,
+                       At(1920 - kW, 100, kW, kH)},
+        // on the right screen: the rules measure from its own edges
+        ScreenSnapCase{"right_screen_free_in_middle", kRightScreen, At(2100, 300, kW, kH), true,
+                       At(2100, 300, kW, kH)},
+        ScreenSnapCase{"right_screen_left_margin", kRightScreen, At(1927, 300, kW, kH), true,
+                       At(1920, 300, kW, kH)},
+        ScreenSnapCase{"right_screen_pulled_onto_it", kRightScreen, At(1500, 300, kW, kH), true,
+                       At(1920, 300, kW, kH)},
+        ScreenSnapCase{"right_screen_top_edge", kRightScreen, At(2100, 6, kW, kH), true,
+                       At(2100, 0, kW, kH)},
+        ScreenSnapCase{"right_screen_bottom_bar", kRightScreen, At(2100, 984 - kH + 4, kW, kH),
+                       true, At(2100, 984 - kH, kW, kH)},
+        ScreenSnapCase{"right_screen_right_edge", kRightScreen, At(3200 - kW + 3, 300, kW, kH),
+                       true, At(3200 - kW, 300, kW, kH)},
+        ScreenSnapCase{"right_screen_free_off", kRightScreen, At(1800, -50, kW, kH), false,
+                       At(1800, -50, kW, kH)},
+        // a window larger than the small screen's work area: the strip's
+        // top-left stays on the work area, below the top bar
+        ScreenSnapCase{"small_screen_larger_window", kSmallScreen, At(-82, -30, 804, 540), true,
+                       At(0, 24, 804, 540)},
+        ScreenSnapCase{"small_screen_dragged_down_right", kSmallScreen, At(200, 100, 804, 540),
+                       true, At(0, 24, 804, 540)},
+        ScreenSnapCase{"small_screen_fitting_window", kSmallScreen, At(-20, -20, 400, 300), true,
+                       At(0, 0, 400, 300)}),
+    [](const testing::TestParamInfo<ScreenSnapCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct PlacementCase {
+    const char* name;
+    SnapScreen screen;
+    int w, h;
+    core::TPoint centredOnWorkArea;
+    core::TPoint centredOnScreen;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlacementCase& c) { return os << c.name; }
+
+class PlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PlacementTest, CentresOnTheWindowsOwnScreen) {
+    const PlacementCase& c = GetParam();
+    EXPECT_EQ(core::CentredOnWorkArea(c.w, c.h, c.screen), c.centredOnWorkArea);
+    EXPECT_EQ(core::CentredOnScreen(c.w, c.h, c.screen), c.centredOnScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlacementTest,
+    testing::Values(
+        // work-area size measured from the screen's corner; whole screen at start
+        PlacementCase{"single_screen", kLeftScreen, kW, kH, {525, 247}, {525, 267}},
+        PlacementCase{"odd_sizes_truncate", kLeftScreen, 871, 547, {524, 246}, {524, 266}},
+        PlacementCase{"second_screen", kRightScreen, kW, kH, {1920 + 205, 204}, {1920 + 205, 239}},
+        // larger than the work area: top-left on the work area, never negative
+        PlacementCase{"small_screen", kSmallScreen, 804, 540, {0, 24}, {0, 24}},
+        PlacementCase{"small_screen_taller_only", kSmallScreen, 600, 470, {20, 24}, {20, 24}},
+        PlacementCase{"small_screen_fits", kSmallScreen, 400, 300, {120, 78}, {120, 90}},
+        PlacementCase{"second_screen_too_wide", kRightScreen, 1400, 500, {1920, 227}, {1920, 262}}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 // ---- Hit test -----------------------------------------------------------------
 

@@ -527,7 +527,10 @@ void SkinFrameTest::creationTakesOwnerSize() {
     owner.resize(870, 546);
     TSkinner skinner(&owner);
     QCOMPARE(skinner.caption(), QString("Form1"));
-    QVERIFY(owner.windowTitle().isEmpty());
+    // The window keeps its title as its name for window managers and task lists.
+    QCOMPARE(owner.windowTitle(), QString("Form1"));
+    skinner.setCaption("Fintaro Calculator");
+    QCOMPARE(owner.windowTitle(), QString("Fintaro Calculator"));
     QVERIFY(owner.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(skinner.oResize.Enabled);
     QCOMPARE(skinner.oResize.Ratio.Width(), 870);

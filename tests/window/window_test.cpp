@@ -79,8 +79,9 @@ private slots:
         QCOMPARE(w->a0->width(), 787);
         QVERIFY(w->width() > before.width());
         const QRect area = WorkArea();
-        QCOMPARE(w->pos(),
-                 QPoint((area.width() - w->width()) / 2, (area.height() - w->height()) / 2));
+        // Wider than this 800-pixel screen: the strip's top-left stays on it.
+        QVERIFY(w->width() > area.width());
+        QCOMPARE(w->pos(), QPoint(area.left(), (area.height() - w->height()) / 2));
         QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
 
         w->CheckBox1->setChecked(false);

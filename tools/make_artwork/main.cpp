@@ -1,5 +1,8 @@
 // Draws the program's small pictures with QPainter and writes them to the folder given on
-// the command line. Everything is drawn from shapes; the only text is the help glyph's "?".
+// the command line, each at 1x and, for screens with a device pixel ratio of 2, at 2x
+// ("name@2x.png"), and the program's icon at the sizes desktops ask for and as SVG.
+// Everything is drawn from shapes in the 1x picture's coordinates; the only text is the
+// help glyph's "?".
 
 #include <QDir>
 #include <QFont>
@@ -9,7 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -17,8 +22,11 @@ const QColor kOrange(255, 128, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kInk(40, 40, 48);
 
+// The scale at which the pictures are drawn: 1 or 2.
+int gScale = 1;
+
 QImage canvas(int w, int h, const QColor& fill = Qt::transparent) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * gScale, h * gScale, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
@@ -26,6 +34,7 @@ QImage canvas(int w, int h, const QColor& fill = Qt::transparent) {
 void begin(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(gScale, gScale);
 }
 
 // A small rounded button with a bar at the bottom: minimise.
@@ -240,10 +249,7 @@ QImage aboutGlyph() {
     return image;
 }
 
-QImage icon(int size) {
-    QImage image = canvas(size, size);
-    QPainter p(&image);
-    begin(p);
+void drawIcon(QPainter& p, int size) {
     const double u = size / 64.0;
     // A soft orange disc behind the calculator.
     QRadialGradient glow(size * 0.5, size * 0.45, size * 0.55);
@@ -253,18 +259,45 @@ QImage icon(int size) {
     p.setBrush(glow);
     p.drawEllipse(QRectF(2 * u, 2 * u, 60 * u, 60 * u));
     calculator(p, QRectF(14 * u, 10 * u, 36 * u, 44 * u));
+}
+
+QImage icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawIcon(p, size);
     return image;
+}
+
+bool saveSvgIcon(const QDir& dir, const char* name) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(64, 64));
+    svg.setViewBox(QRect(0, 0, 64, 64));
+    svg.setTitle(QStringLiteral("Fintaro Calculator"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    drawIcon(p, 64);
+    p.end();
+    std::printf("%s scalable\n", qPrintable(path));
+    return true;
 }
 
 // The About box mascot: a cheerful coin with a calculator, waving, on a pale sky.
 QImage mascot() {
-    QImage image(147, 89, QImage::Format_RGB32);
+    QImage image(147 * gScale, 89 * gScale, QImage::Format_RGB32);
     QPainter p(&image);
     begin(p);
     QLinearGradient sky(0, 0, 0, 89);
     sky.setColorAt(0, QColor(205, 228, 255));
     sky.setColorAt(1, QColor(255, 255, 255));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRectF(0, 0, 147, 89), sky);
     // Ground.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 210, 120));
@@ -357,14 +390,39 @@ int main(int argc, char** argv) {
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) return 1;
     bool ok = true;
-    ok &= save(minimise(), dir, "minimise.png", "PNG");
-    ok &= save(pagePicture(), dir, "page_picture.png", "PNG");
-    ok &= save(helpGlyph(), dir, "glyph_help.png", "PNG");
-    ok &= save(viewGlyph(), dir, "glyph_view.png", "PNG");
-    ok &= save(printGlyph(), dir, "glyph_print.png", "PNG");
-    ok &= save(exportGlyph(), dir, "glyph_export.png", "PNG");
-    ok &= save(aboutGlyph(), dir, "glyph_about.png", "PNG");
-    ok &= save(mascot(), dir, "mascot.jpg", "JPEG", 92);
+    const struct {
+        std::function<QImage()> draw;
+        const char* name;
+        const char* format;
+    } pictures[] = {
+        {minimise, "minimise", "PNG"},      {pagePicture, "page_picture", "PNG"},
+        {helpGlyph, "glyph_help", "PNG"},   {viewGlyph, "glyph_view", "PNG"},
+        {printGlyph, "glyph_print", "PNG"}, {exportGlyph, "glyph_export", "PNG"},
+        {aboutGlyph, "glyph_about", "PNG"}, {mascot, "mascot", "JPEG"},
+    };
+    for (int scale : {1, 2}) {
+        gScale = scale;
+        for (const auto& picture : pictures) {
+            const QString suffix = QString::fromLatin1(picture.format) == QLatin1String("JPEG")
+                                       ? QStringLiteral(".jpg")
+                                       : QStringLiteral(".png");
+            const QString name = QString::fromLatin1(picture.name) +
+                                 (scale == 2 ? QStringLiteral("@2x") : QString()) + suffix;
+            ok &= save(picture.draw(), dir, name.toLatin1().constData(), picture.format,
+                       suffix == QLatin1String(".jpg") ? 92 : -1);
+        }
+    }
+    // The program's icon: the 64 px one in the resources, every size in the
+    // desktop's icon theme, and the scalable drawing.
     ok &= save(icon(64), dir, "fintaro-calculator.png", "PNG");
+    QDir icons(dir.filePath(QStringLiteral("../icons/hicolor")));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+        if (!icons.mkpath(folder)) return 1;
+        ok &= save(icon(size), QDir(icons.filePath(folder)), "fintaro-calculator.png", "PNG");
+    }
+    if (!icons.mkpath(QStringLiteral("scalable/apps"))) return 1;
+    ok &= saveSvgIcon(QDir(icons.filePath(QStringLiteral("scalable/apps"))),
+                      "fintaro-calculator.svg");
     return ok ? 0 : 1;
 }

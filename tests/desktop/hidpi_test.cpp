@@ -1,0 +1,167 @@
+// The main window at a scale factor above 1 (QT_SCALE_FACTOR, set by the
+// build for this executable), on a real X server: every field box keeps its
+// four outline edges, the pictures are the 2x drawings, and the frame is
+// drawn at the device pixel ratio rather than enlarged from 1x.
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+#include "app/form_builder.h"
+#include "skin/Skinner.h"
+#include "tests/window/window_fixture.h"
+#include "widgets/page_control.h"
+#include "widgets/shape.h"
+
+namespace {
+
+bool Near(QRgb c, const QColor& pen) {
+    return qAbs(qRed(c) - pen.red()) + qAbs(qGreen(c) - pen.green()) + qAbs(qBlue(c) - pen.blue()) <
+           60;
+}
+
+// Share of pixels in the pen's colour along a line of the shot, from `from`
+// in steps of `step`.
+double PenShare(const QImage& shot, const QColor& pen, QPoint from, QPoint step, int count) {
+    int drawn = 0;
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = from + step * i;
+        if (shot.rect().contains(p) && Near(shot.pixel(p), pen)) ++drawn;
+    }
+    return double(drawn) / count;
+}
+
+}  // namespace
+
+class HiDpiTest : public QObject {
+    Q_OBJECT
+
+    qreal dpr_ = 1;
+
+private slots:
+    void initTestCase() {
+        dpr_ = qApp->devicePixelRatio();
+        QCOMPARE(dpr_, qreal(FINTARO_TEST_SCALE));
+    }
+
+    // Field boxes and the frames around the page sections.
+    void everyFieldBoxHasFourEdges_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("compound interest") << 0;
+        QTest::newRow("mortgage") << 1;
+        QTest::newRow("credit card") << 2;
+    }
+
+    void everyFieldBoxHasFourEdges() {
+        QFETCH(int, page);
+        ShownWindow w;
+        w->a0->setCurrentIndex(page);
+        w->move(0, 0);
+        QTest::qWait(300);
+        const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
+        QCOMPARE(shot.width(), qRound(w->width() * dpr_));
+        // Kept for review beside the other screenshots.
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        shot.save(QStringLiteral(SCREENSHOT_DIR "/scale-%1-page-%2.png").arg(dpr_).arg(page));
+        int boxes = 0;
+        for (TShape* shape : w->a0->currentWidget()->findChildren<TShape*>()) {
+            if (!shape->PenColor().isValid() || !shape->isVisible()) continue;
+            ++boxes;
+            const QRect logical(shape->mapTo(w.form.get(), QPoint(0, 0)), shape->size());
+            const int x0 = qRound(logical.left() * dpr_), y0 = qRound(logical.top() * dpr_);
+            const int x1 = qRound((logical.right() + 1) * dpr_) - 1;
+            const int y1 = qRound((logical.bottom() + 1) * dpr_) - 1;
+            const int h = y1 - y0 - 4, wide = x1 - x0 - 4;
+            const QString where = QStringLiteral("box at %1,%2 %3x%4 (device %5,%6-%7,%8)")
+                                      .arg(logical.x())
+                                      .arg(logical.y())
+                                      .arg(logical.width())
+                                      .arg(logical.height())
+                                      .arg(x0)
+                                      .arg(y0)
+                                      .arg(x1)
+                                      .arg(y1);
+            auto EdgeDrawn = [&](const QImage& image, QPoint start, QPoint along, QPoint across,
+                                 int count) {
+                // Some line within one device pixel of the edge, nearly all along.
+                for (int offset = -1; offset <= 1; ++offset)
+                    if (PenShare(image, shape->PenColor(), start + across * offset, along, count) >
+                        0.9)
+                        return true;
+                return false;
+            };
+            QVERIFY2(EdgeDrawn(shot, {x0, y0 + 2}, {0, 1}, {1, 0}, h),
+                     qPrintable("left of " + where));
+            QVERIFY2(EdgeDrawn(shot, {x1, y0 + 2}, {0, 1}, {1, 0}, h),
+                     qPrintable("right of " + where));
+            // A section's heading sits on the left of its frame's top edge.
+            QVERIFY2(EdgeDrawn(shot, {x1 - 2 - wide / 4, y0}, {1, 0}, {0, 1}, wide / 4),
+                     qPrintable("top of " + where));
+            QVERIFY2(EdgeDrawn(shot, {x0 + 2, y1}, {1, 0}, {0, 1}, wide),
+                     qPrintable("bottom of " + where));
+            // Inside a field box, one device pixel in, the field's colour: the
+            // outline is thin.
+            if (shape->BrushColor() == form::kFieldColor)
+                QCOMPARE(QColor(shot.pixel(x0 + 2, (y0 + y1) / 2)), form::kFieldColor);
+        }
+        QVERIFY(boxes >= 7);
+    }
+
+    void picturesAreTheTwoTimesDrawings() {
+        ShownWindow w;
+        struct Picture {
+            QPixmap pixmap;
+            const char* file;
+        };
+        const Picture pictures[] = {{w->Image2->pixmap(), ":/art/minimise@2x.png"},
+                                    {w->fintpic1->pixmap(), ":/art/page_picture@2x.png"},
+                                    {w->ImageList1.at(0), ":/art/glyph_help@2x.png"},
+                                    {w->ImageList1.at(4), ":/art/glyph_about@2x.png"}};
+        for (const Picture& picture : pictures) {
+            QCOMPARE(picture.pixmap.devicePixelRatio(), dpr_);
+            const QImage twoTimes(QString::fromLatin1(picture.file));
+            QVERIFY(!twoTimes.isNull());
+            // At the same logical size as the 1x drawing.
+            const QSizeF logical = picture.pixmap.deviceIndependentSize();
+            QVERIFY(qAbs(logical.width() - twoTimes.width() / 2.0) < 0.5);
+            QVERIFY(qAbs(logical.height() - twoTimes.height() / 2.0) < 0.5);
+            if (dpr_ == 2)
+                QCOMPARE(picture.pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
+                         twoTimes.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    // The caption is drawn at the device's resolution: an enlarged 1x frame
+    // would repeat every pixel in blocks.
+    void frameDrawnAtTheDevicePixelRatio() {
+        ShownWindow w;
+        QTest::qWait(300);
+        const QImage& frame = w->Skinner1->PaintedFrame();
+        QCOMPARE(frame.devicePixelRatio(), dpr_);
+        QCOMPARE(frame.size(), (QSizeF(w->size()) * dpr_).toSize());
+        const int block = qCeil(dpr_);
+        const QImage caption = frame.copy(QRect(15 * dpr_, 5 * dpr_, 100 * dpr_, 14 * dpr_))
+                                   .convertToFormat(QImage::Format_RGB32);
+        bool finerThanOnePixel = false;
+        for (int y = 0; y + block <= caption.height() && !finerThanOnePixel; y += block)
+            for (int x = 0; x + block <= caption.width() && !finerThanOnePixel; x += block)
+                for (int dy = 0; dy < block; ++dy)
+                    for (int dx = 0; dx < block; ++dx)
+                        if (caption.pixel(x + dx, y + dy) != caption.pixel(x, y))
+                            finerThanOnePixel = true;
+        QVERIFY(finerThanOnePixel);
+        // And on screen as composed.
+        const QImage shot =
+            w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.copy(QRect(15 * dpr_, 5 * dpr_, 100 * dpr_, 14 * dpr_)), caption);
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(FINTARO_TEST_SCALE));
+    TApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    HiDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hidpi_test.moc"

@@ -1,0 +1,173 @@
+// The main window on a desktop of several screens side by side, and on a
+// small one: it starts on its own screen, re-centres there, may be dragged
+// onto the next screen, and keeps its drag strip reachable on a screen that
+// is smaller than the window. The screens are virtual ones of Qt's offscreen
+// platform, laid out by a configuration file that this test writes.
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "skin/Skinner.h"
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+const QRect kLeft(0, 0, 1920, 1080);
+const QRect kRight(1920, 0, 1280, 1024);
+const QRect kSmall(3200, 0, 640, 480);
+
+QScreen* ScreenWith(const QRect& geometry) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry() == geometry) return screen;
+    return nullptr;
+}
+
+// A main window first shown where `at` puts it, before its first placement.
+struct WindowOn {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    explicit WindowOn(QPoint at) {
+        form->CurrentDate = [] { return QDate(2026, 12, 11); };
+        form->move(at);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    TForm1* operator->() const { return form.get(); }
+};
+
+// A pointer move during a drag, at a global position: the frame follows the
+// global position alone.
+void DragTo(QWidget* window, QPoint global) {
+    QMouseEvent move(QEvent::MouseMove, window->mapFromGlobal(global), global, Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+}
+
+void Release(QWidget* window, QPoint global) {
+    QMouseEvent release(QEvent::MouseButtonRelease, window->mapFromGlobal(global), global,
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+}
+
+void Press(QWidget* window, QPoint local) {
+    QMouseEvent press(QEvent::MouseButtonPress, local, window->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+}
+
+QPoint CentreOf(const QRect& area, const QSize& size) {
+    return area.topLeft() +
+           QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+}  // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::screens().size(), 3);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kLeft);
+    }
+
+    void startsInTheMiddleOfItsOwnScreen_data() {
+        QTest::addColumn<QPoint>("createdAt");
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("first screen") << QPoint(0, 0) << kLeft;
+        QTest::newRow("second screen") << QPoint(2000, 100) << kRight;
+    }
+
+    void startsInTheMiddleOfItsOwnScreen() {
+        QFETCH(QPoint, createdAt);
+        QFETCH(QRect, screen);
+        WindowOn w(createdAt);
+        QCOMPARE(w->screen(), ScreenWith(screen));
+        QCOMPARE(w->pos(), CentreOf(screen, w->size()));
+        QVERIFY(screen.contains(w->geometry()));
+    }
+
+    void showingTheTableRecentresOnTheWindowsScreen() {
+        WindowOn w(QPoint(2000, 100));
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->screen(), ScreenWith(kRight));
+        QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
+        w->CheckBox1->setChecked(false);
+        QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
+    }
+
+    // Dragged by its strip, the window follows the pointer onto the next
+    // screen; the rules then hold it on that screen.
+    void aDragCrossesOntoTheNextScreen() {
+        WindowOn w(QPoint(0, 0));
+        const QPoint grip(200, 10);
+        Press(w.form.get(), grip);
+        // The pointer to x 2400 on the right-hand screen, in steps.
+        const QPoint from = w->mapToGlobal(grip);
+        const QPoint target(2400, 300);
+        for (int step = 1; step <= 8; ++step)
+            DragTo(w.form.get(), from + (target - from) * step / 8);
+        Release(w.form.get(), target);
+        QCOMPARE(w->pos(), target - grip);
+        QCOMPARE(w->screen(), ScreenWith(kRight));
+
+        // Pushed past that screen's right edge, with the pointer still on it,
+        // the window is held there.
+        const QPoint grip2(20, 10);
+        Press(w.form.get(), grip2);
+        DragTo(w.form.get(), QPoint(3150, 300));
+        Release(w.form.get(), QPoint(3150, 300));
+        QCOMPARE(w->x() + w->width(), kRight.right() + 1);
+    }
+
+    // On a 640 x 480 screen the window with its table is larger than the
+    // screen: its strip's top-left stays on the screen, so that it can still
+    // be dragged; the rest hangs off the bottom and right.
+    void aSmallScreenKeepsTheStripOnIt() {
+        WindowOn w(QPoint(3300, 50));
+        QCOMPARE(w->screen(), ScreenWith(kSmall));
+        w->CheckBox1->setChecked(true);
+        QVERIFY(w->width() > kSmall.width() && w->height() > kSmall.height());
+        QCOMPARE(w->pos(), kSmall.topLeft());
+
+        // A drag up and left: the rules keep the strip on the screen.
+        const QPoint grip(100, 10);
+        Press(w.form.get(), grip);
+        DragTo(w.form.get(), w->mapToGlobal(grip) + QPoint(-40, -5));
+        Release(w.form.get(), w->mapToGlobal(grip));
+        QCOMPARE(w->pos(), kSmall.topLeft());
+        QVERIFY(kSmall.contains(w->mapToGlobal(QPoint(0, 0))));
+        QVERIFY(kSmall.contains(
+            w->mapToGlobal(QPoint(kSmall.width() - 1, w->Skinner1->CaptionHeight() - 1))));
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    auto screen = [](const char* name, const QRect& r) {
+        return QStringLiteral(
+                   "{\"name\": \"%1\", \"x\": %2, \"y\": %3, \"width\": %4, \"height\": %5, "
+                   "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}")
+            .arg(QLatin1String(name))
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    };
+    file.write(QStringLiteral("{\"screens\": [%1, %2, %3]}")
+                   .arg(screen("Left", kLeft), screen("Right", kRight), screen("Small", kSmall))
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    TApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "screens_test.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture that works as a push button: a left press and a left release both
+// on the picture emit clicked(); other buttons, and a release elsewhere, do
+// nothing. It takes every press on it, so that nothing under it (such as a
+// window frame's drag strip) sees one. Screen readers see a button named by
+// its accessible name, with a press action.
+class TPictureButton : public QLabel {
+    Q_OBJECT
+public:
+    explicit TPictureButton(QWidget* parent = nullptr);
+
+    void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
