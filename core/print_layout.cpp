@@ -1,7 +1,9 @@
 #include "core/print_layout.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/money_format.h"
 #include "core/result_table.h"
 
 namespace core {
@@ -30,11 +32,14 @@ namespace {
 // starts left of 0.
 int CentredLeft(int width, int textWidth) { return width / 2 - textWidth / 2; }
 
-}  // namespace
+// Writes the texts of grid rows [first, last), three a row, one after
+// another at the end of `text`, and where each ends in `ends`.
+using AppendRows =
+    std::function<void(int first, int last, std::string& text, std::vector<std::size_t>& ends)>;
 
-PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int rowCount,
-                             const CellText& cell, const std::array<int, 3>& columnWidths,
-                             int width, int height) {
+PrintStatus PrintPages(PrintCanvas& canvas, std::string_view heading, int rowCount,
+                       const AppendRows& appendRows, const std::array<int, 3>& columnWidths,
+                       int width, int height) {
     using M = PrintMetrics;
     const int rowsPerPage = RowsPerPage(height);
     if (rowsPerPage == 0) return PrintStatus::PageTooShort;
@@ -45,9 +50,19 @@ PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int 
         columnLeft[c] = columnLeft[c - 1] + M::kColumnScale * columnWidths[c - 1];
     }
 
+    // The heading is the same on every page: measured once.
+    canvas.SetFontHeight(M::kHeadingFontHeight);
+    const int headingLeft = CentredLeft(width, canvas.TextWidth(heading));
+
+    // A page's cell texts one after another, and where each ends: kept from
+    // page to page, so that a million rows are written without an allocation
+    // a cell.
+    std::string pageText;
+    std::vector<std::size_t> ends;
+
     for (int page = 1; page <= pages; ++page) {
         canvas.SetFontHeight(M::kHeadingFontHeight);
-        canvas.DrawText(CentredLeft(width, canvas.TextWidth(heading)), M::kHeadingTop, heading);
+        canvas.DrawText(headingLeft, M::kHeadingTop, heading);
 
         canvas.SetPenWidth(M::kRuleWidth);
         canvas.DrawLine(0, M::kTopRule, width, M::kTopRule);
@@ -62,13 +77,19 @@ PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int 
 
         const int first = (page - 1) * rowsPerPage;
         const int last = std::min(first + rowsPerPage, rowCount);
+        pageText.clear();
+        ends.clear();
+        if (first < last) appendRows(first, last, pageText, ends);
+        std::size_t start = 0;
         int y = M::kFirstRowTop;
-        for (int row = first; row < last; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const std::string text = cell(column, row);
-                if (!text.empty()) canvas.DrawText(columnLeft[column], y, text);
+        for (std::size_t cell = 0; cell < ends.size(); ++cell) {
+            const std::size_t column = cell % columnLeft.size();
+            if (ends[cell] > start) {
+                canvas.DrawText(columnLeft[column], y,
+                                std::string_view(pageText).substr(start, ends[cell] - start));
             }
-            y += M::kLineStep;
+            start = ends[cell];
+            if (column + 1 == columnLeft.size()) y += M::kLineStep;
         }
 
         if (page < pages && !canvas.NewPage()) return PrintStatus::DeviceFailed;
@@ -76,14 +97,46 @@ PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int 
     return PrintStatus::Printed;
 }
 
+}  // namespace
+
+PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int rowCount,
+                             const CellText& cell, const std::array<int, 3>& columnWidths,
+                             int width, int height) {
+    return PrintPages(
+        canvas, heading, rowCount,
+        [&cell](int first, int last, std::string& text, std::vector<std::size_t>& ends) {
+            for (int row = first; row < last; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    text += cell(column, row);
+                    ends.push_back(text.size());
+                }
+            }
+        },
+        columnWidths, width, height);
+}
+
 PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading,
                              const ResultTable& table, const std::array<int, 3>& columnWidths,
                              int width, int height) {
     static_assert(ResultTable::kColumnCount == 3);
-    return PrintTableLayout(
+    // The region's money format is made ready once for the whole table.
+    const RegionalSettings& region = table.Region();
+    const MoneyFormat money(region, region.currencyDigits);
+    return PrintPages(
         canvas, heading, table.RowCount(),
-        [&table](int column, int row) { return table.Cell(column, row); }, columnWidths, width,
-        height);
+        [&table, &money](int first, int last, std::string& text, std::vector<std::size_t>& ends) {
+            for (int row = first; row < last; ++row) {
+                const std::size_t at = text.size();
+                text.resize(at + table.RowTextSizeLimit(row, money));
+                char* out = text.data() + at;
+                for (int column = 0; column < 3; ++column) {
+                    out = table.WriteCell(out, column, row, money);
+                    ends.push_back(static_cast<std::size_t>(out - text.data()));
+                }
+                text.resize(ends.back());
+            }
+        },
+        columnWidths, width, height);
 }
 
 }  // namespace core

@@ -13,10 +13,6 @@ namespace {
 
 constexpr qreal kUnitsPerInch = 254.0;  // tenths of a millimetre
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 // Everything is drawn in device pixels, positions and sizes converted here:
@@ -35,12 +31,13 @@ PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
     painter_.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
     painter_.setBrush(Qt::NoBrush);
     SetPenWidth(1);
-    font_.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+    base_.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                        QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    font_.setStyleHint(QFont::SansSerif);
-    font_.setWeight(QFont::Normal);
-    font_.setItalic(false);
-    SetFontHeight(core::PrintMetrics::kRowFontHeight);
+    base_.setStyleHint(QFont::SansSerif);
+    base_.setWeight(QFont::Normal);
+    base_.setItalic(false);
+    fonts_.push_back(MakeFont(core::PrintMetrics::kRowFontHeight));
+    painter_.setFont(fonts_.front().font);
 }
 
 PainterCanvas::~PainterCanvas() { painter_.restore(); }
@@ -53,20 +50,32 @@ QSize PainterCanvas::LayoutSize(const QPaintDevice& device) {
             units(device.height(), device.logicalDpiY())};
 }
 
-void PainterCanvas::SetFontHeight(int height) {
+PainterCanvas::SizedFont PainterCanvas::MakeFont(int height) const {
     // The height asked for is the whole character cell, ascent plus descent;
     // a pixel size is the em height, which most faces exceed in their cell.
     const qreal wanted = std::max(1, height) * unitsToDeviceY_;
-    font_.setPixelSize(std::max(1, qRound(wanted)));
-    const QFontMetricsF metrics(font_, &device_);
-    const qreal cell = metrics.ascent() + metrics.descent();
-    if (cell > wanted) font_.setPixelSize(std::max(1, qRound(wanted * wanted / cell)));
-    ascent_ = QFontMetricsF(font_, &device_).ascent();
-    painter_.setFont(font_);
+    QFont font = base_;
+    font.setPixelSize(std::max(1, qRound(wanted)));
+    const QFontMetricsF first(font, &device_);
+    const qreal cell = first.ascent() + first.descent();
+    if (cell > wanted) font.setPixelSize(std::max(1, qRound(wanted * wanted / cell)));
+    QFontMetricsF metrics(font, &device_);
+    const qreal ascent = metrics.ascent();
+    return {height, font, metrics, ascent};
+}
+
+void PainterCanvas::SetFontHeight(int height) {
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                                    [height](const SizedFont& f) { return f.height == height; });
+    const std::size_t index = static_cast<std::size_t>(found - fonts_.begin());
+    if (found == fonts_.end()) fonts_.push_back(MakeFont(height));
+    if (index == current_) return;
+    current_ = index;
+    painter_.setFont(fonts_[current_].font);
 }
 
 int PainterCanvas::TextWidth(std::string_view text) {
-    const qreal pixels = QFontMetricsF(font_, &device_).horizontalAdvance(FromUtf8(text));
+    const qreal pixels = fonts_[current_].metrics.horizontalAdvance(ToQString(text));
     return qRound(pixels / unitsToDeviceX_);
 }
 
@@ -74,8 +83,26 @@ QPointF PainterCanvas::ToDevice(int x, int y) const {
     return {x * unitsToDeviceX_, y * unitsToDeviceY_};
 }
 
+const QString& PainterCanvas::ToQString(std::string_view text) {
+    const auto size = static_cast<qsizetype>(text.size());
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        // Plain ASCII, the usual cell: copied into the buffer kept from the
+        // last text, without an allocation of its own.
+        text_.resize(size);
+        QChar* out = text_.data();
+        for (qsizetype i = 0; i < size; ++i) out[i] = QLatin1Char(text[static_cast<size_t>(i)]);
+    } else {
+        text_ = QString::fromUtf8(text.data(), size);
+    }
+    return text_;
+}
+
+// Each text is shaped and drawn by its own drawText, the cheapest exact way
+// Qt 6.4 offers onto a PDF: whole columns laid out by one QTextLayout and
+// drawn as one glyph run each came out slower, the layout costing more than
+// the fewer text items save (see the print benchmarks).
 void PainterCanvas::DrawText(int x, int y, std::string_view text) {
-    painter_.drawText(ToDevice(x, y) + QPointF(0, ascent_), FromUtf8(text));
+    painter_.drawText(ToDevice(x, y) + QPointF(0, fonts_[current_].ascent), ToQString(text));
 }
 
 void PainterCanvas::SetPenWidth(int width) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QSize>
+#include <QString>
+#include <vector>
 
 #include "core/print_layout.h"
 
@@ -39,14 +42,29 @@ public:
     bool NewPage() override;
 
 private:
+    // A font made for one character-cell height, with its metrics.
+    struct SizedFont {
+        int height;
+        QFont font;
+        QFontMetricsF metrics;
+        qreal ascent;  // in device pixels
+    };
+
     QPointF ToDevice(int x, int y) const;
+    SizedFont MakeFont(int height) const;
+    // `text` as a QString, in a buffer that is reused from text to text.
+    const QString& ToQString(std::string_view text);
 
     QPainter& painter_;
     QPagedPaintDevice& device_;
-    QFont font_;
+    QFont base_;
+    // The fonts of the heights asked for so far (a print uses two), made
+    // once each, and the one in use.
+    std::vector<SizedFont> fonts_;
+    std::size_t current_ = 0;
     qreal unitsToDeviceX_ = 1;  // device pixels per layout unit
     qreal unitsToDeviceY_ = 1;
-    qreal ascent_ = 0;  // in device pixels
+    QString text_;
 };
 
 }  // namespace widgets
