@@ -1,6 +1,7 @@
 // The skinned frame: cutting the window's shape out of the frame image, a
-// full refresh, at the window's own size and at a full-HD size, and a repaint
-// under a skin whose pieces are all refused.
+// full refresh, at the window's own size and at a full-HD size, a repaint
+// under a skin whose pieces are all refused, and a repaint beside that of a
+// window without a frame.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -114,10 +115,20 @@ void BM_RepaintBuiltInSkin(benchmark::State& state) {
         bench::RunUntilPainted(&window.owner, [&window] { window.owner.update(); });
 }
 
+// The floor of a frame repaint: the same borderless window without a frame.
+void BM_RepaintPlainWindow(benchmark::State& state) {
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(870, 546);
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    for (auto _ : state) bench::RunUntilPainted(&owner, [&owner] { owner.update(); });
+}
+
 }  // namespace
 
 BENCHMARK(BM_RepaintWithBadSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintBuiltInSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintPlainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildSkinRegion)->Args({870, 546})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSkinRegion_ImageCopyFloor)
     ->Args({870, 546})
