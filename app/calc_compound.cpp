@@ -10,7 +10,7 @@
 #include "app/calc.h"
 #include "app/form_builder.h"
 #include "core/compound_interest.h"
-#include "widgets/result_table_model.h"
+#include "output/result_table_model.h"
 #include "widgets/result_text.h"
 #include "widgets/shape.h"
 

@@ -8,7 +8,7 @@
 #include "app/form_builder.h"
 #include "core/credit_card.h"
 #include "core/mortgage.h"
-#include "widgets/result_table_model.h"
+#include "output/result_table_model.h"
 #include "widgets/result_text.h"
 #include "widgets/shape.h"
 

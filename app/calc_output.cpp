@@ -11,9 +11,9 @@
 
 #include "app/calc.h"
 #include "app/product_info.h"
+#include "output/table_output.h"
 #include "widgets/page_control.h"
 #include "widgets/shell_open.h"
-#include "widgets/table_output.h"
 
 void TForm1::InstallDefaultSeams() {
     CurrentDate = [] { return QDate::currentDate(); };
@@ -21,9 +21,7 @@ void TForm1::InstallDefaultSeams() {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    AskExportPath = [this](const QString& offered) {
-        return widgets::AskExportPath(this, offered);
-    };
+    AskExportPath = [this](const QString& offered) { return output::AskExportPath(this, offered); };
     ShowError = [this](const QString& title, const QString& text) {
         QMessageBox::warning(this, title, text);
     };
@@ -56,7 +54,7 @@ void TForm1::GlyphLabel3Click(QObject*) {
     };
 
     QString error;
-    if (!widgets::PrintTable(*PrinterSetupDialog1, heading, Table, widths, &error, report) &&
+    if (!output::PrintTable(*PrinterSetupDialog1, heading, Table, widths, &error, report) &&
         !error.isEmpty()) {
         ShowError(QStringLiteral("Print This Table"),
                   QStringLiteral("The table could not be printed.\n%1").arg(error));
@@ -71,7 +69,7 @@ void TForm1::GlyphLabel4Click(QObject*) {
     SaveDialog1LastPath = path;
 
     QString error;
-    if (!widgets::ExportTableToFile(path, Table, a0->currentIndex(), &error)) {
+    if (!output::ExportTableToFile(path, Table, a0->currentIndex(), &error)) {
         ShowError(QStringLiteral("Export This Table"),
                   QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));
         return;

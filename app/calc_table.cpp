@@ -10,10 +10,10 @@
 
 #include "app/calc.h"
 #include "app/form_builder.h"
+#include "output/result_table_model.h"
 #include "skin/Skinner.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
-#include "widgets/result_table_model.h"
 #include "widgets/shape.h"
 
 namespace {

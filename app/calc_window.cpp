@@ -19,6 +19,7 @@
 #include "app/form_builder.h"
 #include "app/product_info.h"
 #include "core/frame_rules.h"
+#include "output/result_table_model.h"
 #include "skin/Skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
@@ -26,7 +27,6 @@
 #include "widgets/link_label.h"
 #include "widgets/page_control.h"
 #include "widgets/picture_button.h"
-#include "widgets/result_table_model.h"
 
 TForm1* Form1 = nullptr;
 

@@ -15,7 +15,7 @@
 #include "core/csv_export.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
-#include "widgets/table_output.h"
+#include "output/table_output.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BM_ExportLargestTable(benchmark::State& state) {
         static_cast<std::int64_t>(core::ExportTableText(LargestTable(), 0).size());
     for (auto _ : state) {
         QString error;
-        if (!widgets::ExportTableToFile(path, LargestTable(), 0, &error)) {
+        if (!output::ExportTableToFile(path, LargestTable(), 0, &error)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
@@ -185,9 +185,9 @@ void BM_PrintLargestTableToPdf(benchmark::State& state) {
             benchmark::DoNotOptimize(done);
             return true;
         };
-        if (!widgets::PrintTable(printer,
-                                 QStringLiteral("Compound Interest Table - fintarocalc.example"),
-                                 LargestTable(), {80, 200, 200}, &error, progress)) {
+        if (!output::PrintTable(printer,
+                                QStringLiteral("Compound Interest Table - fintarocalc.example"),
+                                LargestTable(), {80, 200, 200}, &error, progress)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }

@@ -10,7 +10,7 @@ class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 
-namespace widgets {
+namespace output {
 
 // Draws printed pages through a QPainter in the layout unit of a tenth of a
 // millimetre, measured from the device's origin (the corner of the printable
@@ -49,4 +49,4 @@ private:
     qreal ascent_ = 0;  // in device pixels
 };
 
-}  // namespace widgets
+}  // namespace output

@@ -1,4 +1,4 @@
-#include "widgets/result_table_model.h"
+#include "output/result_table_model.h"
 
 ResultTableModel::ResultTableModel(core::ResultTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}

@@ -1,4 +1,4 @@
-#include "widgets/table_output.h"
+#include "output/table_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,10 +16,10 @@
 #include "core/pdf_file_check.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
-#include "widgets/atomic_file.h"
-#include "widgets/painter_canvas.h"
+#include "output/atomic_file.h"
+#include "output/painter_canvas.h"
 
-namespace widgets {
+namespace output {
 
 namespace {
 
@@ -266,4 +266,4 @@ QString AskExportPath(QWidget* parent, const QString& lastPath) {
     }
 }
 
-}  // namespace widgets
+}  // namespace output

@@ -13,7 +13,7 @@ namespace core {
 class ResultTable;
 }
 
-namespace widgets {
+namespace output {
 
 // Told after every page with the pages done so far and the job's page count;
 // returning false cancels the job.
@@ -56,4 +56,4 @@ std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent, const QString& la
 // user cancels.
 QString AskExportPath(QWidget* parent, const QString& lastPath);
 
-}  // namespace widgets
+}  // namespace output

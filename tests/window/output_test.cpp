@@ -15,8 +15,8 @@
 #include <QUrl>
 
 #include "core/print_layout.h"
+#include "output/painter_canvas.h"
 #include "widgets/glyph_label.h"
-#include "widgets/painter_canvas.h"
 #include "widgets/shell_open.h"
 #include "window_fixture.h"
 
@@ -158,7 +158,7 @@ private slots:
         w->GlyphLabel3->click();
         QVERIFY(used != nullptr);
         const int rowsPerPage =
-            core::RowsPerPage(widgets::PainterCanvas::LayoutSize(*used).height());
+            core::RowsPerPage(output::PainterCanvas::LayoutSize(*used).height());
         const int pages = core::PageCount(1000002, rowsPerPage);
         const QRegularExpression progressText(
             QStringLiteral("^Printing page (\\d+) of %1\\.\\.\\.$").arg(pages));

@@ -11,12 +11,12 @@
 
 #include "core/frame_rules.h"
 #include "core/regional_settings.h"
+#include "output/result_table_model.h"
 #include "skin/Skinner.h"
 #include "tests/skin/built_in_frame.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
-#include "widgets/result_table_model.h"
 #include "window_fixture.h"
 
 class WindowTest : public QObject {
@@ -240,10 +240,9 @@ private slots:
         QTRY_COMPARE(w->Skinner1->FrameImage().size(), QSize(W, H));
         // The caption's glyphs are white over the strip, right of x 15, below y 5.
         int captionPixels = 0;
-        const QString wrong =
-            built_in_frame::FirstWrongPixel(w->Skinner1->FrameImage(),
-                                            built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
-                                            QRect(15, 5, W - 26 - 15, 26 - 5), &captionPixels);
+        const QString wrong = built_in_frame::FirstWrongPixel(
+            w->Skinner1->FrameImage(), built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
+            QRect(15, 5, W - 26 - 15, 26 - 5), &captionPixels);
         if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
         QVERIFY(captionPixels > 50);
 
