@@ -13,7 +13,7 @@
 #include "app/calc.h"
 #include "app/error_guard.h"
 #include "app/form_builder.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "widgets/glyph_label.h"
 #include "widgets/light_palette.h"
 #include "widgets/page_control.h"

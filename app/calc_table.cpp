@@ -11,7 +11,7 @@
 #include "app/calc.h"
 #include "app/form_builder.h"
 #include "output/result_table_model.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
 #include "widgets/shape.h"

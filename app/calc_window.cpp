@@ -20,7 +20,7 @@
 #include "app/product_info.h"
 #include "core/frame_rules.h"
 #include "output/result_table_model.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/light_palette.h"

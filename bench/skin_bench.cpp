@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "bench/bench_support.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/form_builder.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/page_control.h"
 #include "widgets/shape.h"

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <vector>
 
-#include "skin/BitCache.h"
-#include "skin/MagneticForm.h"
-#include "skin/Skinner.h"
+#include "skin/bit_cache.h"
+#include "skin/magnetic_form.h"
+#include "skin/skinner.h"
 #include "tests/skin/built_in_frame.h"
 
 using namespace built_in_frame;

@@ -12,7 +12,7 @@
 #include "core/frame_rules.h"
 #include "core/regional_settings.h"
 #include "output/result_table_model.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "tests/skin/built_in_frame.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "core/frame_rules.h"
-#include "skin/BitCache.h"
-#include "skin/MagneticForm.h"
+#include "skin/bit_cache.h"
+#include "skin/magnetic_form.h"
 
 class QWidget;
 class QMouseEvent;

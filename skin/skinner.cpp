@@ -1,4 +1,4 @@
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "skin/CloseBox.h"
+#include "skin/close_box.h"
 
 namespace {
 

@@ -184,4 +184,4 @@ void TestAboutBox::webLinkOpensTheAddressAndStaysOpen() {
 }
 
 QTEST_MAIN(TestAboutBox)
-#include "test_about_box.moc"
+#include "about_box_test.moc"
