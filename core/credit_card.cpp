@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/balance_table.h"
+#include "core/loan_month.h"
 #include "core/number_text.h"
 
 namespace core {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/balance_table.h"
+#include "core/loan_month.h"
 #include "core/number_text.h"
 
 namespace core {
