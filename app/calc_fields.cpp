@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 #include "app/calc.h"
 #include "app/error_guard.h"
@@ -78,15 +77,7 @@ void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
 void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
                              bool wholeNumber) {
     std::string t = core::CleanNumberText(field->text().toStdString());
-    if (wholeNumber) {
-        const auto x = core::ConvertCleanNumber(t);
-        // Rounded up to a whole count; a count that does not fit 32 bits keeps
-        // its text unrounded, as a failed conversion does.
-        if (x && *x < 9223372036854775808.0) {
-            const double whole = std::trunc(*x) + (*x > std::trunc(*x) ? 1 : 0);
-            if (whole <= 2147483647.0) t = std::to_string(static_cast<std::int32_t>(whole));
-        }
-    }
+    if (wholeNumber) t = core::WholeCountText(t);
     const QString number = QString::fromStdString(t);
     SetFieldText(field, unitAfter ? number + unit : unit + number);
 }

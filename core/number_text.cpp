@@ -77,6 +77,15 @@ std::int64_t ReadFieldCount(std::string_view text) {
     return value ? RoundHalfEven(*value).value_or(kLargest) : kLargest;
 }
 
+std::string WholeCountText(std::string_view cleaned) {
+    constexpr double kLargestCount = std::numeric_limits<std::int32_t>::max();
+    const auto x = ConvertCleanNumber(cleaned);
+    if (!x) return std::string(cleaned);
+    const double whole = std::ceil(*x);
+    if (whole > kLargestCount) return std::string(cleaned);
+    return std::to_string(static_cast<std::int32_t>(whole));
+}
+
 std::string FieldMoneyText(double amount, const RegionalSettings& region) {
     // The display form: "$", no grouping, the point, two decimals.
     RegionalSettings plain;
