@@ -56,12 +56,8 @@ void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
 }
 
 QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
-    auto* w = qobject_cast<QWidget*>(widget);
-    if (!w) return nullptr;
-    if (a1->isAncestorOf(w)) return Button1;
-    if (a2->isAncestorOf(w)) return Button2;
-    if (a3->isAncestorOf(w)) return Button3;
-    return nullptr;
+    const CalculatorPage* row = PageRowOf(qobject_cast<QWidget*>(widget));
+    return row ? row->defaultButton : nullptr;
 }
 
 void TForm1::compound_rKeyPress(QObject*, QChar& Key) {
@@ -179,10 +175,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 default:
                     return;
             }
-        }
-        if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
-            Image2Click(Image2);
-            return;
         }
         if (watched == Label7 || watched == Label8 || watched == Label9) {
             if (event->type() == QEvent::Enter) Label9MouseEnter(watched);

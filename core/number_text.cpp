@@ -98,7 +98,9 @@ std::string FieldMoneyText(double amount, const RegionalSettings& region) {
         char digits[400];
         const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(amount),
                                        std::chars_format::fixed, 2);
-        return "$" + std::string(digits, end.ptr);
+        std::string text = "$";
+        text.append(digits, end.ptr);
+        return text;
     }
     std::string money = MoneyText2(amount, region);
     return ReadFieldNumber(money) == ReadFieldNumber(display) ? money : display;

@@ -77,13 +77,13 @@ PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int 
 }
 
 PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading,
-                             const ResultTable& table, const std::array<int, 3>& columnWidths,
-                             int width, int height) {
+                             const ResultTable& table, const RegionalSettings& region,
+                             const std::array<int, 3>& columnWidths, int width, int height) {
     static_assert(ResultTable::kColumnCount == 3);
     return PrintTableLayout(
         canvas, heading, table.RowCount(),
-        [&table](int column, int row) { return table.Cell(column, row); }, columnWidths, width,
-        height);
+        [&table, &region](int column, int row) { return table.Cell(column, row, region); },
+        columnWidths, width, height);
 }
 
 }  // namespace core

@@ -3,11 +3,10 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 
-class QFileDialog;
+#include "core/regional_settings.h"
+
 class QPrinter;
-class QWidget;
 
 namespace core {
 class ResultTable;
@@ -21,10 +20,11 @@ using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
 
 // Prints the result table on `printer` as it is set up (the caller shows the
 // print dialog and keeps the printer for the next print), with `heading` at
-// the top of every page and as the job's name. Column widths are the grid's,
-// in screen pixels. Returns false with the reason in `error` (when given) if
-// the page is too short for a row, the printer cannot start the job, or the
-// job fails on the way; nothing is printed in the first two cases. Also
+// the top of every page and as the job's name, amounts in `region`'s money
+// format. Column widths are the grid's, in screen pixels. Returns false with
+// the reason in `error` (when given) if the page is too short for a row, the
+// printer cannot start the job, or the job fails on the way; nothing is
+// printed in the first two cases. Also
 // false when `progress` cancels the job: a job the printer can drop is
 // dropped, with an empty reason; a job the printer could not drop ends where
 // it stopped, and the reason says so.
@@ -35,25 +35,7 @@ using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
 // partial file behind, and the reason of a failure is the system's ("No
 // space left on device").
 bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
-                const std::array<int, 3>& columnWidths, QString* error,
-                const PrintProgress& progress = {});
-
-// Writes the table as comma-separated text (UTF-8, no byte-order mark, CR LF
-// line ends) with the heading lines of calculator page `activePage`. The file
-// is written beside the target and put in its place only when complete and
-// on the disk, so a failure leaves any old file as it was. Returns false with
-// the system's reason in `error` (when given).
-bool ExportTableToFile(const QString& path, const core::ResultTable& table, int activePage,
-                       QString* error);
-
-// The export's save dialog, set up but not shown: title "Export To File...",
-// CSV filter, "csv" added to a name typed without one, a question before
-// replacing a file, and a folder that must exist. It offers `lastPath`, or
-// "export.csv" when there is none yet.
-std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent, const QString& lastPath);
-
-// Shows the export's save dialog; the chosen path, or an empty text when the
-// user cancels.
-QString AskExportPath(QWidget* parent, const QString& lastPath);
+                const core::RegionalSettings& region, const std::array<int, 3>& columnWidths,
+                QString* error, const PrintProgress& progress = {});
 
 }  // namespace output

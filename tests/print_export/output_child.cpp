@@ -35,6 +35,7 @@
 #include <string>
 
 #include "core/result_table.h"
+#include "output/csv_file.h"
 #include "output/table_output.h"
 
 namespace {
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
     QString error;
     bool ok;
     if (o.command == QLatin1String("export")) {
-        ok = output::ExportTableToFile(o.target, table, 0, &error);
+        ok = output::ExportTableToFile(o.target, table, core::RegionalSettings{},
+                                       core::Calculator::CompoundInterest, &error);
     } else {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -163,7 +165,8 @@ int main(int argc, char** argv) {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         ok = output::PrintTable(printer, QStringLiteral("Compound Interest Table: - test"), table,
-                                {80, 139, 139}, &error, [&](int done, int) {
+                                core::RegionalSettings{}, {80, 139, 139}, &error,
+                                [&](int done, int) {
                                     if (o.reportPages) {
                                         std::printf("page %d\n", done);
                                         std::fflush(stdout);

@@ -1,15 +1,9 @@
-#include "core/balance_table.h"
+#include "core/savings_sentence.h"
 
 #include "core/money_text.h"
 #include "core/months_to_text.h"
 
 namespace core {
-
-void ResetBalanceTable(ResultTable& table, int rowCount) {
-    table.Clear();
-    table.SetRowCount(rowCount);
-    table.SetTitles("Month", "With Monthly Payments", "With Extra Payments");
-}
 
 std::string SavingsSentence(std::int32_t monthsSaved, double additional,
                             const RegionalSettings& region, std::string_view middle,

@@ -5,13 +5,8 @@
 #include <string_view>
 
 #include "core/regional_settings.h"
-#include "core/result_table.h"
 
 namespace core {
-
-// Empties the table, gives it `rowCount` rows and the titles of a table of
-// two remaining balances by month.
-void ResetBalanceTable(ResultTable& table, int rowCount);
 
 // What the additional payment saves, in a sentence: "There will be no
 // difference" when it saves nothing, otherwise "With " + the payment as money
