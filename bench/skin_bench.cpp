@@ -136,13 +136,27 @@ void PaintIntoImage(benchmark::State& state, QWidget& owner) {
 
 void BM_PaintFramedWindow(benchmark::State& state) {
     SkinnedWindow window(870, 546);
+    const int compositions = window.skinner->Compositions();
     PaintIntoImage(state, window.owner);
+    state.counters["compositions"] = window.skinner->Compositions() - compositions;
 }
 
 void BM_PaintPlainWindow(benchmark::State& state) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
     owner.resize(870, 546);
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    PaintIntoImage(state, owner);
+}
+
+// The same window cut to the frame's shape: what the shape alone costs a
+// paint, since Qt clips all painting to it.
+void BM_PaintPlainShapedWindow(benchmark::State& state) {
+    const SkinnedWindow framed(870, 546);
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(870, 546);
+    owner.setMask(TSkinner::BuildSkinRegion(framed.skinner->FrameImage()));
     bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
     PaintIntoImage(state, owner);
 }
@@ -154,6 +168,7 @@ BENCHMARK(BM_RepaintBuiltInSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintPlainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PaintFramedWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintPlainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPlainShapedWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildSkinRegion)->Args({870, 546})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSkinRegion_ImageCopyFloor)
     ->Args({870, 546})
