@@ -260,7 +260,7 @@ private:
     void ShowRun(const CalculatorPage& row, const core::CalculatorResult& result);
     void SetColumnWidths(const core::ColumnWidths& widths);
 
-    std::array<CalculatorPage, 3> pages_;
+    std::array<CalculatorPage, core::kCalculators.size()> pages_;
     // Declared after Region, so that the model, which reads it, goes first.
     std::unique_ptr<ResultTableModel> tableModel_;
     QList<QLineEdit*> entryFields_;

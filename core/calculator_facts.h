@@ -35,7 +35,7 @@ struct CalculatorFacts {
     std::optional<ColumnWidths> columnWidths;
 };
 
-inline constexpr std::array<CalculatorFacts, 3> kCalculatorFacts{{
+inline constexpr std::array<CalculatorFacts, kCalculators.size()> kCalculatorFacts{{
     {"Compound Interest Table:",
      "",
      {"Period", "Account Balance", "Comments"},
