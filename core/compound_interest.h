@@ -27,10 +27,13 @@ CompoundInputs ReadCompoundInputs(const FieldTexts& fields, bool minimumOptionIn
 // More periods than this would make a table no spreadsheet can open.
 constexpr std::int64_t kMaxCompoundPeriods = 500000;
 
-// Fills the table (built in `reuse`, its rows dropped first) period by period: an interest
-// row for every period and a withdrawal row for every withdrawal. Amounts are
-// doubles; each formula is computed in extended precision and stored back as
-// a double. The result text is the future value, or says why there is none.
+// One run of the compound interest page: fills the table (built in `reuse`,
+// its rows dropped first) period by period, an interest row for every period
+// and a withdrawal row for every withdrawal. Amounts are doubles; each
+// formula is computed in extended precision and stored back as a double. The
+// result text is the future value, or says why there is none: more periods
+// than the limit are refused as Limit, a value past the double range ends
+// the run as Overflow, the rows before it kept.
 CalculatorResult RunCompoundInterest(const CompoundInputs& inputs, const RegionalSettings& region,
                                      ResultTable reuse = {});
 

@@ -11,10 +11,10 @@ namespace core {
 
 class ResultTable;
 
-// The exported table: the title line and header line of the calculator whose
-// page is active, then one line per grid row below the title row, every cell
-// followed by a comma, every line ending in CR LF. The grid's own title row is
-// not written. Amounts are written in `region`'s money format.
+// The exported table: the title line and header line of `calculator` (the
+// one whose page is shown), then one line per grid row below the title row,
+// every cell followed by a comma, every line ending in CR LF. The grid's own
+// title row is not written. Amounts are written in `region`'s money format.
 //
 // A cell is written as it is shown, with two exceptions. Commas that group
 // thousands in the region's money format ("$12,345.67") are dropped, so that
