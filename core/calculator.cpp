@@ -1,5 +1,7 @@
 #include "core/calculator.h"
 
+#include <algorithm>
+
 #include "core/calculator_facts.h"
 #include "core/compound_interest.h"
 #include "core/credit_card.h"
@@ -9,8 +11,10 @@ namespace core {
 
 void ResetResultTable(ResultTable& table, int rowCount, Calculator calculator) {
     const auto& titles = FactsOf(calculator).columnTitles;
-    table.SetRowCount(rowCount);  // first, so that only the rows kept are cleared
+    // Only the rows kept from before need clearing; rows added are empty.
+    table.SetRowCount(std::min(table.RowCount(), rowCount));
     table.Clear();
+    table.SetRowCount(rowCount);
     table.SetTitles(std::string(titles[0]), std::string(titles[1]), std::string(titles[2]));
 }
 
