@@ -4,11 +4,14 @@
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "app/calculator_page.h"
+#include "core/calculator.h"
+#include "core/calculator_facts.h"
 #include "core/regional_settings.h"
-#include "core/result_table.h"
 
 class QAction;
 class QCheckBox;
@@ -45,7 +48,6 @@ public:
     void Image2Click(QObject* Sender);
 
     // --- result table panel (calc_table.cpp)
-    void ClearTable();
     void ShowTablePanel(QFrame* panel, bool visible);
 
     // --- pages and View menu (calc_pages.cpp)
@@ -71,13 +73,16 @@ public:
     void compound_nEnter(QObject* Sender);
     void compound_nExit(QObject* Sender);
 
-    // --- calculators (calc_compound.cpp, calc_mortgage.cpp, calc_creditcard.cpp)
+    // --- calculators (calc_run.cpp; their pages in calc_compound.cpp and calc_loans.cpp)
     void Button1Click(QObject* Sender);
     void CheckBox1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void CheckBox2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
     void CheckBox3Click(QObject* Sender);
+    // The calculator whose page is shown, and the window's row of each.
+    core::Calculator CurrentCalculator() const;
+    const CalculatorPage& PageRow(core::Calculator calculator) const;
 
     // --- printing and export (calc_output.cpp)
     void GlyphLabel3Click(QObject* Sender);
@@ -98,7 +103,8 @@ public:
     std::function<QString(const QString& offeredPath)> AskExportPath;
     std::function<void(const QString& title, const QString& text)> ShowError;
 
-    // Process-wide regional formats, read once when the window is created.
+    // Process-wide regional formats, read once when the window is created;
+    // the runs, the grid, printing and export read them from here.
     core::RegionalSettings Region;
 
     // --- controls outside the pages
@@ -138,8 +144,7 @@ public:
     TShape* Shape27 = nullptr;
     TGlyphLabel* GlyphLabel3 = nullptr;
     TGlyphLabel* GlyphLabel4 = nullptr;
-    core::ResultTable Table;
-    ResultTableModel* TableModel = nullptr;
+    ResultTableModel* TableModel = nullptr;  // owns the grid's table
 
     // --- compound interest page a1
     QLabel* Label4 = nullptr;
@@ -226,6 +231,7 @@ private:
     void BuildCreditCardPage();
     void BuildViewMenu();
     void ConnectHandlers();
+    void ListCalculatorPages();
     void InstallDefaultSeams();
     void NameControls();
 
@@ -243,11 +249,20 @@ private:
     // Page focus: the page that holds the keyboard focus, and the steps run
     // when the focus crosses a page's boundary.
     void OnFocusChanged(QWidget* old, QWidget* now);
-    QWidget* PageOf(QWidget* widget) const;
-    void RunPageEnter(QWidget* page);
-    void RunPageLeave(QWidget* page);
-    QWidget* FirstFieldOf(QWidget* page) const;
+    void EnterPage(const CalculatorPage& row);
+    void LeavePage(const CalculatorPage& row);
+    // The row of the page that is or holds `widget`; nullptr outside the pages.
+    const CalculatorPage* PageRowOf(const QWidget* widget) const;
+    QLineEdit* FirstFieldOf(const QWidget* page) const;
 
+    // A run of a calculator on its page's fields, and what it shows.
+    void RunCalculatorPage(core::Calculator calculator);
+    void ShowRun(const CalculatorPage& row, const core::CalculatorResult& result);
+    void SetColumnWidths(const core::ColumnWidths& widths);
+
+    std::array<CalculatorPage, core::kCalculators.size()> pages_;
+    // Declared after Region, so that the model, which reads it, goes first.
+    std::unique_ptr<ResultTableModel> tableModel_;
     QList<QLineEdit*> entryFields_;
     QLineEdit* editingField_ = nullptr;  // the field showing its edit form
     QWidget* focusPage_ = nullptr;
@@ -255,6 +270,3 @@ private:
     bool shown_ = false;
     std::unique_ptr<TAboutBox> ownAboutBox_;
 };
-
-// The one main window of the run, as the handlers of other windows see it.
-extern TForm1* Form1;

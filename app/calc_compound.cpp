@@ -1,17 +1,12 @@
-// The compound interest page and its calculation.
+// The compound interest page.
 #include <QCheckBox>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include "app/calc.h"
 #include "app/form_builder.h"
-#include "core/compound_interest.h"
-#include "widgets/result_table_model.h"
-#include "widgets/result_text.h"
 #include "widgets/shape.h"
 
 void TForm1::BuildCompoundPage() {
@@ -113,30 +108,3 @@ void TForm1::BuildCompoundPage() {
     QWidget::setTabOrder(compound_w, CheckBox4);
     QWidget::setTabOrder(CheckBox4, compound_minw);
 }
-
-void TForm1::Button1Click(QObject*) {
-    const bool optionInForce = !Panel4->isHidden() && CheckBox4->isChecked();
-    const core::CompoundTexts texts{
-        compound_p->text().toStdString(), compound_n->text().toStdString(),
-        compound_r->text().toStdString(), compound_w->text().toStdString(),
-        compound_minw->text().toStdString()};
-    const core::CompoundInputs inputs = core::ReadCompoundInputs(texts, optionInForce);
-
-    core::CompoundResult result;
-    {
-        ResultTableModel::Change change(*TableModel);
-        result = core::RunCompoundInterest(inputs, Table);
-    }
-    Label24->setText(QString());
-    QHeaderView* columns = StringGrid1->horizontalHeader();
-    columns->resizeSection(0, 80);
-    columns->resizeSection(1, (StringGrid1->width() - columns->sectionSize(0)) / 2);
-    columns->resizeSection(2, columns->sectionSize(1));
-
-    // An overflow stops the run part-way: the panel stays as it was.
-    if (result.outcome != core::CompoundOutcome::Overflow)
-        ShowTablePanel(Panel3, CheckBox1->isChecked());
-    ShowResultText(compound_result, QString::fromStdString(result.resultText));
-}
-
-void TForm1::CheckBox1Click(QObject* Sender) { Button1Click(Sender); }

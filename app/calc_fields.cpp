@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 #include "app/calc.h"
 #include "app/error_guard.h"
@@ -57,12 +56,8 @@ void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
 }
 
 QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
-    auto* w = qobject_cast<QWidget*>(widget);
-    if (!w) return nullptr;
-    if (a1->isAncestorOf(w)) return Button1;
-    if (a2->isAncestorOf(w)) return Button2;
-    if (a3->isAncestorOf(w)) return Button3;
-    return nullptr;
+    const CalculatorPage* row = PageRowOf(qobject_cast<QWidget*>(widget));
+    return row ? row->defaultButton : nullptr;
 }
 
 void TForm1::compound_rKeyPress(QObject*, QChar& Key) {
@@ -78,15 +73,7 @@ void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
 void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
                              bool wholeNumber) {
     std::string t = core::CleanNumberText(field->text().toStdString());
-    if (wholeNumber) {
-        const auto x = core::ConvertCleanNumber(t);
-        // Rounded up to a whole count; a count that does not fit 32 bits keeps
-        // its text unrounded, as a failed conversion does.
-        if (x && *x < 9223372036854775808.0) {
-            const double whole = std::trunc(*x) + (*x > std::trunc(*x) ? 1 : 0);
-            if (whole <= 2147483647.0) t = std::to_string(static_cast<std::int32_t>(whole));
-        }
-    }
+    if (wholeNumber) t = core::WholeCountText(t);
     const QString number = QString::fromStdString(t);
     SetFieldText(field, unitAfter ? number + unit : unit + number);
 }
@@ -188,10 +175,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 default:
                     return;
             }
-        }
-        if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
-            Image2Click(Image2);
-            return;
         }
         if (watched == Label7 || watched == Label8 || watched == Label9) {
             if (event->type() == QEvent::Enter) Label9MouseEnter(watched);

@@ -1,4 +1,4 @@
-// The mortgage and credit card pages and their calculations.
+// The mortgage and credit card pages.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,10 +6,6 @@
 
 #include "app/calc.h"
 #include "app/form_builder.h"
-#include "core/credit_card.h"
-#include "core/mortgage.h"
-#include "widgets/result_table_model.h"
-#include "widgets/result_text.h"
 #include "widgets/shape.h"
 
 namespace {
@@ -30,8 +26,6 @@ QLabel* Picture(QWidget* page, int top) {
     picture->setGeometry(26, top, 74, 45);
     return picture;
 }
-
-core::CalendarMonth Month(const QDate& date) { return {date.month(), date.year()}; }
 
 }  // namespace
 
@@ -171,44 +165,3 @@ void TForm1::BuildCreditCardPage() {
     QWidget::setTabOrder(Button3, creditcard_a);
     QWidget::setTabOrder(creditcard_a, CheckBox3);
 }
-
-void TForm1::Button2Click(QObject*) {
-    const std::string p = mortgage_p->text().toStdString();
-    const std::string r = mortgage_r->text().toStdString();
-    const std::string n = mortgage_n->text().toStdString();
-    const std::string add = mortgage_a->text().toStdString();
-    core::MortgageResult result;
-    {
-        ResultTableModel::Change change(*TableModel);
-        result = core::CalculateMortgage(core::MortgageFields{p, r, n, add}, Region,
-                                         Month(CurrentDate()), Table);
-    }
-    Label24->setText(QStringLiteral("Remaining Balance"));
-    // A payment from an earlier run would belong to nothing on the screen.
-    SetFieldText(mortgage_min, result.minimumPaymentText
-                                   ? QString::fromStdString(*result.minimumPaymentText)
-                                   : QString());
-    ShowResultText(mortgage_result, QString::fromStdString(result.resultText));
-    if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox2->isChecked());
-}
-
-void TForm1::CheckBox2Click(QObject* Sender) { Button2Click(Sender); }
-
-void TForm1::Button3Click(QObject*) {
-    const std::string p = creditcard_p->text().toStdString();
-    const std::string r = creditcard_r->text().toStdString();
-    const std::string m = creditcard_m->text().toStdString();
-    const std::string add = creditcard_a->text().toStdString();
-    core::CreditCardResult result;
-    {
-        ResultTableModel::Change change(*TableModel);
-        result = core::CalculateCreditCard(core::CreditCardFields{p, r, m, add}, Region,
-                                           Month(CurrentDate()), Table);
-    }
-    Label24->setText(QStringLiteral("Remaining Balance"));
-    SetFieldText(creditcard_m, QString::fromStdString(result.minimumPaymentText));
-    ShowResultText(creditcard_result, QString::fromStdString(result.resultText));
-    if (result.followCheckBox) ShowTablePanel(Panel3, CheckBox3->isChecked());
-}
-
-void TForm1::CheckBox3Click(QObject* Sender) { Button3Click(Sender); }

@@ -11,9 +11,12 @@
 
 #include "app/calc.h"
 #include "app/product_info.h"
-#include "widgets/page_control.h"
+#include "core/print_layout.h"
+#include "output/csv_file.h"
+#include "output/export_dialog.h"
+#include "output/result_table_model.h"
+#include "output/table_output.h"
 #include "widgets/shell_open.h"
-#include "widgets/table_output.h"
 
 void TForm1::InstallDefaultSeams() {
     CurrentDate = [] { return QDate::currentDate(); };
@@ -21,17 +24,15 @@ void TForm1::InstallDefaultSeams() {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    AskExportPath = [this](const QString& offered) {
-        return widgets::AskExportPath(this, offered);
-    };
+    AskExportPath = [this](const QString& offered) { return output::AskExportPath(this, offered); };
     ShowError = [this](const QString& title, const QString& text) {
         QMessageBox::warning(this, title, text);
     };
 }
 
 void TForm1::GlyphLabel3Click(QObject*) {
-    const QString heading =
-        Label23->text() + QStringLiteral(" - ") + QString::fromLatin1(fintaro::kProductDomain);
+    const QString heading = QString::fromStdString(
+        core::PrintHeading(Label23->text().toStdString(), fintaro::kProductDomain));
     if (!PrinterSetupDialog1) PrinterSetupDialog1 = std::make_unique<QPrinter>();
     if (!AskPrinter(*PrinterSetupDialog1)) return;
 
@@ -56,7 +57,8 @@ void TForm1::GlyphLabel3Click(QObject*) {
     };
 
     QString error;
-    if (!widgets::PrintTable(*PrinterSetupDialog1, heading, Table, widths, &error, report) &&
+    if (!output::PrintTable(*PrinterSetupDialog1, heading, TableModel->Table(), Region, widths,
+                            &error, report) &&
         !error.isEmpty()) {
         ShowError(QStringLiteral("Print This Table"),
                   QStringLiteral("The table could not be printed.\n%1").arg(error));
@@ -71,7 +73,8 @@ void TForm1::GlyphLabel4Click(QObject*) {
     SaveDialog1LastPath = path;
 
     QString error;
-    if (!widgets::ExportTableToFile(path, Table, a0->currentIndex(), &error)) {
+    if (!output::ExportTableToFile(path, TableModel->Table(), Region, CurrentCalculator(),
+                                   &error)) {
         ShowError(QStringLiteral("Export This Table"),
                   QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));
         return;

@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/calc.h"
 #include "app/error_guard.h"
 #include "app/form_builder.h"
-#include "skin/Skinner.h"
+#include "core/calculator_facts.h"
+#include "skin/skinner.h"
 #include "widgets/glyph_label.h"
 #include "widgets/light_palette.h"
 #include "widgets/page_control.h"
@@ -85,15 +87,15 @@ void TForm1::CompoundInterestCalculator1Click(QObject* Sender) {
         i->setChecked(false);
     item->setChecked(true);
 
-    const int index = item->data().toInt();
-    if (a0->currentIndex() == index) return;
+    const auto chosen =
+        std::find_if(pages_.begin(), pages_.end(),
+                     [item](const CalculatorPage& row) { return row.menuItem == item; });
+    if (chosen == pages_.end() || a0->currentWidget() == chosen->page) return;
     QWidget* oldPage = a0->currentWidget();
     QWidget* focus = QApplication::focusWidget();
     const bool focusInOldPage = focus && oldPage->isAncestorOf(focus);
-    a0->setCurrentIndex(index);
-    if (focusInOldPage) {
-        if (QWidget* first = FirstFieldOf(a0->currentWidget())) first->setFocus(Qt::TabFocusReason);
-    }
+    a0->setCurrentWidget(chosen->page);
+    if (focusInOldPage) chosen->firstField->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::GlyphLabel2Click(QObject*) {
@@ -108,17 +110,7 @@ void TForm1::GlyphLabel2Click(QObject*) {
 void TForm1::PopupMenu1Popup(QObject*) {
     for (QAction* i : {CompoundInterestCalculator1, MortgageCalculator1, CreditCardCalculator1})
         i->setChecked(false);
-    switch (a0->currentIndex()) {
-        case 0:
-            CompoundInterestCalculator1->setChecked(true);
-            break;
-        case 1:
-            MortgageCalculator1->setChecked(true);
-            break;
-        default:
-            CreditCardCalculator1->setChecked(true);
-            break;
-    }
+    PageRow(CurrentCalculator()).menuItem->setChecked(true);
 }
 
 void TForm1::a0DrawTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active) {
@@ -154,67 +146,40 @@ void MoveTablePanel(QFrame* panel, QWidget* page) {
 }
 }  // namespace
 
-void TForm1::a1Enter(QObject*) {
-    MoveTablePanel(Panel3, a1);
-    Label23->setText(QStringLiteral("Compound Interest Table:"));
+void TForm1::a1Enter(QObject*) { EnterPage(PageRow(core::Calculator::CompoundInterest)); }
+
+void TForm1::a2Enter(QObject*) { EnterPage(PageRow(core::Calculator::Mortgage)); }
+
+void TForm1::a3Enter(QObject*) { EnterPage(PageRow(core::Calculator::CreditCard)); }
+
+void TForm1::a1Exit(QObject*) { LeavePage(PageRow(core::Calculator::CompoundInterest)); }
+
+void TForm1::a2Exit(QObject*) { LeavePage(PageRow(core::Calculator::Mortgage)); }
+
+// Entering a page moves the table panel there and titles it; a page whose
+// leave step clears its table check box runs that step too.
+void TForm1::EnterPage(const CalculatorPage& row) {
+    MoveTablePanel(Panel3, row.page);
+    const std::string_view title = core::FactsOf(row.calculator).tableTitle;
+    Label23->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     Label23->adjustSize();
-    a1Exit(a1);
+    LeavePage(row);
 }
 
-void TForm1::a2Enter(QObject*) {
-    MoveTablePanel(Panel3, a2);
-    Label23->setText(QStringLiteral("Amortization Table:"));
-    Label23->adjustSize();
-    a2Exit(a2);
-}
-
-void TForm1::a3Enter(QObject*) {
-    MoveTablePanel(Panel3, a3);
-    Label23->setText(QStringLiteral("Balance Pay Off Table:"));
-    Label23->adjustSize();
-}
-
-void TForm1::a1Exit(QObject*) {
-    CheckBox1->setChecked(false);
+void TForm1::LeavePage(const CalculatorPage& row) {
+    if (!row.leaveClearsTableCheckBox) return;
+    row.tableCheckBox->setChecked(false);
     ShowTablePanel(Panel3, false);
-}
-
-void TForm1::a2Exit(QObject*) {
-    CheckBox2->setChecked(false);
-    ShowTablePanel(Panel3, false);
-}
-
-QWidget* TForm1::PageOf(QWidget* widget) const {
-    for (QWidget* page : {a1, a2, a3})
-        if (page == widget || page->isAncestorOf(widget)) return page;
-    return nullptr;
-}
-
-QWidget* TForm1::FirstFieldOf(QWidget* page) const {
-    if (page == a1) return compound_p;
-    if (page == a2) return mortgage_p;
-    if (page == a3) return creditcard_p;
-    return nullptr;
-}
-
-void TForm1::RunPageEnter(QWidget* page) {
-    if (page == a1) a1Enter(a1);
-    if (page == a2) a2Enter(a2);
-    if (page == a3) a3Enter(a3);
-}
-
-void TForm1::RunPageLeave(QWidget* page) {
-    if (page == a1) a1Exit(a1);
-    if (page == a2) a2Exit(a2);
 }
 
 void TForm1::OnFocusChanged(QWidget*, QWidget* now) {
     // The focus leaving the window (another window, a menu) crosses no page.
     if (!now || now->window() != this) return;
-    QWidget* page = PageOf(now);
+    const CalculatorPage* row = PageRowOf(now);
+    QWidget* page = row ? row->page : nullptr;
     if (page == focusPage_) return;
-    QWidget* left = focusPage_;
+    const CalculatorPage* left = PageRowOf(focusPage_);
     focusPage_ = page;
-    if (left) RunPageLeave(left);
-    if (page) RunPageEnter(page);
+    if (left) LeavePage(*left);
+    if (row) EnterPage(*row);
 }

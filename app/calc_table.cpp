@@ -10,10 +10,10 @@
 
 #include "app/calc.h"
 #include "app/form_builder.h"
-#include "skin/Skinner.h"
+#include "output/result_table_model.h"
+#include "skin/skinner.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
-#include "widgets/result_table_model.h"
 #include "widgets/shape.h"
 
 namespace {
@@ -37,11 +37,14 @@ void TForm1::BuildTablePanel() {
     Label24->setPalette(pal);
     Label24->setAutoFillBackground(true);
 
-    Table.SetRowCount(2);
-    TableModel = new ResultTableModel(Table, this);
+    tableModel_ = std::make_unique<ResultTableModel>(Region);
+    TableModel = tableModel_.get();
+    core::ResultTable laidOut;  // the title row and one empty row
+    laidOut.SetRowCount(2);
+    TableModel->SetTable(std::move(laidOut));
     StringGrid1 = new QTableView(Panel3);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(2, 29, 359, 324);
+    StringGrid1->setGeometry(2, 29, core::kGridWidth, 324);
     StringGrid1->setModel(TableModel);
     StringGrid1->setFrameShape(QFrame::NoFrame);
     StringGrid1->setShowGrid(true);
@@ -70,8 +73,7 @@ void TForm1::BuildTablePanel() {
         "QHeaderView::section { background-color: rgb(192, 220, 192); color: black;"
         " border: none; border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0;"
         " padding-left: 2px; }"));
-    const int widths[] = {54, 118, 118};
-    for (int c = 0; c < 3; ++c) columns->resizeSection(c, widths[c]);
+    SetColumnWidths(core::kLaidOutColumnWidths);
 
     Shape27 = form::Shape(Panel3, {3, 353, 361, 2}, Qt::black, QColor());
 
@@ -91,19 +93,13 @@ void TForm1::BuildTablePanel() {
     }
 }
 
-void TForm1::ClearTable() {
-    ResultTableModel::Change change(*TableModel);
-    Table.Clear();
-}
-
 void TForm1::ShowTablePanel(QFrame* panel, bool visible) {
     if (!panel->isHidden() == visible) return;
     if (visible) {
         // The table follows its page's check box in the tab order: the grid,
         // then its two links, then on as before.
-        QWidget* page = panel->parentWidget();
-        QWidget* before = page == a1 ? CheckBox1 : page == a2 ? CheckBox2 : CheckBox3;
-        QWidget::setTabOrder(before, StringGrid1);
+        if (const CalculatorPage* row = PageRowOf(panel->parentWidget()))
+            QWidget::setTabOrder(row->tableCheckBox, StringGrid1);
         QWidget::setTabOrder(StringGrid1, GlyphLabel3);
         QWidget::setTabOrder(GlyphLabel3, GlyphLabel4);
     }

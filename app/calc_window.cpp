@@ -19,16 +19,14 @@
 #include "app/form_builder.h"
 #include "app/product_info.h"
 #include "core/frame_rules.h"
-#include "skin/Skinner.h"
+#include "output/result_table_model.h"
+#include "skin/skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/light_palette.h"
 #include "widgets/link_label.h"
 #include "widgets/page_control.h"
 #include "widgets/picture_button.h"
-#include "widgets/result_table_model.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 // Glyphs of the links, in image-list order.
@@ -84,20 +82,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // column header is given the window's palette outright.
     StringGrid1->horizontalHeader()->setPalette(palette());
     BuildViewMenu();
+    ListCalculatorPages();
     ConnectHandlers();
     NameControls();
 
-    Form1 = this;
     FormCreate(this);
 }
 
 TForm1::~TForm1() {
     // The controls go after this destructor; their focus changes are no steps of ours.
     disconnect(focusConnection_);
-    // The grid shows Table, a member that is gone before QWidget deletes the
-    // children: the grid goes first.
-    delete Panel3;
-    if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::BuildHeader() {
@@ -244,7 +238,6 @@ void TForm1::FormCreate(QObject*) {
     // Money text always writes negatives as minus, symbol, number; the rest of
     // the regional formats are read once here.
     Region = core::RegionalSettings::FromCurrentLocale();
-    Table.SetRegion(Region);
 }
 
 void TForm1::FormShow(QObject*) {
@@ -252,10 +245,7 @@ void TForm1::FormShow(QObject*) {
     DanHint1->setHideTimeout(5000);
     resize(a->x() + a->width() + 6, height());
     a0->move(-15, -30);
-    QHeaderView* columns = StringGrid1->horizontalHeader();
-    columns->resizeSection(0, 50);
-    columns->resizeSection(1, (StringGrid1->width() - columns->sectionSize(0)) / 2);
-    columns->resizeSection(2, columns->sectionSize(1));
+    SetColumnWidths(core::kStartColumnWidths);
     ShowTablePanel(Panel3, false);
     ShowTabs1Click(nullptr);
 }
@@ -272,7 +262,7 @@ void TForm1::showEvent(QShowEvent* event) {
             const core::TPoint at = core::CentredOnScreen(width(), height(), ScreenAreas(own));
             move(at.x, at.y);
         }
-        if (QWidget* first = FirstFieldOf(a0->currentWidget())) first->setFocus();
+        if (QLineEdit* first = FirstFieldOf(a0->currentWidget())) first->setFocus();
     });
 }
 

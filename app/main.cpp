@@ -1,7 +1,7 @@
 #include "app/calc.h"
 #include "app/error_guard.h"
+#include "app/platform_choice.h"
 #include "app/startup.h"
-#include "skin/PlatformChoice.h"
 
 int main(int argc, char** argv) {
     PreferXcbOnWayland();

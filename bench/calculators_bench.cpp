@@ -10,6 +10,7 @@
 #include "bench/bench_support.h"
 #include "bench/empty_rows_model.h"
 #include "bench/workloads.h"
+#include "output/result_table_model.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void ClickToTableShown(benchmark::State& state, MainWindow& window, QPushButton*
     const auto click = [button] { button->click(); };
     bench::RunUntilPainted(grid, click);
     for (auto _ : state) bench::RunUntilPainted(grid, click);
-    state.counters["grid_rows"] = window->Table.RowCount();
+    state.counters["grid_rows"] = window->TableModel->Table().RowCount();
 }
 
 // The first click in a fresh window, the slowest: the table grows from
@@ -40,7 +41,7 @@ void FirstClickToTableShown(benchmark::State& state, void (*setUp)(TForm1&),
         bench::RunUntilPainted((*window)->StringGrid1->viewport(),
                                [calculate] { calculate->click(); });
         state.PauseTiming();
-        rows = (*window)->Table.RowCount();
+        rows = (*window)->TableModel->Table().RowCount();
         window.reset();
         state.ResumeTiming();
     }
@@ -68,8 +69,14 @@ void BM_CompoundLargest_ClickToTable(benchmark::State& state) {
 
 void BM_CompoundLargest_CoreRun(benchmark::State& state) {
     const core::CompoundInputs in = bench::LargestCompoundInputs();
+    // Each run builds in the table of the run before, as the window's runs do.
     core::ResultTable table;
-    for (auto _ : state) benchmark::DoNotOptimize(core::RunCompoundInterest(in, table));
+    for (auto _ : state) {
+        core::CalculatorResult result =
+            core::RunCompoundInterest(in, core::RegionalSettings{}, std::move(table));
+        table = std::move(result.table);
+        benchmark::DoNotOptimize(result.resultText.data());
+    }
     state.counters["grid_rows"] = table.RowCount();
 }
 

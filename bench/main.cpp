@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "app/error_guard.h"
+#include "app/platform_choice.h"
 #include "app/startup.h"
 #include "bench/probes.h"
-#include "skin/PlatformChoice.h"
 
 int main(int argc, char** argv) {
     PreferXcbOnWayland();  // as the program itself does

@@ -15,15 +15,18 @@
 #include "core/csv_export.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
-#include "widgets/table_output.h"
+#include "output/csv_file.h"
+#include "output/table_output.h"
 
 namespace {
 
+const core::RegionalSettings kRegion;
+constexpr core::Calculator kCompound = core::Calculator::CompoundInterest;
+
 const core::ResultTable& LargestTable() {
     static const core::ResultTable table = [] {
-        core::ResultTable filled;
-        core::RunCompoundInterest(bench::LargestCompoundInputs(), filled);
-        return filled;
+        return core::RunCompoundInterest(bench::LargestCompoundInputs(), core::RegionalSettings{})
+            .table;
     }();
     return table;
 }
@@ -32,10 +35,10 @@ void BM_ExportLargestTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
     const std::int64_t bytes =
-        static_cast<std::int64_t>(core::ExportTableText(LargestTable(), 0).size());
+        static_cast<std::int64_t>(core::ExportTableText(LargestTable(), kRegion, kCompound).size());
     for (auto _ : state) {
         QString error;
-        if (!widgets::ExportTableToFile(path, LargestTable(), 0, &error)) {
+        if (!output::ExportTableToFile(path, LargestTable(), kRegion, kCompound, &error)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
@@ -49,7 +52,7 @@ void BM_ExportLargestTable_FormatOnly(benchmark::State& state) {
     std::int64_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        core::ExportTable(LargestTable(), 0, [&bytes](std::string_view chunk) {
+        core::ExportTable(LargestTable(), kRegion, kCompound, [&bytes](std::string_view chunk) {
             benchmark::DoNotOptimize(chunk.data());
             bytes += static_cast<std::int64_t>(chunk.size());
             return true;
@@ -68,7 +71,8 @@ void BM_ExportLargestTable_FormatAndFwrite(benchmark::State& state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         bytes = 0;
         const bool written =
-            file != nullptr && core::ExportTable(LargestTable(), 0, [&](std::string_view chunk) {
+            file != nullptr &&
+            core::ExportTable(LargestTable(), kRegion, kCompound, [&](std::string_view chunk) {
                 bytes += static_cast<std::int64_t>(chunk.size());
                 return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
             });
@@ -85,7 +89,7 @@ void BM_ExportLargestTable_FormatAndFwrite(benchmark::State& state) {
 void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
-    const std::string content = core::ExportTableText(LargestTable(), 0);
+    const std::string content = core::ExportTableText(LargestTable(), kRegion, kCompound);
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (file == nullptr ||
@@ -105,7 +109,7 @@ void BM_ExportLargestTable_FwriteSyncRenameFloor(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
     const std::string partial = path + ".part";
-    const std::string content = core::ExportTableText(LargestTable(), 0);
+    const std::string content = core::ExportTableText(LargestTable(), kRegion, kCompound);
     for (auto _ : state) {
         std::FILE* file = std::fopen(partial.c_str(), "wb");
         const bool written =
@@ -161,7 +165,8 @@ void BM_PrintLargestTable(benchmark::State& state) {
     for (auto _ : state) {
         RecordingCanvas canvas;
         core::PrintTableLayout(canvas, "Compound Interest Table - fintarocalc.example",
-                               LargestTable(), {80, 200, 200}, kWidth, kHeight);
+                               LargestTable(), core::RegionalSettings{}, {80, 200, 200}, kWidth,
+                               kHeight);
     }
     state.SetItemsProcessed(state.iterations() * pages);
     state.counters["pages"] = pages;
@@ -185,9 +190,9 @@ void BM_PrintLargestTableToPdf(benchmark::State& state) {
             benchmark::DoNotOptimize(done);
             return true;
         };
-        if (!widgets::PrintTable(printer,
-                                 QStringLiteral("Compound Interest Table - fintarocalc.example"),
-                                 LargestTable(), {80, 200, 200}, &error, progress)) {
+        if (!output::PrintTable(printer,
+                                QStringLiteral("Compound Interest Table - fintarocalc.example"),
+                                LargestTable(), kRegion, {80, 200, 200}, &error, progress)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }

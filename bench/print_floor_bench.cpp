@@ -30,7 +30,7 @@
 #include "bench/workloads.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
-#include "widgets/painter_canvas.h"
+#include "output/painter_canvas.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ struct Pages {
 // The program's own fonts, as its canvas chooses them on `writer`.
 void TakeCanvasFonts(QPdfWriter& writer, Pages& made) {
     QPainter painter(&writer);
-    widgets::PainterCanvas canvas(painter, writer);
+    output::PainterCanvas canvas(painter, writer);
     canvas.SetFontHeight(M::kHeadingFontHeight);
     made.headingFont = painter.font();
     canvas.SetFontHeight(M::kRowFontHeight);
@@ -99,7 +99,7 @@ std::unique_ptr<Pages> MakePages() {
     writer.setResolution(made->resolution);
     TakeCanvasFonts(writer, *made);
 
-    const QSize area = widgets::PainterCanvas::LayoutSize(writer);
+    const QSize area = output::PainterCanvas::LayoutSize(writer);
     const qreal unitsX = writer.logicalDpiX() / 254.0;
     const qreal unitsY = writer.logicalDpiY() / 254.0;
     const QFontMetricsF headingMetrics(made->headingFont, &writer);
@@ -119,8 +119,9 @@ std::unique_ptr<Pages> MakePages() {
             made->columnLeft[c - 1] + M::kColumnScale * kColumnWidths[c - 1] * unitsX;
     }
 
-    core::ResultTable table;
-    core::RunCompoundInterest(bench::LargestCompoundInputs(), table);
+    const core::RegionalSettings region;
+    const core::ResultTable table =
+        core::RunCompoundInterest(bench::LargestCompoundInputs(), region).table;
     const int rowsPerPage = core::RowsPerPage(area.height());
     const int rowCount = table.RowCount();
     const int pageCount = core::PageCount(rowCount, rowsPerPage);
@@ -136,7 +137,7 @@ std::unique_ptr<Pages> MakePages() {
             for (int row = first; row < last; ++row) {
                 if (row > first) text += QChar::LineSeparator;
                 const int start = static_cast<int>(text.size());
-                text += QString::fromStdString(table.Cell(static_cast<int>(column), row));
+                text += QString::fromStdString(table.Cell(static_cast<int>(column), row, region));
                 texts.lines[column].emplace_back(start, static_cast<int>(text.size()) - start);
             }
         }

@@ -16,6 +16,7 @@
 #include "bench/bench_support.h"
 #include "bench/empty_rows_model.h"
 #include "bench/workloads.h"
+#include "output/result_table_model.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int LargestCompoundTable(int argc, char** argv) {
     const bool reset = bench::ResetPeakResident();
     bench::RunUntilPainted(window->StringGrid1->viewport(),
                            [&window] { window->Button1->click(); });
-    Report("rows", window->Table.RowCount());
+    Report("rows", window->TableModel->Table().RowCount());
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);
     return 0;

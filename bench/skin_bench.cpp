@@ -1,6 +1,7 @@
 // The skinned frame: cutting the window's shape out of the frame image, a
-// full refresh, at the window's own size and at a full-HD size, and a repaint
-// under a skin whose pieces are all refused.
+// full refresh, at the window's own size and at a full-HD size, a repaint
+// under a skin whose pieces are all refused, and a repaint and a paint beside
+// those of a window without a frame.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 #include <QWidget>
 
 #include "bench/bench_support.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 
 namespace {
 
@@ -114,10 +115,60 @@ void BM_RepaintBuiltInSkin(benchmark::State& state) {
         bench::RunUntilPainted(&window.owner, [&window] { window.owner.update(); });
 }
 
+// The floor of a frame repaint: the same borderless window without a frame.
+void BM_RepaintPlainWindow(benchmark::State& state) {
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(870, 546);
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    for (auto _ : state) bench::RunUntilPainted(&owner, [&owner] { owner.update(); });
+}
+
+// The paint alone, without the trip to the window system: the window drawn
+// into an image of its size, with its frame and without one.
+void PaintIntoImage(benchmark::State& state, QWidget& owner) {
+    QImage image(owner.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        owner.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_PaintFramedWindow(benchmark::State& state) {
+    SkinnedWindow window(870, 546);
+    const int compositions = window.skinner->Compositions();
+    PaintIntoImage(state, window.owner);
+    state.counters["compositions"] = window.skinner->Compositions() - compositions;
+}
+
+void BM_PaintPlainWindow(benchmark::State& state) {
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(870, 546);
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    PaintIntoImage(state, owner);
+}
+
+// The same window cut to the frame's shape: what the shape alone costs a
+// paint, since Qt clips all painting to it.
+void BM_PaintPlainShapedWindow(benchmark::State& state) {
+    const SkinnedWindow framed(870, 546);
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(870, 546);
+    owner.setMask(TSkinner::BuildSkinRegion(framed.skinner->FrameImage()));
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    PaintIntoImage(state, owner);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RepaintWithBadSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintBuiltInSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepaintPlainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintFramedWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPlainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPlainShapedWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildSkinRegion)->Args({870, 546})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSkinRegion_ImageCopyFloor)
     ->Args({870, 546})

@@ -7,7 +7,7 @@
 
 #include "app/calc.h"
 #include "bench/bench_support.h"
-#include "core/balance_table.h"
+#include "core/loan_month.h"
 
 namespace bench {
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/calculator_facts.h"
 #include "core/money_text.h"
 #include "core/number_text.h"
 
@@ -21,26 +22,26 @@ double Store(Extended value) {
 
 }  // namespace
 
-CompoundInputs ReadCompoundInputs(const CompoundTexts& texts, bool minimumOptionInForce) {
+CompoundInputs ReadCompoundInputs(const FieldTexts& fields, bool minimumOptionInForce) {
     CompoundInputs in;
-    in.principal = ReadFieldNumberOr(texts.principal, 1);
-    in.periods = ReadFieldCount(texts.periods);
-    in.rate = ReadFieldNumberOr(texts.rate, 1);
-    in.withdrawal = ReadFieldNumberOr(texts.withdrawal, 1);
+    in.principal = ReadFieldNumberOr(fields[Field::CompoundPrincipal], 1);
+    in.periods = ReadFieldCount(fields[Field::CompoundPeriods]);
+    in.rate = ReadFieldNumberOr(fields[Field::CompoundRate], 1);
+    in.withdrawal = ReadFieldNumberOr(fields[Field::CompoundWithdrawal], 1);
     in.waitForMinimum = minimumOptionInForce;
-    in.minimum = minimumOptionInForce ? ReadFieldNumberOr(texts.minimum, 0) : 0;
+    in.minimum = minimumOptionInForce ? ReadFieldNumberOr(fields[Field::CompoundMinimum], 0) : 0;
     return in;
 }
 
-CompoundResult RunCompoundInterest(const CompoundInputs& in, ResultTable& table) {
-    table.Clear();
-    table.SetRowCount(2);
-    table.SetTitles("Period", "Account Balance", "Comments");
+CalculatorResult RunCompoundInterest(const CompoundInputs& in, const RegionalSettings& region,
+                                     ResultTable reuse) {
+    CalculatorResult result;
+    result.table = std::move(reuse);
+    ResultTable& table = result.table;
+    ResetResultTable(table, 2, Calculator::CompoundInterest);
 
-    CompoundResult result;
     if (in.periods > kMaxCompoundPeriods) {
-        result.outcome = CompoundOutcome::TooManyPeriods;
-        result.futureValue = in.principal;
+        result.outcome = RunOutcome::Limit;
         result.resultText = "At most " + std::to_string(kMaxCompoundPeriods) + " periods";
         return result;
     }
@@ -63,17 +64,15 @@ CompoundResult RunCompoundInterest(const CompoundInputs& in, ResultTable& table)
             }
         }
     } catch (const std::overflow_error&) {
-        result.outcome = CompoundOutcome::Overflow;
-        result.futureValue = balance;
+        result.outcome = RunOutcome::Overflow;
         result.resultText = "Value too large";
         return result;
     }
 
-    result.futureValue = balance;
     try {
-        result.resultText = MoneyText2(balance, table.Region());
+        result.resultText = MoneyText2(balance, region);
     } catch (const std::domain_error&) {
-        result.resultText = "$" + GeneralNumberText(balance, table.Region());
+        result.resultText = "$" + GeneralNumberText(balance, region);
     }
     return result;
 }

@@ -2,40 +2,48 @@
 
 #include <cmath>
 
-#include "core/balance_table.h"
+#include "core/calculator_facts.h"
+#include "core/loan_month.h"
 #include "core/number_text.h"
+#include "core/savings_sentence.h"
 
 namespace core {
 
-CreditCardInputs ReadCreditCardInputs(const CreditCardFields& fields) {
+CreditCardInputs ReadCreditCardInputs(const FieldTexts& fields) {
     CreditCardInputs inputs;
-    inputs.balance = ReadFieldNumberOr(fields.balance, 1000);
-    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5);
-    inputs.minimum = static_cast<double>(ReadFieldWholeNumberOr(fields.minimum, 10));
-    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100));
+    inputs.balance = ReadFieldNumberOr(fields[Field::CreditCardBalance], 1000);
+    inputs.annualRate = ReadFieldNumberOr(fields[Field::CreditCardRate], 5);
+    inputs.minimum =
+        static_cast<double>(ReadFieldWholeNumberOr(fields[Field::CreditCardMinimum], 10));
+    inputs.additional =
+        static_cast<double>(ReadFieldWholeNumberOr(fields[Field::CreditCardAdditional], 100));
     return inputs;
 }
 
-CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const RegionalSettings& region,
-                                     CalendarMonth current, ResultTable& table) {
-    CreditCardResult result;
-    ResetBalanceTable(table, 2);
+CalculatorResult CalculateCreditCard(const CreditCardInputs& inputs, const RegionalSettings& region,
+                                     CalendarMonth current, ResultTable reuse) {
+    CalculatorResult result;
+    result.table = std::move(reuse);
+    ResultTable& table = result.table;
+    ResetResultTable(table, 2, Calculator::CreditCard);
 
     const auto refuse = [&result, &table] {
-        ResetBalanceTable(table, 2);
-        result.outcome = CreditCardOutcome::Refused;
+        ResetResultTable(table, 2, Calculator::CreditCard);
+        result.outcome = RunOutcome::Refused;
         result.resultText = kCreditCardRefusalText;
-        result.followCheckBox = false;
-        return result;
+        return std::move(result);
     };
     const auto tooLarge = [&result] {
-        result.outcome = CreditCardOutcome::TooLarge;
+        result.outcome = RunOutcome::Overflow;
         result.resultText = kCreditCardTooLargeText;
-        return result;
+        return std::move(result);
     };
 
+    // Written back after every run, refusals included; cleared when the
+    // payment itself is past the double range.
+    result.rewrites.push_back({Field::CreditCardMinimum, std::string()});
     if (!std::isfinite(inputs.minimum)) return tooLarge();
-    result.minimumPaymentText = FieldMoneyText(inputs.minimum, region);
+    result.rewrites.back().text = FieldMoneyText(inputs.minimum, region);
     if (!std::isfinite(inputs.balance) || !std::isfinite(inputs.annualRate) ||
         !std::isfinite(inputs.additional))
         return tooLarge();
@@ -65,19 +73,12 @@ CreditCardResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
         table.SetBalanceRow(row, month.month, month.year, balances.plain, balances.extra);
     } while (balances.plain > 0 || balances.extra > 0);
 
-    result.months = row;
     result.monthsSaved = monthsSaved;
     result.resultText = SavingsSentence(
         monthsSaved, inputs.additional, region,
         " Monthly Additional Payment, you should be able to pay off this Credit Card balance ",
         " quicker");
-    result.outcome = monthsSaved > 0 ? CreditCardOutcome::Saved : CreditCardOutcome::NoDifference;
     return result;
-}
-
-CreditCardResult CalculateCreditCard(const CreditCardFields& fields, const RegionalSettings& region,
-                                     CalendarMonth current, ResultTable& table) {
-    return CalculateCreditCard(ReadCreditCardInputs(fields), region, current, table);
 }
 
 }  // namespace core

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <ostream>
 
+#include "core/calculator_facts.h"
 #include "core/result_table.h"
 
 namespace core {
@@ -88,22 +88,6 @@ bool GroupsWithCommas(const RegionalSettings& region) {
 
 }  // namespace
 
-std::string_view ExportTitleLine(int activePage) {
-    switch (activePage) {
-        case 0:
-            return "Compound Interest Table,,,";
-        case 1:
-            return "Amortization Table,,,";
-        default:
-            return "Balance Pay off Table,,,";
-    }
-}
-
-std::string_view ExportHeaderLine(int activePage) {
-    if (activePage == 0) return "Period,Account Balance,Interest/Withdrawl,";
-    return "Month,Balance with monthly payment,Balance with Extra payments,";
-}
-
 void AppendExportField(std::string& out, std::string_view cell, const RegionalSettings& region) {
     const std::size_t at = out.size();
     out.append(cell);
@@ -113,12 +97,13 @@ void AppendExportField(std::string& out, std::string_view cell, const RegionalSe
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-bool ExportTable(const ResultTable& table, int activePage, const ExportSink& sink) {
-    const bool dropGroupingCommas = GroupsWithCommas(table.Region());
+bool ExportTable(const ResultTable& table, const RegionalSettings& region, Calculator calculator,
+                 const ExportSink& sink) {
+    const bool dropGroupingCommas = GroupsWithCommas(region);
     // Amounts are written without their grouping commas in the first place:
     // the same field as writing them and dropping the commas, since a grouping
     // comma stands between digits and so never beside another comma.
-    RegionalSettings moneyRegion = table.Region();
+    RegionalSettings moneyRegion = region;
     if (dropGroupingCommas) moneyRegion.moneyThousandsSeparator.clear();
     // Texts made from numbers are fields as they are unless the region's own
     // strings hold a comma, a quote or a line break.
@@ -134,8 +119,9 @@ bool ExportTable(const ResultTable& table, int activePage, const ExportSink& sin
         std::max(kChunkSlack, ResultTable::NumberRowSizeLimit(money) + kLineEnd.size());
     std::string buffer(kChunkSize + slack, '\0');
     char* p = buffer.data();
-    p = Write(Write(p, ExportTitleLine(activePage)), kLineEnd);
-    p = Write(Write(p, ExportHeaderLine(activePage)), kLineEnd);
+    const CalculatorFacts& facts = FactsOf(calculator);
+    p = Write(Write(p, facts.csvTitleLine), kLineEnd);
+    p = Write(Write(p, facts.csvHeaderLine), kLineEnd);
 
     const int rowCount = table.RowCount();
     for (int row = 1; row < rowCount; ++row) {
@@ -167,16 +153,10 @@ bool ExportTable(const ResultTable& table, int activePage, const ExportSink& sin
     return used == 0 || sink(std::string_view(buffer.data(), used));
 }
 
-bool ExportTable(const ResultTable& table, int activePage, std::ostream& out) {
-    return ExportTable(table, activePage, [&out](std::string_view chunk) {
-        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        return static_cast<bool>(out);
-    });
-}
-
-std::string ExportTableText(const ResultTable& table, int activePage) {
+std::string ExportTableText(const ResultTable& table, const RegionalSettings& region,
+                            Calculator calculator) {
     std::string text;
-    ExportTable(table, activePage, [&text](std::string_view chunk) {
+    ExportTable(table, region, calculator, [&text](std::string_view chunk) {
         text.append(chunk);
         return true;
     });

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
-#include "regional_settings.h"
+#include "core/calculator.h"
+#include "core/regional_settings.h"
 
 namespace core {
 
 class ResultTable;
 
-// The exported table: a title line and a header line chosen by the active
-// calculator page (0 compound interest, 1 mortgage, any other credit card),
-// then one line per grid row below the title row, every cell followed by a
-// comma, every line ending in CR LF. The grid's own title row is not written.
+// The exported table: the title line and header line of `calculator` (the
+// one whose page is shown), then one line per grid row below the title row,
+// every cell followed by a comma, every line ending in CR LF. The grid's own
+// title row is not written. Amounts are written in `region`'s money format.
 //
 // A cell is written as it is shown, with two exceptions. Commas that group
 // thousands in the region's money format ("$12,345.67") are dropped, so that
@@ -22,9 +22,6 @@ class ResultTable;
 // or LF ("1.234,56 €" where the comma is the decimal separator) is written in
 // double quotes with its quotes doubled, so that no text splits or shifts the
 // fields of its line.
-
-std::string_view ExportTitleLine(int activePage);   // without the line end
-std::string_view ExportHeaderLine(int activePage);  // without the line end
 
 // Appends one cell's field (without the comma after it) to `out`.
 void AppendExportField(std::string& out, std::string_view cell, const RegionalSettings& region);
@@ -34,10 +31,10 @@ void AppendExportField(std::string& out, std::string_view cell, const RegionalSe
 using ExportSink = std::function<bool(std::string_view chunk)>;
 
 // Streams the content to `sink`; false when the sink stopped it.
-bool ExportTable(const ResultTable& table, int activePage, const ExportSink& sink);
-// Streams the content to `out`; false when the stream failed.
-bool ExportTable(const ResultTable& table, int activePage, std::ostream& out);
+bool ExportTable(const ResultTable& table, const RegionalSettings& region, Calculator calculator,
+                 const ExportSink& sink);
 // The whole content.
-std::string ExportTableText(const ResultTable& table, int activePage);
+std::string ExportTableText(const ResultTable& table, const RegionalSettings& region,
+                            Calculator calculator);
 
 }  // namespace core

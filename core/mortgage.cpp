@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/balance_table.h"
+#include "core/calculator_facts.h"
+#include "core/loan_month.h"
 #include "core/number_text.h"
+#include "core/savings_sentence.h"
 
 namespace core {
 namespace {
@@ -31,34 +33,41 @@ double LevelPayment(double amount, double rate, double factor) {
 
 }  // namespace
 
-MortgageInputs ReadMortgageInputs(const MortgageFields& fields) {
+MortgageInputs ReadMortgageInputs(const FieldTexts& fields) {
     MortgageInputs inputs;
-    inputs.amount = ReadFieldNumberOr(fields.amount, 1000);
-    inputs.annualRate = ReadFieldNumberOr(fields.rate, 5);
-    inputs.term = ReadFieldCount(fields.term);
-    inputs.additional = static_cast<double>(ReadFieldWholeNumberOr(fields.additional, 100));
+    inputs.amount = ReadFieldNumberOr(fields[Field::MortgageAmount], 1000);
+    inputs.annualRate = ReadFieldNumberOr(fields[Field::MortgageRate], 5);
+    inputs.term = ReadFieldCount(fields[Field::MortgageTerm]);
+    inputs.additional =
+        static_cast<double>(ReadFieldWholeNumberOr(fields[Field::MortgageAdditional], 100));
     return inputs;
 }
 
-MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSettings& region,
-                                 CalendarMonth current, ResultTable& table) {
-    MortgageResult result;
+CalculatorResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSettings& region,
+                                   CalendarMonth current, ResultTable reuse) {
+    CalculatorResult result;
+    result.table = std::move(reuse);
+    ResultTable& table = result.table;
+    // A payment from an earlier run would belong to nothing on the screen:
+    // the field is cleared unless this run computes one.
+    result.rewrites.push_back({Field::MortgagePayment, std::string()});
+    std::string& paymentText = result.rewrites.back().text;
 
     const bool termFits =
         inputs.term <= kMortgageMaxTerm && inputs.term >= std::numeric_limits<std::int32_t>::min();
     if (!termFits) {
-        ResetBalanceTable(table, 2);
-        result.outcome = MortgageOutcome::TermTooLong;
+        ResetResultTable(table, 2, Calculator::Mortgage);
+        result.outcome = RunOutcome::Limit;
         result.resultText = kMortgageTermTooLongText;
         return result;
     }
     const auto term = static_cast<std::int32_t>(inputs.term);
-    ResetBalanceTable(table, term > 2 ? term + 1 : 2);
+    ResetResultTable(table, term > 2 ? term + 1 : 2, Calculator::Mortgage);
 
     const auto tooLarge = [&result] {
-        result.outcome = MortgageOutcome::TooLarge;
+        result.outcome = RunOutcome::Overflow;
         result.resultText = kMortgageTooLargeText;
-        return result;
+        return std::move(result);
     };
     if (!std::isfinite(inputs.amount) || !std::isfinite(inputs.annualRate) ||
         !std::isfinite(inputs.additional))
@@ -72,7 +81,7 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
         const double payment = LevelPayment(inputs.amount, rate, factor);
         if (!std::isfinite(payment)) return tooLarge();
         result.monthlyPayment = payment;
-        result.minimumPaymentText = FieldMoneyText(payment, region);
+        paymentText = FieldMoneyText(payment, region);
 
         const long double r = rate;
         const long double plainPayment = payment;
@@ -93,13 +102,7 @@ MortgageResult CalculateMortgage(const MortgageInputs& inputs, const RegionalSet
     result.resultText = SavingsSentence(
         monthsSaved, inputs.additional, region,
         " Additional Monthly Payment, you should be able to pay off this Mortgage ", " quicker.");
-    result.outcome = monthsSaved > 0 ? MortgageOutcome::Saved : MortgageOutcome::NoDifference;
     return result;
-}
-
-MortgageResult CalculateMortgage(const MortgageFields& fields, const RegionalSettings& region,
-                                 CalendarMonth current, ResultTable& table) {
-    return CalculateMortgage(ReadMortgageInputs(fields), region, current, table);
 }
 
 }  // namespace core

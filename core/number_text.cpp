@@ -77,6 +77,15 @@ std::int64_t ReadFieldCount(std::string_view text) {
     return value ? RoundHalfEven(*value).value_or(kLargest) : kLargest;
 }
 
+std::string WholeCountText(std::string_view cleaned) {
+    constexpr double kLargestCount = std::numeric_limits<std::int32_t>::max();
+    const auto x = ConvertCleanNumber(cleaned);
+    if (!x) return std::string(cleaned);
+    const double whole = std::ceil(*x);
+    if (whole > kLargestCount) return std::string(cleaned);
+    return std::to_string(static_cast<std::int32_t>(whole));
+}
+
 std::string FieldMoneyText(double amount, const RegionalSettings& region) {
     // The display form: "$", no grouping, the point, two decimals.
     RegionalSettings plain;
@@ -89,7 +98,9 @@ std::string FieldMoneyText(double amount, const RegionalSettings& region) {
         char digits[400];
         const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(amount),
                                        std::chars_format::fixed, 2);
-        return "$" + std::string(digits, end.ptr);
+        std::string text = "$";
+        text.append(digits, end.ptr);
+        return text;
     }
     std::string money = MoneyText2(amount, region);
     return ReadFieldNumber(money) == ReadFieldNumber(display) ? money : display;

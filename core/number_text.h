@@ -43,6 +43,11 @@ std::int64_t ReadFieldWholeNumberOr(std::string_view text, std::int64_t fallback
 // the caller's limit refuses it.
 std::int64_t ReadFieldCount(std::string_view text);
 
+// A count field's display form of its cleaned text: the number rounded up to
+// a whole count (2.1 gives 3, 0.01 gives 1). A count past the 32-bit range,
+// or past the double range, keeps its cleaned text as it is.
+std::string WholeCountText(std::string_view cleaned);
+
 // The text the program writes into a money field for an amount of 0 or more,
 // with two decimals: the region's money text ("$1,000.00") where the field
 // reads it back as the same number, otherwise the field's own display form

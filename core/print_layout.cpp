@@ -116,11 +116,10 @@ PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int 
 }
 
 PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading,
-                             const ResultTable& table, const std::array<int, 3>& columnWidths,
-                             int width, int height) {
+                             const ResultTable& table, const RegionalSettings& region,
+                             const std::array<int, 3>& columnWidths, int width, int height) {
     static_assert(ResultTable::kColumnCount == 3);
     // The region's money format is made ready once for the whole table.
-    const RegionalSettings& region = table.Region();
     const MoneyFormat money(region, region.currencyDigits);
     return PrintPages(
         canvas, heading, table.RowCount(),

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/regional_settings.h"
+
 namespace core {
 
 class ResultTable;
@@ -71,7 +73,7 @@ PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading, int 
                              int width, int height);
 
 PrintStatus PrintTableLayout(PrintCanvas& canvas, std::string_view heading,
-                             const ResultTable& table, const std::array<int, 3>& columnWidths,
-                             int width, int height);
+                             const ResultTable& table, const RegionalSettings& region,
+                             const std::array<int, 3>& columnWidths, int width, int height);
 
 }  // namespace core

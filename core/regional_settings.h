@@ -16,7 +16,9 @@ struct RegionalSettings {
     int currencyDigits = 2;
     std::string moneyThousandsSeparator = ",";  // may be empty: no grouping
     std::string moneyDecimalSeparator = ".";
-    std::string decimalSeparator = ".";  // for numbers typed into fields
+    // Of plain numbers: the general number form, and money in a region that
+    // gives no money decimal separator of its own. Fields read the point.
+    std::string decimalSeparator = ".";
 
     // Settings of the C library's current locale (set by the application from
     // the environment), every text in UTF-8 whatever the locale's character

@@ -15,8 +15,6 @@ constexpr std::string_view kWithdrawalWords = "Withdrawl: ";
 std::int32_t PackMonth(int month, int year) { return year * 12 + (month - 1); }
 }  // namespace
 
-ResultTable::ResultTable(RegionalSettings region) : region_(std::move(region)) {}
-
 void ResultTable::SetRowCount(int count) {
     rows_.resize(count > 1 ? static_cast<std::size_t>(count - 1) : 0);
 }
@@ -44,7 +42,8 @@ void ResultTable::SetCell(int column, int row, std::string text) {
     Row& r = At(row);
     if (r.kind != Kind::Text) {
         std::array<std::string, kColumnCount> cells;
-        for (int c = 0; c < kColumnCount; ++c) cells[static_cast<std::size_t>(c)] = Cell(c, row);
+        for (int c = 0; c < kColumnCount; ++c)
+            cells[static_cast<std::size_t>(c)] = Cell(c, row, RegionalSettings{});
         texts_.push_back(std::move(cells));
         r = Row{Kind::Text, static_cast<std::int32_t>(texts_.size() - 1), 0, 0};
     }
@@ -63,15 +62,15 @@ void ResultTable::SetBalanceRow(int row, int month, int year, double plain, doub
     At(row) = Row{Kind::Balances, PackMonth(month, year), plain, extra};
 }
 
-std::string ResultTable::Cell(int column, int row) const {
+std::string ResultTable::Cell(int column, int row, const RegionalSettings& region) const {
     std::string text;
-    AppendCell(text, column, row);
+    AppendCell(text, column, row, region);
     return text;
 }
 
 void ResultTable::AppendCell(std::string& out, int column, int row,
-                             const RegionalSettings& moneyRegion) const {
-    const MoneyFormat money(moneyRegion, moneyRegion.currencyDigits);
+                             const RegionalSettings& region) const {
+    const MoneyFormat money(region, region.currencyDigits);
     const std::size_t at = out.size();
     out.resize(at + RowTextSizeLimit(row, money));
     try {

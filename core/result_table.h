@@ -12,16 +12,11 @@ namespace core {
 
 // The cells of the result grid: a title row (row 0) and rows of three text
 // cells below it. Calculator rows are kept as the numbers they show and turned
-// into text when a cell is read, so a table of a million rows costs a few
-// dozen bytes a row instead of three strings.
+// into text, in the region the reader gives, when a cell is read, so a table
+// of a million rows costs a few dozen bytes a row instead of three strings.
 class ResultTable {
 public:
     static constexpr int kColumnCount = 3;
-
-    explicit ResultTable(RegionalSettings region = {});
-
-    const RegionalSettings& Region() const { return region_; }
-    void SetRegion(const RegionalSettings& region) { region_ = region; }
 
     // Every row, the title row included; never less than 1.
     int RowCount() const { return static_cast<int>(rows_.size()) + 1; }
@@ -30,15 +25,11 @@ public:
     // Empties every cell below the title row; the row count stays.
     void Clear();
 
-    // The text of a cell; empty for a cell outside the table.
-    std::string Cell(int column, int row) const;
-    // Appends the same text to `out` without a string of its own. The second
-    // form writes amounts in `moneyRegion`'s format instead of the table's.
-    void AppendCell(std::string& out, int column, int row) const {
-        AppendCell(out, column, row, region_);
-    }
-    void AppendCell(std::string& out, int column, int row,
-                    const RegionalSettings& moneyRegion) const;
+    // The text of a cell, amounts in `region`'s money format; empty for a
+    // cell outside the table.
+    std::string Cell(int column, int row, const RegionalSettings& region) const;
+    // Appends the same text to `out` without a string of its own.
+    void AppendCell(std::string& out, int column, int row, const RegionalSettings& region) const;
 
     // Writing a million rows into a buffer of one's own (the export): the
     // cells of `row` together never need more room than RowTextSizeLimit();
@@ -59,6 +50,8 @@ public:
     char* WriteNumberRow(char* out, int row, const MoneyFormat& money, char separator) const;
 
     void SetTitles(std::string c0, std::string c1, std::string c2);
+    // A row made from numbers becomes a row of free text: its other cells
+    // keep the texts the default region gives them.
     void SetCell(int column, int row, std::string text);
 
     // Calculator rows (row >= 1, below RowCount()).
@@ -81,7 +74,6 @@ private:
     // A cell of a row made from numbers (interest, withdrawal, balances).
     static char* WriteNumberCell(char* out, const Row& r, int column, const MoneyFormat& money);
 
-    RegionalSettings region_;
     std::array<std::string, kColumnCount> titles_;
     std::vector<Row> rows_;  // rows_[0] is grid row 1
     std::vector<std::array<std::string, kColumnCount>> texts_;

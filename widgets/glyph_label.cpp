@@ -1,70 +1,16 @@
 #include "widgets/glyph_label.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEnterEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "widgets/focus_mark.h"
-
-namespace {
-
-// Screen readers see the label as a link named by its caption, with a press action.
-class GlyphLabelAccessible : public QAccessibleWidget {
-public:
-    explicit GlyphLabelAccessible(TGlyphLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return label()->Caption();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == pressAction()) {
-            label()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(actionName);
-    }
-
-    QStringList keyBindingsForAction(const QString& actionName) const override {
-        if (actionName == pressAction()) return {QStringLiteral("Space")};
-        return QAccessibleWidget::keyBindingsForAction(actionName);
-    }
-
-private:
-    TGlyphLabel* label() const { return static_cast<TGlyphLabel*>(widget()); }
-};
-
-QAccessibleInterface* glyphLabelAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TGlyphLabel") && object && object->isWidgetType()) {
-        if (auto* label = qobject_cast<TGlyphLabel*>(object))
-            return new GlyphLabelAccessible(label);
-    }
-    return nullptr;
-}
-
-void installAccessibleFactoryOnce() {
-    static const bool installed = [] {
-        QAccessible::installFactory(glyphLabelAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-}  // namespace
+#include "widgets/link_behaviour.h"
 
 TGlyphLabel::TGlyphLabel(QWidget* parent) : QWidget(parent) {
-    installAccessibleFactoryOnce();
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
+    new LinkBehaviour(
+        this, [this] { return caption_; }, [this] { click(); });
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -164,38 +110,6 @@ void TGlyphLabel::mouseMoveEvent(QMouseEvent* event) {
     // After ResetHover the link lights up again as soon as the pointer moves over it.
     if (rect().contains(event->position().toPoint())) setHovered(true);
     QWidget::mouseMoveEvent(event);
-}
-
-void TGlyphLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void TGlyphLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && pressed_) {
-        pressed_ = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint())) click();
-        return;
-    }
-    QWidget::mouseReleaseEvent(event);
-}
-
-void TGlyphLabel::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!event->isAutoRepeat()) click();
-            event->accept();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
 }
 
 void TGlyphLabel::changeEvent(QEvent* event) {

@@ -7,8 +7,9 @@
 
 // A link label: a small glyph at its left edge, vertically centred, followed by its caption.
 // It sizes itself to fit both, shows the hand cursor, and while the pointer is over it the
-// caption is drawn underlined in the palette's highlight colour. Clicking it, or pressing
-// Space or Enter while it has the keyboard focus, emits clicked().
+// caption is drawn underlined in the palette's highlight colour. It presses as every link
+// does (LinkBehaviour): clicking it, or pressing Space or Enter while it has the keyboard
+// focus, emits clicked().
 class TGlyphLabel : public QWidget {
     Q_OBJECT
 public:
@@ -44,9 +45,6 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -58,5 +56,4 @@ private:
     const QList<QPixmap>* images_ = nullptr;
     int imgIndex_ = -1;
     bool hovered_ = false;
-    bool pressed_ = false;
 };

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-// A text label that works as a link: hand cursor, a click (or Space/Enter
-// when it has the focus) emits clicked(), a dotted mark shows the keyboard
-// focus, and assistive technology sees a link with a press action.
+// A text label that works as a link (LinkBehaviour): hand cursor, a click (or
+// Space/Enter when it has the focus) emits clicked(), a dotted mark shows the
+// keyboard focus, and assistive technology sees a link with a press action.
 class TLinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,10 +15,4 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };

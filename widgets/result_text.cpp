@@ -20,3 +20,10 @@ void ShowResultText(QLineEdit* field, const QString& text) {
     // Setting the name tells of it, whether or not it changed.
     field->setAccessibleName(text);
 }
+
+void ShowResultText(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        ShowResultText(label, text);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        ShowResultText(field, text);
+}

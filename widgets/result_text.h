@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // Shows a calculation's result and announces it to assistive technology, also
 // when it reads as before: the user asked again and waits to hear it.
@@ -13,3 +14,5 @@ class QLineEdit;
 // result too (its heading is the description), and announces it the same way.
 void ShowResultText(QLabel* label, const QString& text);
 void ShowResultText(QLineEdit* field, const QString& text);
+// Either of the two, by the control's kind.
+void ShowResultText(QWidget* control, const QString& text);

@@ -2,24 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "table_rows.h"
+#include "calculator_test_support.h"
+#include "core/calculator.h"
 
 namespace core {
 namespace {
 
 using testing::CommaRegion;
-using testing::FillWithLeftovers;
 using testing::kBalanceTitles;
 using testing::kEmptyRow;
+using testing::kJune2025;
+using testing::Leftovers;
+using testing::RewriteOf;
 using testing::RowOf;
 using testing::RowTexts;
+using testing::With;
 
-constexpr CreditCardFields kDefaults{"$1000", "5%", "$10", "$100"};
-constexpr CalendarMonth kJune2025{6, 2025};
+// The card's fields: balance, rate, minimum payment, additional payment.
+FieldTexts Fields(std::string_view balance, std::string_view rate, std::string_view minimum,
+                  std::string_view additional) {
+    return {{Field::CreditCardBalance, balance},
+            {Field::CreditCardRate, rate},
+            {Field::CreditCardMinimum, minimum},
+            {Field::CreditCardAdditional, additional}};
+}
+
+const FieldTexts kDefaults = Fields("$1000", "5%", "$10", "$100");
 const std::string kNoDifference = "There will be no difference";
+
+// A run of the credit card page through the calculators' one entry point.
+CalculatorResult CreditCard(const FieldTexts& fields, const RegionalSettings& region = {},
+                            CalendarMonth current = kJune2025, ResultTable reuse = {}) {
+    return RunCalculator({Calculator::CreditCard, fields, false}, region, current,
+                         std::move(reuse));
+}
+
+// What the run writes into creditcard_m.
+std::optional<std::string> Payment(const CalculatorResult& result) {
+    return RewriteOf(result, Field::CreditCardMinimum);
+}
+
+// Months until the plain balance is paid off: the rows below the titles.
+int Months(const CalculatorResult& result) { return result.table.RowCount() - 1; }
 
 std::string Sentence(const std::string& money, const std::string& wording) {
     return "With " + money +
@@ -28,17 +58,15 @@ std::string Sentence(const std::string& money, const std::string& wording) {
 }
 
 TEST(CreditCard, DefaultInputs) {
-    ResultTable table;
-    FillWithLeftovers(table, 500);
-    const CreditCardResult result =
-        CalculateCreditCard(kDefaults, RegionalSettings{}, kJune2025, table);
+    const CalculatorResult result = CreditCard(kDefaults, {}, kJune2025, Leftovers(500));
+    const ResultTable& table = result.table;
 
-    EXPECT_EQ(result.outcome, CreditCardOutcome::Saved);
-    EXPECT_EQ(result.minimumPaymentText, "$10.00");
-    EXPECT_EQ(result.months, 130);
+    EXPECT_EQ(result.outcome, RunOutcome::Done);
+    EXPECT_EQ(Payment(result), "$10.00");
+    EXPECT_EQ(result.rewrites.size(), 1u);
+    EXPECT_EQ(Months(result), 130);
     EXPECT_EQ(result.monthsSaved, 120);
     EXPECT_EQ(result.resultText, Sentence("$100.00", "10 years"));  // no full stop
-    EXPECT_TRUE(result.followCheckBox);
 
     ASSERT_EQ(table.RowCount(), 131);
     EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
@@ -52,7 +80,7 @@ TEST(CreditCard, DefaultInputs) {
 
 TEST(CreditCard, Outcomes) {
     const struct {
-        CreditCardFields fields;
+        std::array<const char*, 4> fields;  // balance, rate, minimum, additional
         int months;
         std::string payment;
         std::string result;
@@ -71,42 +99,38 @@ TEST(CreditCard, Outcomes) {
          Sentence("$100.00", "10 years")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.fields.balance) + " " + std::string(c.fields.rate) + " " +
-                     std::string(c.fields.minimum) + " " + std::string(c.fields.additional));
-        ResultTable table;
-        FillWithLeftovers(table, 300);
-        const CreditCardResult result =
-            CalculateCreditCard(c.fields, RegionalSettings{}, kJune2025, table);
-        EXPECT_EQ(result.months, c.months);
-        EXPECT_EQ(result.minimumPaymentText, c.payment);
+        const auto& [balance, rate, minimum, additional] = c.fields;
+        SCOPED_TRACE(std::string(balance) + " " + rate + " " + minimum + " " + additional);
+        const CalculatorResult result =
+            CreditCard(Fields(balance, rate, minimum, additional), {}, kJune2025, Leftovers(300));
+        const ResultTable& table = result.table;
+        EXPECT_EQ(result.outcome, RunOutcome::Done);
+        EXPECT_EQ(Payment(result), c.payment);
         EXPECT_EQ(result.resultText, c.result);
-        EXPECT_TRUE(result.followCheckBox);
-        ASSERT_EQ(table.RowCount(), c.months + 1);
+        ASSERT_EQ(Months(result), c.months);
         EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
-        EXPECT_EQ(table.Cell(1, c.months), "");  // the last row holds only the month
-        EXPECT_EQ(table.Cell(2, c.months), "");
-        EXPECT_FALSE(table.Cell(0, c.months).empty());
+        const RowTexts last = RowOf(table, c.months);
+        EXPECT_EQ(last[1], "");  // the last row holds only the month
+        EXPECT_EQ(last[2], "");
+        EXPECT_FALSE(last[0].empty());
     }
 }
 
 TEST(CreditCard, ZeroAdditionalPaymentGivesEqualColumns) {
-    ResultTable table;
-    CreditCardFields fields = kDefaults;
-    fields.additional = "0";
-    CalculateCreditCard(fields, RegionalSettings{}, kJune2025, table);
-    ASSERT_EQ(table.RowCount(), 131);
+    const CalculatorResult result = CreditCard(With(kDefaults, Field::CreditCardAdditional, "0"));
+    ASSERT_EQ(result.table.RowCount(), 131);
     for (int row = 1; row < 130; ++row) {
-        EXPECT_FALSE(table.Cell(1, row).empty()) << "row " << row;
-        EXPECT_EQ(table.Cell(1, row), table.Cell(2, row)) << "row " << row;
+        const RowTexts texts = RowOf(result.table, row);
+        EXPECT_FALSE(texts[1].empty()) << "row " << row;
+        EXPECT_EQ(texts[1], texts[2]) << "row " << row;
     }
 }
 
 // Payments that never pay the balance off, or not within the month limit, are
-// refused; the table is left with its titles and one empty row, and the page's
-// table panel is left as it is.
+// refused; the table is left with its titles and one empty row.
 TEST(CreditCard, Refusals) {
     const struct {
-        CreditCardFields fields;
+        std::array<const char*, 4> fields;  // balance, rate, minimum, additional
         std::string payment;
     } cases[] = {
         {{"1000", "24", "10", "100"}, "$10.00"},            // first month's interest is 20
@@ -117,20 +141,18 @@ TEST(CreditCard, Refusals) {
         {{"1000000000000000", "0", "1", "100"}, "$1.00"},   // a billion years
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.fields.balance) + " " + std::string(c.fields.rate) + " " +
-                     std::string(c.fields.minimum));
-        ResultTable table;
-        FillWithLeftovers(table, 300);
+        const auto& [balance, rate, minimum, additional] = c.fields;
+        SCOPED_TRACE(std::string(balance) + " " + rate + " " + minimum);
         const auto start = std::chrono::steady_clock::now();
-        const CreditCardResult result =
-            CalculateCreditCard(c.fields, RegionalSettings{}, kJune2025, table);
+        const CalculatorResult result =
+            CreditCard(Fields(balance, rate, minimum, additional), {}, kJune2025, Leftovers(300));
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const ResultTable& table = result.table;
 
         EXPECT_LT(elapsed.count(), 5.0);
-        EXPECT_EQ(result.outcome, CreditCardOutcome::Refused);
+        EXPECT_EQ(result.outcome, RunOutcome::Refused);
         EXPECT_EQ(result.resultText, kCreditCardRefusalText);
-        EXPECT_FALSE(result.followCheckBox);
-        EXPECT_EQ(result.minimumPaymentText, c.payment);
+        EXPECT_EQ(Payment(result), c.payment);
         ASSERT_EQ(table.RowCount(), 2);
         EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
         EXPECT_EQ(RowOf(table, 1), kEmptyRow);
@@ -138,56 +160,53 @@ TEST(CreditCard, Refusals) {
 }
 
 TEST(CreditCard, LongestAcceptedRun) {
-    ResultTable table;
-    const CreditCardResult result = CalculateCreditCard(CreditCardFields{"1048575", "0", "1", "0"},
-                                                        RegionalSettings{}, kJune2025, table);
-    EXPECT_EQ(result.outcome, CreditCardOutcome::NoDifference);
-    EXPECT_EQ(result.months, kCreditCardMaxMonths);
-    ASSERT_EQ(table.RowCount(), 1048576);
-    EXPECT_EQ(RowOf(table, 1048574), (RowTexts{"08/89406", "$1.00", "$1.00"}));
-    EXPECT_EQ(RowOf(table, 1048575), (RowTexts{"09/89406", "", ""}));
+    CalculatorResult result = CreditCard(Fields("1048575", "0", "1", "0"));
+    EXPECT_EQ(result.outcome, RunOutcome::Done);
+    EXPECT_EQ(result.monthsSaved, 0);
+    EXPECT_EQ(Months(result), kCreditCardMaxMonths);
+    ASSERT_EQ(result.table.RowCount(), 1048576);
+    EXPECT_EQ(RowOf(result.table, 1048574), (RowTexts{"08/89406", "$1.00", "$1.00"}));
+    EXPECT_EQ(RowOf(result.table, 1048575), (RowTexts{"09/89406", "", ""}));
 
-    const CreditCardResult saved = CalculateCreditCard(CreditCardFields{"1000000", "0", "1", "100"},
-                                                       RegionalSettings{}, kJune2025, table);
-    EXPECT_EQ(saved.months, 1000000);
+    // Built again in the same table, as the window runs.
+    const CalculatorResult saved =
+        CreditCard(Fields("1000000", "0", "1", "100"), {}, kJune2025, std::move(result.table));
+    EXPECT_EQ(Months(saved), 1000000);
     EXPECT_EQ(saved.monthsSaved, 1000000 - 9901);
     EXPECT_EQ(saved.resultText, Sentence("$100.00", "82508 years and 3 months"));
-    EXPECT_EQ(table.RowCount(), 1000001);
+    EXPECT_EQ(saved.table.RowCount(), 1000001);
 }
 
 TEST(CreditCard, CalendarRollsIntoTheNextYear) {
-    ResultTable table;
-    CalculateCreditCard(kDefaults, RegionalSettings{}, {12, 2025}, table);
-    EXPECT_EQ(table.Cell(0, 1), "01/2026");
-    EXPECT_EQ(table.Cell(0, 12), "12/2026");
-    EXPECT_EQ(table.Cell(0, 13), "01/2027");
+    const CalculatorResult december = CreditCard(kDefaults, {}, {12, 2025});
+    EXPECT_EQ(RowOf(december.table, 1)[0], "01/2026");
+    EXPECT_EQ(RowOf(december.table, 12)[0], "12/2026");
+    EXPECT_EQ(RowOf(december.table, 13)[0], "01/2027");
 
-    CalculateCreditCard(kDefaults, RegionalSettings{}, {11, 2025}, table);
-    EXPECT_EQ(table.Cell(0, 1), "12/2025");
-    EXPECT_EQ(table.Cell(0, 2), "01/2026");
+    const CalculatorResult november = CreditCard(kDefaults, {}, {11, 2025});
+    EXPECT_EQ(RowOf(november.table, 1)[0], "12/2025");
+    EXPECT_EQ(RowOf(november.table, 2)[0], "01/2026");
 }
 
 // The fields read the point in every region; the results are regional money,
 // and the minimum payment is written back in a form the next run reads alike.
 TEST(CreditCard, CommaDecimalRegion) {
     const RegionalSettings region = CommaRegion();
-    CreditCardFields fields = kDefaults;
-    fields.minimum = "12.5";  // 12, halves to even
-    fields.rate = "5.5%";
-    ResultTable first(region);
-    const CreditCardResult result = CalculateCreditCard(fields, region, kJune2025, first);
+    const FieldTexts fields = With(With(kDefaults, Field::CreditCardMinimum, "12.5"),  // 12
+                                   Field::CreditCardRate, "5.5%");
+    const CalculatorResult first = CreditCard(fields, region);
 
-    EXPECT_EQ(result.minimumPaymentText, "$12.00");
-    EXPECT_EQ(RowOf(first, 1), (RowTexts{"07/2025", "992,58 €", "892,58 €"}));
+    ASSERT_EQ(Payment(first), "$12.00");
+    EXPECT_EQ(RowOf(first.table, 1, region), (RowTexts{"07/2025", "992,58 €", "892,58 €"}));
 
-    fields.minimum = result.minimumPaymentText;
-    ResultTable again(region);
-    const CreditCardResult second = CalculateCreditCard(fields, region, kJune2025, again);
-    EXPECT_EQ(second.minimumPaymentText, result.minimumPaymentText);
-    EXPECT_EQ(second.resultText, result.resultText);
-    ASSERT_EQ(again.RowCount(), first.RowCount());
-    for (int row = 0; row < first.RowCount(); ++row)
-        ASSERT_EQ(RowOf(again, row), RowOf(first, row)) << "row " << row;
+    const CalculatorResult second =
+        CreditCard(With(fields, Field::CreditCardMinimum, *Payment(first)), region);
+    EXPECT_EQ(Payment(second), Payment(first));
+    EXPECT_EQ(second.resultText, first.resultText);
+    ASSERT_EQ(second.table.RowCount(), first.table.RowCount());
+    for (int row = 0; row < first.table.RowCount(); ++row)
+        ASSERT_EQ(RowOf(second.table, row, region), RowOf(first.table, row, region))
+            << "row " << row;
 }
 
 }  // namespace

@@ -3,25 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "table_rows.h"
+#include "calculator_test_support.h"
+#include "core/calculator.h"
 
 namespace core {
 namespace {
 
 using testing::CommaRegion;
-using testing::FillWithLeftovers;
 using testing::kBalanceTitles;
 using testing::kEmptyRow;
+using testing::kJune2025;
+using testing::Leftovers;
+using testing::RewriteOf;
 using testing::RowOf;
 using testing::RowTexts;
+using testing::With;
 
-constexpr MortgageFields kDefaults{"$1000", "5%", "12 months", "$100"};
-constexpr CalendarMonth kJune2025{6, 2025};
+const FieldTexts kDefaults{{Field::MortgageAmount, "$1000"},
+                           {Field::MortgageRate, "5%"},
+                           {Field::MortgageTerm, "12 months"},
+                           {Field::MortgageAdditional, "$100"}};
 const std::string kNoDifference = "There will be no difference";
+
+// A run of the mortgage page through the calculators' one entry point.
+CalculatorResult Mortgage(const FieldTexts& fields, const RegionalSettings& region = {},
+                          CalendarMonth current = kJune2025, ResultTable reuse = {}) {
+    return RunCalculator({Calculator::Mortgage, fields, false}, region, current, std::move(reuse));
+}
+
+// What the run writes into mortgage_min; "" clears it.
+std::optional<std::string> Payment(const CalculatorResult& result) {
+    return RewriteOf(result, Field::MortgagePayment);
+}
 
 std::string Sentence(const std::string& money, const std::string& wording) {
     return "With " + money +
@@ -30,17 +46,15 @@ std::string Sentence(const std::string& money, const std::string& wording) {
 }
 
 TEST(Mortgage, DefaultInputsFillTheTableRowByRow) {
-    ResultTable table;
-    FillWithLeftovers(table, 500);
-    const MortgageResult result =
-        CalculateMortgage(kDefaults, RegionalSettings{}, kJune2025, table);
+    const CalculatorResult result = Mortgage(kDefaults, {}, kJune2025, Leftovers(500));
+    const ResultTable& table = result.table;
 
-    EXPECT_EQ(result.outcome, MortgageOutcome::Saved);
-    EXPECT_EQ(result.minimumPaymentText, "$85.61");
+    EXPECT_EQ(result.outcome, RunOutcome::Done);
+    EXPECT_EQ(Payment(result), "$85.61");
+    EXPECT_EQ(result.rewrites.size(), 1u);
     EXPECT_NEAR(result.monthlyPayment, 85.60748178846747, 1e-12);
     EXPECT_EQ(result.monthsSaved, 6);
     EXPECT_EQ(result.resultText, Sentence("$100.00", "6 months"));
-    EXPECT_TRUE(result.followCheckBox);
 
     const std::vector<RowTexts> rows = {
         kBalanceTitles,
@@ -67,32 +81,29 @@ TEST(Mortgage, ShortAndRoundedTerms) {
         const char* term;
         int rowCount;
         int monthRows;
-        std::optional<std::string> payment;
+        std::string payment;  // "": the field is cleared
         std::string result;
     } cases[] = {
-        {"0", 2, 0, std::nullopt, kNoDifference},
+        {"0", 2, 0, "", kNoDifference},
         {"1", 2, 0, "$1,004.17", kNoDifference},  // P x (1 + r)
         {"2", 2, 1, "$503.13", kNoDifference},
         {"2.5", 2, 1, "$503.13", kNoDifference},                   // halves go to even: 2
         {"3.5", 5, 3, "$252.61", Sentence("$100.00", "1 month")},  // and 4
-        {"0.5 months", 2, 0, std::nullopt, kNoDifference},         // 0
+        {"0.5 months", 2, 0, "", kNoDifference},                   // 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.term);
-        ResultTable table;
-        FillWithLeftovers(table, 40);
-        MortgageFields fields = kDefaults;
-        fields.term = c.term;
-        const MortgageResult result =
-            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+        const CalculatorResult result =
+            Mortgage(With(kDefaults, Field::MortgageTerm, c.term), {}, kJune2025, Leftovers(40));
+        const ResultTable& table = result.table;
 
-        EXPECT_EQ(result.minimumPaymentText, c.payment);
+        EXPECT_EQ(Payment(result), c.payment);
         EXPECT_EQ(result.resultText, c.result);
         ASSERT_EQ(table.RowCount(), c.rowCount);
         EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
         for (int row = 1; row < c.rowCount; ++row) {
             if (row <= c.monthRows)
-                EXPECT_FALSE(table.Cell(1, row).empty()) << "row " << row;
+                EXPECT_FALSE(RowOf(table, row)[1].empty()) << "row " << row;
             else
                 EXPECT_EQ(RowOf(table, row), kEmptyRow) << "row " << row;
         }
@@ -100,23 +111,19 @@ TEST(Mortgage, ShortAndRoundedTerms) {
 }
 
 TEST(Mortgage, TwoMonthTermWritesItsOneMonth) {
-    ResultTable table;
-    MortgageFields fields = kDefaults;
-    fields.term = "2";
-    CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
-    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "$501.04", "$401.04"}));
+    const CalculatorResult result = Mortgage(With(kDefaults, Field::MortgageTerm, "2"));
+    EXPECT_EQ(RowOf(result.table, 1), (RowTexts{"07/2025", "$501.04", "$401.04"}));
 }
 
 TEST(Mortgage, ZeroRateComputesNoPaymentAndLeavesTheRowsEmpty) {
-    ResultTable table;
-    FillWithLeftovers(table, 20);
-    MortgageFields fields = kDefaults;
-    fields.rate = "0";
-    fields.term = "360";
-    const MortgageResult result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    const FieldTexts fields =
+        With(With(kDefaults, Field::MortgageRate, "0"), Field::MortgageTerm, "360");
+    const CalculatorResult result = Mortgage(fields, {}, kJune2025, Leftovers(20));
+    const ResultTable& table = result.table;
 
-    EXPECT_EQ(result.minimumPaymentText, std::nullopt);
-    EXPECT_EQ(result.outcome, MortgageOutcome::NoDifference);
+    EXPECT_EQ(Payment(result), "");
+    EXPECT_EQ(result.outcome, RunOutcome::Done);
+    EXPECT_EQ(result.monthsSaved, 0);
     EXPECT_EQ(result.resultText, kNoDifference);
     ASSERT_EQ(table.RowCount(), 361);
     EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
@@ -124,12 +131,10 @@ TEST(Mortgage, ZeroRateComputesNoPaymentAndLeavesTheRowsEmpty) {
 }
 
 TEST(Mortgage, ZeroAmountIsPaidInTheFirstMonth) {
-    ResultTable table;
-    MortgageFields fields = kDefaults;
-    fields.amount = "$0";
-    const MortgageResult result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    const CalculatorResult result = Mortgage(With(kDefaults, Field::MortgageAmount, "$0"));
+    const ResultTable& table = result.table;
 
-    EXPECT_EQ(result.minimumPaymentText, "$0.00");
+    EXPECT_EQ(Payment(result), "$0.00");
     EXPECT_EQ(result.resultText, kNoDifference);
     ASSERT_EQ(table.RowCount(), 13);
     EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "", ""}));
@@ -148,24 +153,19 @@ TEST(Mortgage, AdditionalPaymentIsRoundedToAWholeAmount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.additional);
-        ResultTable table;
-        MortgageFields fields = kDefaults;
-        fields.additional = c.additional;
-        const MortgageResult result =
-            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+        const CalculatorResult result =
+            Mortgage(With(kDefaults, Field::MortgageAdditional, c.additional));
         EXPECT_EQ(result.resultText, c.result);
-        EXPECT_EQ(result.minimumPaymentText, "$85.61");
+        EXPECT_EQ(Payment(result), "$85.61");
     }
 }
 
 TEST(Mortgage, ZeroAdditionalPaymentGivesEqualColumns) {
-    ResultTable table;
-    MortgageFields fields = kDefaults;
-    fields.additional = "0";
-    CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    const CalculatorResult result = Mortgage(With(kDefaults, Field::MortgageAdditional, "0"));
     for (int row = 1; row < 12; ++row) {
-        EXPECT_FALSE(table.Cell(1, row).empty()) << "row " << row;
-        EXPECT_EQ(table.Cell(1, row), table.Cell(2, row)) << "row " << row;
+        const RowTexts texts = RowOf(result.table, row);
+        EXPECT_FALSE(texts[1].empty()) << "row " << row;
+        EXPECT_EQ(texts[1], texts[2]) << "row " << row;
     }
 }
 
@@ -182,10 +182,9 @@ TEST(Mortgage, CalendarRollsIntoTheNextYear) {
           "08/2000", "09/2000", "10/2000"}},
     };
     for (const auto& c : cases) {
-        ResultTable table;
-        CalculateMortgage(kDefaults, RegionalSettings{}, c.current, table);
+        const CalculatorResult result = Mortgage(kDefaults, {}, c.current);
         for (int row = 1; row <= 11; ++row)
-            EXPECT_EQ(table.Cell(0, row), c.labels[static_cast<std::size_t>(row - 1)])
+            EXPECT_EQ(RowOf(result.table, row)[0], c.labels[static_cast<std::size_t>(row - 1)])
                 << c.current.month << "/" << c.current.year << " row " << row;
     }
 }
@@ -194,46 +193,39 @@ TEST(Mortgage, CalendarRollsIntoTheNextYear) {
 // payment is then the formula's limit P x r, and just below it the formula
 // itself gives the same amount.
 TEST(Mortgage, OverflowingGrowthFactorGivesTheLimitPayment) {
+    const FieldTexts monthlyDoubling = With(kDefaults, Field::MortgageRate, "1200");
     for (const char* term : {"1000", "1023", "1024", "1025", "1100"}) {
         SCOPED_TRACE(term);
-        ResultTable table;
-        MortgageFields fields = kDefaults;
-        fields.rate = "1200";
-        fields.term = term;
-        const MortgageResult result =
-            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
-        EXPECT_EQ(result.minimumPaymentText, "$1,000.00");
+        const CalculatorResult result = Mortgage(With(monthlyDoubling, Field::MortgageTerm, term));
+        EXPECT_EQ(Payment(result), "$1,000.00");
         EXPECT_EQ(result.monthlyPayment, 1000.0);
     }
 
     // The interest eats the whole payment: the plain balance stays at 1000,
     // while with 100 more a month the balance goes 900, 700, 300, paid.
-    ResultTable table;
-    MortgageFields fields = kDefaults;
-    fields.rate = "1200";
-    fields.term = "1100";
-    const MortgageResult result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+    const CalculatorResult result = Mortgage(With(monthlyDoubling, Field::MortgageTerm, "1100"));
+    const ResultTable& table = result.table;
     EXPECT_EQ(result.monthsSaved, 1096);
     EXPECT_EQ(result.resultText, Sentence("$100.00", "91 years and 4 months"));
     ASSERT_EQ(table.RowCount(), 1101);
     EXPECT_EQ(RowOf(table, 3), (RowTexts{"09/2025", "$1,000.00", "$300.00"}));
     EXPECT_EQ(RowOf(table, 4), (RowTexts{"10/2025", "$1,000.00", ""}));
-    EXPECT_EQ(table.Cell(1, 1099), "$1,000.00");
+    EXPECT_EQ(RowOf(table, 1099)[1], "$1,000.00");
     EXPECT_EQ(RowOf(table, 1100), kEmptyRow);
 }
 
 TEST(Mortgage, PaymentTooLargeForADoubleIsReportedNotThrown) {
-    ResultTable table;
-    MortgageInputs inputs;
-    inputs.amount = 1e300;
-    inputs.annualRate = 1e20;
-    inputs.term = 3;
-    MortgageResult result;
-    ASSERT_NO_THROW(result = CalculateMortgage(inputs, RegionalSettings{}, kJune2025, table));
-    EXPECT_EQ(result.outcome, MortgageOutcome::TooLarge);
+    // An amount of 1e300 at an annual rate of 1e20 percent over 3 months.
+    const FieldTexts fields{{Field::MortgageAmount, "1" + std::string(300, '0')},
+                            {Field::MortgageRate, "1" + std::string(20, '0')},
+                            {Field::MortgageTerm, "3"},
+                            {Field::MortgageAdditional, "100"}};
+    CalculatorResult result;
+    ASSERT_NO_THROW(result = Mortgage(fields));
+    const ResultTable& table = result.table;
+    EXPECT_EQ(result.outcome, RunOutcome::Overflow);
     EXPECT_EQ(result.resultText, kMortgageTooLargeText);
-    EXPECT_EQ(result.minimumPaymentText, std::nullopt);
-    EXPECT_TRUE(result.followCheckBox);
+    EXPECT_EQ(Payment(result), "");
     ASSERT_EQ(table.RowCount(), 4);
     EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
     for (int row = 1; row < 4; ++row) EXPECT_EQ(RowOf(table, row), kEmptyRow);
@@ -246,19 +238,18 @@ TEST(Mortgage, PaymentTooLargeForADoubleIsReportedNotThrown) {
 TEST(Mortgage, BalanceOverflowStopsTheRun) {
     if (std::numeric_limits<long double>::digits != 64)
         GTEST_SKIP() << "the figures below need extended precision";
-    ResultTable table;
-    MortgageFields fields = kDefaults;
-    fields.rate = "99999999999999999999";
-    fields.term = "100";
-    MortgageResult result;
-    ASSERT_NO_THROW(result = CalculateMortgage(fields, RegionalSettings{}, kJune2025, table));
-    EXPECT_EQ(result.outcome, MortgageOutcome::TooLarge);
+    const FieldTexts fields = With(With(kDefaults, Field::MortgageRate, "99999999999999999999"),
+                                   Field::MortgageTerm, "100");
+    CalculatorResult result;
+    ASSERT_NO_THROW(result = Mortgage(fields));
+    const ResultTable& table = result.table;
+    EXPECT_EQ(result.outcome, RunOutcome::Overflow);
     EXPECT_EQ(result.resultText, kMortgageTooLargeText);
     // Written out in full: the scientific money text would read back as 8.33.
-    EXPECT_EQ(result.minimumPaymentText, "$83333333333333327872.00");
+    EXPECT_EQ(Payment(result), "$83333333333333327872.00");
     ASSERT_EQ(table.RowCount(), 101);
     for (int row = 1; row <= 19; ++row) {
-        EXPECT_FALSE(table.Cell(0, row).empty()) << "row " << row;
+        EXPECT_FALSE(RowOf(table, row)[0].empty()) << "row " << row;
         EXPECT_NO_THROW(RowOf(table, row));
     }
     EXPECT_EQ(RowOf(table, 20), kEmptyRow);
@@ -278,24 +269,20 @@ TEST(Mortgage, TermLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.term);
-        ResultTable table;
-        FillWithLeftovers(table, 30);
-        MortgageFields fields = kDefaults;
-        fields.term = c.term;
-        const MortgageResult result =
-            CalculateMortgage(fields, RegionalSettings{}, kJune2025, table);
+        const CalculatorResult result =
+            Mortgage(With(kDefaults, Field::MortgageTerm, c.term), {}, kJune2025, Leftovers(30));
+        const ResultTable& table = result.table;
 
-        EXPECT_EQ(result.outcome == MortgageOutcome::TermTooLong, c.refused);
+        EXPECT_EQ(result.outcome, c.refused ? RunOutcome::Limit : RunOutcome::Done);
         ASSERT_EQ(table.RowCount(), c.rowCount);
         EXPECT_EQ(RowOf(table, 0), kBalanceTitles);
-        EXPECT_TRUE(result.followCheckBox);
         if (c.refused) {
             EXPECT_EQ(result.resultText, kMortgageTermTooLongText);
-            EXPECT_EQ(result.minimumPaymentText, std::nullopt);
+            EXPECT_EQ(Payment(result), "");
             EXPECT_EQ(RowOf(table, 1), kEmptyRow);
         } else {
             EXPECT_EQ(RowOf(table, c.rowCount - 1), kEmptyRow);
-            EXPECT_FALSE(table.Cell(0, c.rowCount - 2).empty());
+            EXPECT_FALSE(RowOf(table, c.rowCount - 2)[0].empty());
         }
     }
 }
@@ -303,18 +290,16 @@ TEST(Mortgage, TermLimit) {
 // The fields read the point in every region; the results are regional money.
 TEST(Mortgage, CommaDecimalRegion) {
     const RegionalSettings region = CommaRegion();
-    ResultTable table(region);
-    MortgageFields fields = kDefaults;
-    fields.rate = "3.5%";
-    fields.additional = "$100.4";
-    const MortgageResult result = CalculateMortgage(fields, region, kJune2025, table);
+    const FieldTexts fields =
+        With(With(kDefaults, Field::MortgageRate, "3.5%"), Field::MortgageAdditional, "$100.4");
+    const CalculatorResult result = Mortgage(fields, region);
 
     EXPECT_NEAR(result.monthlyPayment, 84.9216, 1e-4);
     // "84,92 €" would read back as 8492: the field gets its own form.
-    EXPECT_EQ(result.minimumPaymentText, "$84.92");
+    EXPECT_EQ(Payment(result), "$84.92");
     EXPECT_EQ(result.resultText, Sentence("100,00 €", "6 months"));
-    ASSERT_EQ(table.RowCount(), 13);
-    EXPECT_EQ(RowOf(table, 1), (RowTexts{"07/2025", "918,00 €", "818,00 €"}));
+    ASSERT_EQ(result.table.RowCount(), 13);
+    EXPECT_EQ(RowOf(result.table, 1, region), (RowTexts{"07/2025", "918,00 €", "818,00 €"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Thousands of random field texts through both calculations: every run must
-// end quickly, throw nothing and leave a payment text and a result text the
-// page can show.
+// Thousands of random field texts through the loan calculations: every run
+// must end quickly, throw nothing and leave a payment text and a result text
+// the page can show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "calculator_test_support.h"
+#include "core/calculator.h"
 #include "core/credit_card.h"
 #include "core/mortgage.h"
 #include "core/number_text.h"
-#include "table_rows.h"
 
 namespace core {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kRuns = 2000;
 // Far above what a run takes (a few milliseconds; a million-month run some
 // tens of milliseconds in a release build), far below anything that hangs.
 constexpr double kSecondsPerRun = 2.0;
-constexpr CalendarMonth kJune2025{6, 2025};
+using testing::kJune2025;
 
 std::string RandomFieldText(std::mt19937& rng) {
     static const char* const pastes[] = {
@@ -138,13 +139,13 @@ bool IsSentence(const std::string& text, std::string_view middle, std::int32_t m
            text.ends_with(std::string(middle) + MonthsToText(monthsSaved) + std::string(end));
 }
 
-bool IsMortgageSentence(const MortgageResult& result) {
+bool IsMortgageSentence(const CalculatorResult& result) {
     return IsSentence(result.resultText,
                       " Additional Monthly Payment, you should be able to pay off this Mortgage ",
                       result.monthsSaved, " quicker.");
 }
 
-bool IsCreditCardSentence(const CreditCardResult& result) {
+bool IsCreditCardSentence(const CalculatorResult& result) {
     return IsSentence(result.resultText,
                       " Monthly Additional Payment, you should be able to pay off this Credit "
                       "Card balance ",
@@ -157,10 +158,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // Reading a cell formats its number: none stored may be unprintable. The
 // first rows and the last ones are enough to see it.
-void ExpectPrintableRows(const ResultTable& table) {
+void ExpectPrintableRows(const ResultTable& table, const RegionalSettings& region) {
     for (int row = 1; row < table.RowCount(); ++row) {
         if (row == 50) row = std::max(row, table.RowCount() - 3);
-        ASSERT_NO_THROW(testing::RowOf(table, row)) << "row " << row;
+        ASSERT_NO_THROW(testing::RowOf(table, row, region)) << "row " << row;
     }
 }
 
@@ -185,6 +186,8 @@ TEST(RandomFields, MoneyTextShape) {
 TEST(RandomFields, MortgageRunsEndWithAResult) {
     std::mt19937 rng(20250611);
     std::array<int, 4> seen{};
+    int saved = 0;
+    int noDifference = 0;
     for (int run = 0; run < kRuns; ++run) {
         const std::string amount = RandomFieldText(rng), rate = RandomFieldText(rng),
                           term = RandomFieldText(rng), additional = RandomFieldText(rng);
@@ -193,42 +196,55 @@ TEST(RandomFields, MortgageRunsEndWithAResult) {
         SCOPED_TRACE("run " + std::to_string(run) + ": [" + amount + "] [" + rate + "] [" + term +
                      "] [" + additional + "]");
 
-        ResultTable table(region);
-        MortgageResult result;
+        const FieldTexts fields{{Field::MortgageAmount, amount},
+                                {Field::MortgageRate, rate},
+                                {Field::MortgageTerm, term},
+                                {Field::MortgageAdditional, additional}};
+        CalculatorResult result;
         const auto started = std::chrono::steady_clock::now();
         ASSERT_NO_THROW(
-            result = CalculateMortgage({amount, rate, term, additional}, region, kJune2025, table));
+            result = RunCalculator({Calculator::Mortgage, fields, false}, region, kJune2025));
         EXPECT_LT(SecondsSince(started), kSecondsPerRun);
+        const ResultTable& table = result.table;
         ExpectSoundTable(table);
-        if (result.minimumPaymentText)
-            ExpectFieldMoneyText(*result.minimumPaymentText, result.monthlyPayment, commaRegion);
+        const std::optional<std::string> payment =
+            testing::RewriteOf(result, Field::MortgagePayment);
+        ASSERT_TRUE(payment.has_value());
+        if (result.monthlyPayment != 0 || !payment->empty())
+            ExpectFieldMoneyText(*payment, result.monthlyPayment, commaRegion);
         ++seen[static_cast<int>(result.outcome)];
         switch (result.outcome) {
-            case MortgageOutcome::Saved:
-                EXPECT_TRUE(IsMortgageSentence(result)) << result.resultText;
+            case RunOutcome::Done:
+                if (result.monthsSaved > 0)
+                    EXPECT_TRUE(IsMortgageSentence(result)) << result.resultText;
+                else
+                    EXPECT_EQ(result.resultText, "There will be no difference");
+                ++(result.monthsSaved > 0 ? saved : noDifference);
                 break;
-            case MortgageOutcome::NoDifference:
-                EXPECT_EQ(result.resultText, "There will be no difference");
-                break;
-            case MortgageOutcome::TermTooLong:
+            case RunOutcome::Limit:
                 EXPECT_EQ(result.resultText, kMortgageTermTooLongText);
                 EXPECT_EQ(table.RowCount(), 2);
                 break;
-            case MortgageOutcome::TooLarge:
+            case RunOutcome::Overflow:
                 EXPECT_EQ(result.resultText, kMortgageTooLargeText);
                 break;
+            case RunOutcome::Refused:
+                ADD_FAILURE() << "a mortgage refuses no inputs";
+                break;
         }
-        ExpectPrintableRows(table);
+        ExpectPrintableRows(table, region);
     }
     // The texts reach every kind of result.
-    EXPECT_GT(seen[static_cast<int>(MortgageOutcome::Saved)], 0);
-    EXPECT_GT(seen[static_cast<int>(MortgageOutcome::NoDifference)], 0);
-    EXPECT_GT(seen[static_cast<int>(MortgageOutcome::TermTooLong)], 0);
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(noDifference, 0);
+    EXPECT_GT(seen[static_cast<int>(RunOutcome::Limit)], 0);
 }
 
 TEST(RandomFields, CreditCardRunsEndWithAResult) {
     std::mt19937 rng(20250612);
     std::array<int, 4> seen{};
+    int saved = 0;
+    int noDifference = 0;
     for (int run = 0; run < kRuns; ++run) {
         const std::string balance = RandomFieldText(rng), rate = RandomFieldText(rng),
                           minimum = RandomFieldText(rng), additional = RandomFieldText(rng);
@@ -237,38 +253,49 @@ TEST(RandomFields, CreditCardRunsEndWithAResult) {
         SCOPED_TRACE("run " + std::to_string(run) + ": [" + balance + "] [" + rate + "] [" +
                      minimum + "] [" + additional + "]");
 
-        ResultTable table(region);
-        CreditCardResult result;
+        const FieldTexts fields{{Field::CreditCardBalance, balance},
+                                {Field::CreditCardRate, rate},
+                                {Field::CreditCardMinimum, minimum},
+                                {Field::CreditCardAdditional, additional}};
+        CalculatorResult result;
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_NO_THROW(result = CalculateCreditCard({balance, rate, minimum, additional}, region,
-                                                     kJune2025, table));
+        ASSERT_NO_THROW(
+            result = RunCalculator({Calculator::CreditCard, fields, false}, region, kJune2025));
         EXPECT_LT(SecondsSince(started), kSecondsPerRun);
+        const ResultTable& table = result.table;
         ExpectSoundTable(table);
-        ExpectFieldMoneyText(result.minimumPaymentText,
-                             ReadCreditCardInputs({balance, rate, minimum, additional}).minimum,
+        // The minimum payment as used: the field's number rounded half to even.
+        const std::optional<std::string> payment =
+            testing::RewriteOf(result, Field::CreditCardMinimum);
+        ASSERT_TRUE(payment.has_value());
+        ExpectFieldMoneyText(*payment, static_cast<double>(ReadFieldWholeNumberOr(minimum, 10)),
                              commaRegion);
         ++seen[static_cast<int>(result.outcome)];
         switch (result.outcome) {
-            case CreditCardOutcome::Saved:
-                EXPECT_TRUE(IsCreditCardSentence(result)) << result.resultText;
+            case RunOutcome::Done:
+                if (result.monthsSaved > 0)
+                    EXPECT_TRUE(IsCreditCardSentence(result)) << result.resultText;
+                else
+                    EXPECT_EQ(result.resultText, "There will be no difference");
+                ++(result.monthsSaved > 0 ? saved : noDifference);
                 break;
-            case CreditCardOutcome::NoDifference:
-                EXPECT_EQ(result.resultText, "There will be no difference");
-                break;
-            case CreditCardOutcome::Refused:
+            case RunOutcome::Refused:
                 EXPECT_EQ(result.resultText, kCreditCardRefusalText);
                 EXPECT_EQ(table.RowCount(), 2);
                 EXPECT_EQ(testing::RowOf(table, 1), testing::kEmptyRow);
                 break;
-            case CreditCardOutcome::TooLarge:
+            case RunOutcome::Limit:
+                ADD_FAILURE() << "the month limit is a refusal";
+                break;
+            case RunOutcome::Overflow:
                 ADD_FAILURE() << "balances never grow, so nothing can overflow";
                 break;
         }
-        ExpectPrintableRows(table);
+        ExpectPrintableRows(table, region);
     }
-    EXPECT_GT(seen[static_cast<int>(CreditCardOutcome::Saved)], 0);
-    EXPECT_GT(seen[static_cast<int>(CreditCardOutcome::NoDifference)], 0);
-    EXPECT_GT(seen[static_cast<int>(CreditCardOutcome::Refused)], 0);
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(noDifference, 0);
+    EXPECT_GT(seen[static_cast<int>(RunOutcome::Refused)], 0);
 }
 
 }  // namespace

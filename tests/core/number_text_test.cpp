@@ -54,6 +54,30 @@ TEST(ReadFieldNumberTest, ConvertsCleanedTextWithThePoint) {
         EXPECT_EQ(ReadFieldNumber(c.text), c.number) << c.text.substr(0, 30);
 }
 
+// A count field shows its number rounded up to a whole count; what no 32-bit
+// count can hold keeps its cleaned text.
+TEST(WholeCountTextTest, RoundsUpWithinThe32BitRange) {
+    const struct {
+        std::string cleaned;
+        std::string shown;
+    } cases[] = {
+        {"2.1", "3"},
+        {"2", "2"},
+        {"0", "0"},
+        {"0.01", "1"},
+        {"2.5", "3"},  // up, not to the even neighbour
+        {".5", "1"},
+        {"007", "7"},
+        {"2147483646.2", "2147483647"},
+        {"2147483647", "2147483647"},
+        {"2147483648", "2147483648"},
+        {"2147483647.5", "2147483647.5"},
+        {"99999999999999999999", "99999999999999999999"},
+        {"1" + std::string(400, '0'), "1" + std::string(400, '0')},  // past the double range
+    };
+    for (const auto& c : cases) EXPECT_EQ(WholeCountText(c.cleaned), c.shown) << c.cleaned;
+}
+
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, std::int64_t> cases[] = {
         {2.5, 2},   {3.5, 4},    {0.5, 0},  {1.5, 2}, {10.5, 10},

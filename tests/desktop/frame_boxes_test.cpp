@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "skin/CloseBox.h"
-#include "skin/Skinner.h"
+#include "skin/close_box.h"
+#include "skin/skinner.h"
 #include "tests/window/window_fixture.h"
 
 namespace {

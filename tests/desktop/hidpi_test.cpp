@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/form_builder.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/page_control.h"
 #include "widgets/shape.h"
@@ -153,6 +153,36 @@ private slots:
         const QImage shot =
             w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.copy(QRect(15 * dpr_, 5 * dpr_, 100 * dpr_, 14 * dpr_)), caption);
+    }
+
+    // A paint draws only the frame's pieces and caption over the window's own
+    // background: on screen the whole frame shows, pixel for pixel, at this
+    // scale too.
+    void theWholeFrameShowsOnScreen() {
+        QWidget owner;
+        owner.resize(301, 203);  // odd sizes: the frame's bands end between device pixels
+        QPalette pal = owner.palette();
+        pal.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
+        owner.setPalette(pal);
+        auto* skinner = new TSkinner(&owner);
+        skinner->setCaption(QStringLiteral("Fintaro Calculator"));
+        owner.move(40, 40);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QTRY_VERIFY(skinner->RegionApplied());
+        QTest::qWait(200);
+        const QImage frame = skinner->PaintedFrame().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = owner.screen()
+                                ->grabWindow(owner.winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), frame.size());
+        const QRgb key = frame.pixel(0, 0);
+        int differing = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.pixel(x, y) != key && shot.pixel(x, y) != frame.pixel(x, y)) ++differing;
+        QCOMPARE(differing, 0);
     }
 };
 

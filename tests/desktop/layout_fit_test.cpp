@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/balance_table.h"
 #include "core/compound_interest.h"
 #include "core/credit_card.h"
 #include "core/money_text.h"
 #include "core/mortgage.h"
 #include "core/regional_settings.h"
+#include "core/savings_sentence.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/page_control.h"
 #include "widgets/shape.h"

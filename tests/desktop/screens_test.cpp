@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "tests/window/window_fixture.h"
 
 namespace {

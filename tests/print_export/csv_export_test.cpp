@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/calculator_facts.h"
 #include "core/result_table.h"
 
 namespace {
+
+using core::Calculator;
 
 core::RegionalSettings UsDollars() { return {}; }  // "$" in front, 2 digits, "," and "."
 
@@ -25,7 +27,7 @@ core::RegionalSettings GermanEuros() {
 // The compound interest table of 1000 at 5 % over 10 periods, as the
 // calculator leaves it: title row, ten interest rows, one empty row.
 core::ResultTable CompoundTable() {
-    core::ResultTable table(UsDollars());
+    core::ResultTable table;
     table.SetRowCount(12);
     table.SetTitles("Period", "Account Balance", "Comments");
     double balance = 1000;
@@ -38,7 +40,7 @@ core::ResultTable CompoundTable() {
 }
 
 TEST(CsvExport, CompoundInterestTableByteForByte) {
-    EXPECT_EQ(core::ExportTableText(CompoundTable(), 0),
+    EXPECT_EQ(core::ExportTableText(CompoundTable(), UsDollars(), Calculator::CompoundInterest),
               "Compound Interest Table,,,\r\n"
               "Period,Account Balance,Interest/Withdrawl,\r\n"
               "01,$1050.00,Interest: $50.00,\r\n"
@@ -54,7 +56,7 @@ TEST(CsvExport, CompoundInterestTableByteForByte) {
               ",,,\r\n");
 }
 
-TEST(CsvExport, HeadingLinesFollowTheActivePage) {
+TEST(CsvExport, HeadingLinesFollowTheCalculator) {
     const char* const monthHeader =
         "Month,Balance with monthly payment,Balance with Extra payments,";
     const std::string compound =
@@ -65,9 +67,11 @@ TEST(CsvExport, HeadingLinesFollowTheActivePage) {
     core::ResultTable table;
     table.SetTitles("Month", "Remaining Balance", "With Extra");
     ASSERT_EQ(table.RowCount(), 1);
-    for (const auto& [page, expected] : std::vector<std::pair<int, std::string>>{
-             {0, compound}, {1, mortgage}, {2, card}, {-1, card}}) {
-        EXPECT_EQ(core::ExportTableText(table, page), expected) << "page " << page;
+    for (const auto& [calculator, expected] :
+         std::vector<std::pair<Calculator, std::string>>{{Calculator::CompoundInterest, compound},
+                                                         {Calculator::Mortgage, mortgage},
+                                                         {Calculator::CreditCard, card}}) {
+        EXPECT_EQ(core::ExportTableText(table, UsDollars(), calculator), expected) << expected;
     }
 }
 
@@ -104,10 +108,10 @@ TEST(CsvExport, CellsAreWrittenAsShownOrQuotedWhenTheyWouldSplit) {
 }
 
 TEST(CsvExport, GermanRegionRowsKeepTheirFields) {
-    core::ResultTable table(GermanEuros());
+    core::ResultTable table;
     table.SetRowCount(3);
     table.SetBalanceRow(1, 1, 2027, 1234.56, 0);  // the extra balance is paid off: empty
-    EXPECT_EQ(core::ExportTableText(table, 1),
+    EXPECT_EQ(core::ExportTableText(table, GermanEuros(), Calculator::Mortgage),
               "Amortization Table,,,\r\n"
               "Month,Balance with monthly payment,Balance with Extra payments,\r\n"
               "01/2027,\"1.234,56 €\",,\r\n"
@@ -122,22 +126,21 @@ TEST(CsvExport, StreamsLargeTablesInChunks) {
 
     std::vector<std::size_t> chunks;
     std::string joined;
-    ASSERT_TRUE(core::ExportTable(table, 0, [&](std::string_view chunk) {
+    const auto compound = Calculator::CompoundInterest;
+    ASSERT_TRUE(core::ExportTable(table, UsDollars(), compound, [&](std::string_view chunk) {
         chunks.push_back(chunk.size());
         joined.append(chunk);
         return true;
     }));
     EXPECT_GT(chunks.size(), 1u);
-    EXPECT_EQ(joined, core::ExportTableText(table, 0));
-    std::ostringstream stream;
-    EXPECT_TRUE(core::ExportTable(table, 0, stream));
-    EXPECT_EQ(stream.str(), joined);
+    EXPECT_EQ(joined, core::ExportTableText(table, UsDollars(), compound));
 
     const std::string line = "01,$1234567.89,Interest: $12345.50,\r\n";
     EXPECT_EQ(joined.substr(joined.find("\r\n", joined.find("\r\n") + 2) + 2, line.size()), line);
 
     int calls = 0;
-    EXPECT_FALSE(core::ExportTable(table, 0, [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_FALSE(core::ExportTable(table, UsDollars(), compound,
+                                   [&](std::string_view) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2) << "a sink that refuses stops the export";
 }
 
@@ -164,12 +167,14 @@ std::string ReferenceField(const std::string& cell, const core::RegionalSettings
 }
 
 // The whole file from the cells as the table shows them.
-std::string ReferenceExport(const core::ResultTable& table, int page) {
-    std::string text = std::string(core::ExportTitleLine(page)) + "\r\n" +
-                       std::string(core::ExportHeaderLine(page)) + "\r\n";
+std::string ReferenceExport(const core::ResultTable& table, const core::RegionalSettings& region,
+                            Calculator calculator) {
+    const core::CalculatorFacts& facts = core::FactsOf(calculator);
+    std::string text =
+        std::string(facts.csvTitleLine) + "\r\n" + std::string(facts.csvHeaderLine) + "\r\n";
     for (int row = 1; row < table.RowCount(); ++row) {
         for (int column = 0; column < core::ResultTable::kColumnCount; ++column) {
-            text += ReferenceField(table.Cell(column, row), table.Region()) + ",";
+            text += ReferenceField(table.Cell(column, row, region), region) + ",";
         }
         text += "\r\n";
     }
@@ -190,8 +195,8 @@ core::RegionalSettings Region(const char* symbol, core::SymbolPlacement placemen
 
 // Rows of every kind: empty, free text, interest, withdrawal and balances,
 // with amounts that round to zero, need grouping, or turn scientific.
-core::ResultTable TableOfEveryRowKind(const core::RegionalSettings& region) {
-    core::ResultTable table(region);
+core::ResultTable TableOfEveryRowKind() {
+    core::ResultTable table;
     const std::vector<double> amounts{1234567.891, 0,    0.004,      -0.004, 999.995,       -1234.5,
                                       12.5,        1e15, 2e15 + 0.5, 1.5e20, -9.87654321e13};
     table.SetRowCount(static_cast<int>(amounts.size()) * 3 + 7);
@@ -226,9 +231,11 @@ TEST(CsvExport, EveryRowKindInEveryCommaShapeOfRegionIsWrittenAsItsCells) {
         {"narrow space grouping", Region("€", SymbolPlacement::AfterWithSpace, 2, "\u202f", ",")},
     };
     for (const auto& r : regions) {
-        const core::ResultTable table = TableOfEveryRowKind(r.region);
-        for (int page : {0, 1}) {
-            EXPECT_EQ(core::ExportTableText(table, page), ReferenceExport(table, page)) << r.name;
+        const core::ResultTable table = TableOfEveryRowKind();
+        for (const Calculator calculator : core::kCalculators) {
+            EXPECT_EQ(core::ExportTableText(table, r.region, calculator),
+                      ReferenceExport(table, r.region, calculator))
+                << r.name;
         }
     }
 }

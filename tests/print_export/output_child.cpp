@@ -35,7 +35,8 @@
 #include <string>
 
 #include "core/result_table.h"
-#include "widgets/table_output.h"
+#include "output/csv_file.h"
+#include "output/table_output.h"
 
 namespace {
 
@@ -155,22 +156,24 @@ int main(int argc, char** argv) {
     QString error;
     bool ok;
     if (o.command == QLatin1String("export")) {
-        ok = widgets::ExportTableToFile(o.target, table, 0, &error);
+        ok = output::ExportTableToFile(o.target, table, core::RegionalSettings{},
+                                       core::Calculator::CompoundInterest, &error);
     } else {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(o.target);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        ok = widgets::PrintTable(printer, QStringLiteral("Compound Interest Table: - test"), table,
-                                 {80, 139, 139}, &error, [&](int done, int) {
-                                     if (o.reportPages) {
-                                         std::printf("page %d\n", done);
-                                         std::fflush(stdout);
-                                     }
-                                     cancelled = done == o.cancelAt;
-                                     return !cancelled;
-                                 });
+        ok = output::PrintTable(printer, QStringLiteral("Compound Interest Table: - test"), table,
+                                core::RegionalSettings{}, {80, 139, 139}, &error,
+                                [&](int done, int) {
+                                    if (o.reportPages) {
+                                        std::printf("page %d\n", done);
+                                        std::fflush(stdout);
+                                    }
+                                    cancelled = done == o.cancelAt;
+                                    return !cancelled;
+                                });
     }
     if (ok)
         std::printf("result ok\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,8 @@ TEST(PrintLayout, GridOfTitleRowAndOneEmptyRowPrintsOnePage) {
     table.SetTitles("Period", "Account Balance", "Comments");
 
     RecordingCanvas canvas;
-    ASSERT_EQ(core::PrintTableLayout(canvas, kHeading, table, kCompoundWidths, 1900, 2870),
+    ASSERT_EQ(core::PrintTableLayout(canvas, kHeading, table, core::RegionalSettings{},
+                                     kCompoundWidths, 1900, 2870),
               PrintStatus::Printed);
     EXPECT_EQ(canvas.page, 1);
     ASSERT_EQ(canvas.texts.size(), 5u) << "an empty row writes nothing";
@@ -175,6 +177,25 @@ TEST(PrintLayout, GridOfTitleRowAndOneEmptyRowPrintsOnePage) {
         EXPECT_EQ(canvas.texts[2 + i].text, header[i].second);
     }
     EXPECT_EQ(canvas.lines.size(), 2u);
+}
+
+TEST(PrintLayout, AmountsAreWrittenInTheRegionGiven) {
+    core::ResultTable table;
+    table.SetRowCount(2);
+    table.SetBalanceRow(1, 1, 2027, 1234.56, 0);
+    core::RegionalSettings euros;
+    euros.currencySymbol = "€";
+    euros.placement = core::SymbolPlacement::AfterWithSpace;
+    euros.moneyThousandsSeparator = ".";
+    euros.moneyDecimalSeparator = ",";
+
+    RecordingCanvas canvas;
+    ASSERT_EQ(core::PrintTableLayout(canvas, kHeading, table, euros, kCompoundWidths, 1900, 2870),
+              PrintStatus::Printed);
+    std::vector<std::string> texts;
+    for (const auto& t : canvas.texts) texts.push_back(t.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1.234,56 €"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "$1,234.56"), texts.end());
 }
 
 TEST(PrintLayout, ColumnsStartThreeUnitsPerScreenPixel) {

@@ -16,8 +16,9 @@
 #include <QtTest>
 
 #include "core/result_table.h"
-#include "widgets/atomic_file.h"
-#include "widgets/table_output.h"
+#include "output/atomic_file.h"
+#include "output/csv_file.h"
+#include "output/table_output.h"
 
 namespace {
 
@@ -247,8 +248,8 @@ void PrintToFileTest::cancelLeavesTheTargetAsItWas() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, target);
     QString error = "unchanged";
-    QVERIFY(!widgets::PrintTable(printer, kHeading, Table(300), kWidths, &error,
-                                 [cancelAt](int done, int) { return done < cancelAt; }));
+    QVERIFY(!output::PrintTable(printer, kHeading, Table(300), core::RegionalSettings{}, kWidths,
+                                &error, [cancelAt](int done, int) { return done < cancelAt; }));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(Entries(dir.path()), old ? QStringList{"table.pdf"} : QStringList{});
     if (old) QCOMPARE(ReadAll(target), kOld);
@@ -273,7 +274,8 @@ void PrintToFileTest::completePrintReplacesTheTargetWhole() {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPdf(printer, target);
         QString error;
-        QVERIFY2(widgets::PrintTable(printer, kHeading, Table(100), kWidths, &error),
+        QVERIFY2(output::PrintTable(printer, kHeading, Table(100), core::RegionalSettings{},
+                                    kWidths, &error),
                  qPrintable(error));
         const QString info = PdfInfo(target);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
@@ -296,7 +298,7 @@ void PrintToFileTest::aFileFailingItsCheckIsNotSaved() {
     QTemporaryDir dir;
     const QString target = dir.filePath("table.pdf");
     WriteAll(target, kOld);
-    widgets::AtomicFile file(target);
+    output::AtomicFile file(target);
     QVERIFY(file.Open());
     QCOMPARE(file.write("%PDF-1.4\ncut"), qint64(12));
     QByteArray checked;
@@ -336,9 +338,11 @@ void PrintToFileTest::failureNamesTheCause() {
     if (command == "print") {
         QPrinter printer(QPrinter::HighResolution);
         SetUpPdf(printer, dir.filePath(target));
-        done = widgets::PrintTable(printer, kHeading, Table(12), kWidths, &error);
+        done = output::PrintTable(printer, kHeading, Table(12), core::RegionalSettings{}, kWidths,
+                                  &error);
     } else {
-        done = widgets::ExportTableToFile(dir.filePath(target), Table(12), 0, &error);
+        done = output::ExportTableToFile(dir.filePath(target), Table(12), core::RegionalSettings{},
+                                         core::Calculator::CompoundInterest, &error);
     }
     QVERIFY(!done);
     QVERIFY2(error.contains(cause), qPrintable(error));

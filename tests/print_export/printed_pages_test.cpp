@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/compound_interest.h"
+#include "core/calculator.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
-#include "widgets/table_output.h"
+#include "output/table_output.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ void DrawReference(const QString& path, QPrinter& printer, const core::ResultTab
             const int row = (page - 1) * rowsPerPage + k;
             if (row >= table.RowCount()) break;
             for (int column = 0; column < 3; ++column) {
-                const QString text = QString::fromStdString(table.Cell(column, row));
+                const QString text =
+                    QString::fromStdString(table.Cell(column, row, core::RegionalSettings{}));
                 if (!text.isEmpty()) write(rowFont, lefts[column], 110 + 36 * k, text);
             }
         }
@@ -129,14 +130,13 @@ QString Difference(const QByteArray& printed, const QByteArray& drawn) {
 }
 
 core::ResultTable CompoundTable(int periods) {
-    core::CompoundInputs inputs;
-    inputs.principal = 1000;
-    inputs.periods = periods;
-    inputs.rate = 5;
-    inputs.withdrawal = 10;
-    core::ResultTable table;
-    core::RunCompoundInterest(inputs, table);
-    return table;
+    const std::string count = std::to_string(periods);
+    const core::CalculatorInput input{core::Calculator::CompoundInterest,
+                                      {{core::Field::CompoundPrincipal, "1000"},
+                                       {core::Field::CompoundPeriods, count},
+                                       {core::Field::CompoundRate, "5"},
+                                       {core::Field::CompoundWithdrawal, "10"}}};
+    return core::RunCalculator(input, core::RegionalSettings{}, {}).table;
 }
 
 // Texts beyond ASCII, empty cells and a text wider than its column.
@@ -196,7 +196,8 @@ void PrintedPagesTest::pagesLookAsDrawnTextByText() {
     printer.setPageOrientation(QPageLayout::Orientation(orientation));
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QString error;
-    QVERIFY2(widgets::PrintTable(printer, kHeading, table, widths, &error), qPrintable(error));
+    QVERIFY2(output::PrintTable(printer, kHeading, table, core::RegionalSettings{}, widths, &error),
+             qPrintable(error));
     DrawReference(drawnPdf, printer, table, widths);
 
     const QStringList printed = Render(printedPdf, dir_.filePath(tag + QStringLiteral("-p")));

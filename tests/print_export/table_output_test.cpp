@@ -1,4 +1,4 @@
-#include "widgets/table_output.h"
+#include "output/table_output.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +17,8 @@
 
 #include "core/csv_export.h"
 #include "core/result_table.h"
+#include "output/csv_file.h"
+#include "output/export_dialog.h"
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -143,7 +145,8 @@ void TableOutputTest::printsToPdf() {
     core::ResultTable table = NamedTable(rows);
     if (rows == 2) table.Clear();  // the title row and one empty row
     QString error;
-    QVERIFY2(widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error),
+    QVERIFY2(output::PrintTable(printer, kHeading, table, core::RegionalSettings{}, kCompoundWidths,
+                                &error),
              qPrintable(error));
 
     const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
@@ -178,7 +181,8 @@ void TableOutputTest::printPlacesTextInTenthsOfAMillimetre() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, pdf, QPageLayout::Portrait);
     QString error;
-    QVERIFY2(widgets::PrintTable(printer, kHeading, NamedTable(3), kCompoundWidths, &error),
+    QVERIFY2(output::PrintTable(printer, kHeading, NamedTable(3), core::RegionalSettings{},
+                                kCompoundWidths, &error),
              qPrintable(error));
     const QString boxes =
         Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
@@ -215,12 +219,14 @@ void TableOutputTest::printRefusesAPageTooShortForARow() {
     printer.setPageSize(QPageSize(QSizeF(100, 53), QPageSize::Millimeter));
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QString error;
-    QVERIFY(!widgets::PrintTable(printer, kHeading, NamedTable(5), kCompoundWidths, &error));
+    QVERIFY(!output::PrintTable(printer, kHeading, NamedTable(5), core::RegionalSettings{},
+                                kCompoundWidths, &error));
     QVERIFY2(error.contains(QStringLiteral("33.6 mm")), qPrintable(error));
     QVERIFY2(!QFile::exists(pdf), "no job was started");
 
     printer.setPageSize(QPageSize(QSizeF(100, 54), QPageSize::Millimeter));
-    QVERIFY2(widgets::PrintTable(printer, kHeading, NamedTable(5), kCompoundWidths, &error),
+    QVERIFY2(output::PrintTable(printer, kHeading, NamedTable(5), core::RegionalSettings{},
+                                kCompoundWidths, &error),
              qPrintable(error));
 }
 
@@ -230,7 +236,8 @@ void TableOutputTest::printReportsAnUnwritablePdf() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, blocker + QStringLiteral("/table.pdf"), QPageLayout::Portrait);
     QString error;
-    QVERIFY(!widgets::PrintTable(printer, kHeading, NamedTable(5), kCompoundWidths, &error));
+    QVERIFY(!output::PrintTable(printer, kHeading, NamedTable(5), core::RegionalSettings{},
+                                kCompoundWidths, &error));
     QVERIFY2(error.contains(QStringLiteral("table.pdf")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("Not a directory")), qPrintable(error));
 }
@@ -244,11 +251,12 @@ void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
 
     QList<QPair<int, int>> reports;
     QString error = QStringLiteral("unchanged");
-    QVERIFY2(widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
-                                 [&reports](int done, int count) {
-                                     reports.append({done, count});
-                                     return true;
-                                 }),
+    QVERIFY2(output::PrintTable(printer, kHeading, table, core::RegionalSettings{}, kCompoundWidths,
+                                &error,
+                                [&reports](int done, int count) {
+                                    reports.append({done, count});
+                                    return true;
+                                }),
              qPrintable(error));
     const QList<QPair<int, int>> allPages{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
     QCOMPARE(reports, allPages);
@@ -256,19 +264,19 @@ void TableOutputTest::printReportsEveryPageAndStopsWhenCancelled() {
     QVERIFY(printed.startsWith("%PDF-"));
 
     reports.clear();
-    QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
-                                 [&reports](int done, int count) {
-                                     reports.append({done, count});
-                                     return done < 2;
-                                 }));
+    QVERIFY(!output::PrintTable(printer, kHeading, table, core::RegionalSettings{}, kCompoundWidths,
+                                &error, [&reports](int done, int count) {
+                                    reports.append({done, count});
+                                    return done < 2;
+                                }));
     QVERIFY2(error.isEmpty(), qPrintable(error));  // a cancel is not a failure to report
     const QList<QPair<int, int>> untilCancelled{{1, 5}, {2, 5}};
     QCOMPARE(reports, untilCancelled);
     QVERIFY2(ReadAll(pdf) == printed, "the file it was to replace stays as it was");
 
     // A cancel pressed while the last page was drawn still counts.
-    QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error,
-                                 [](int done, int count) { return done < count; }));
+    QVERIFY(!output::PrintTable(printer, kHeading, table, core::RegionalSettings{}, kCompoundWidths,
+                                &error, [](int done, int count) { return done < count; }));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(ReadAll(pdf) == printed);
     QCOMPARE(
@@ -283,7 +291,9 @@ void TableOutputTest::exportWritesTheTableAndReplacesAnOldFile() {
     table.SetRowCount(3);
     table.SetCell(1, 1, "Grüße, €");
     QString error;
-    QVERIFY2(widgets::ExportTableToFile(path, table, 2, &error), qPrintable(error));
+    QVERIFY2(output::ExportTableToFile(path, table, core::RegionalSettings{},
+                                       core::Calculator::CreditCard, &error),
+             qPrintable(error));
     const QByteArray expected =
         "Balance Pay off Table,,,\r\n"
         "Month,Balance with monthly payment,Balance with Extra payments,\r\n"
@@ -307,7 +317,9 @@ void TableOutputTest::exportFailureKeepsTheOldFile() {
     WriteAll(dir_.filePath(QStringLiteral("a-file")), "old");
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("a-folder")));
     QString error;
-    QVERIFY(!widgets::ExportTableToFile(dir_.filePath(target), NamedTable(5), 0, &error));
+    QVERIFY(!output::ExportTableToFile(dir_.filePath(target), NamedTable(5),
+                                       core::RegionalSettings{}, core::Calculator::CompoundInterest,
+                                       &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(ReadAll(dir_.filePath(QStringLiteral("a-file"))), QByteArray("old"));
     QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("a-folder"))).isDir());
@@ -328,7 +340,9 @@ void TableOutputTest::exportFailingMidwayKeepsTheOldFile() {
     limited.rlim_cur = 200 * 1024;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
     QString error;
-    const bool written = widgets::ExportTableToFile(path, NamedTable(50000), 0, &error);
+    const bool written =
+        output::ExportTableToFile(path, NamedTable(50000), core::RegionalSettings{},
+                                  core::Calculator::CompoundInterest, &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
 
@@ -350,14 +364,16 @@ void TableOutputTest::aCellThatCannotBeWrittenFailsCleanly() {
     const QString path = dir_.filePath(QStringLiteral("overflow.csv"));
     WriteAll(path, "old");
     QString error;
-    QVERIFY(!widgets::ExportTableToFile(path, table, 0, &error));
+    QVERIFY(!output::ExportTableToFile(path, table, core::RegionalSettings{},
+                                       core::Calculator::CompoundInterest, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(ReadAll(path), QByteArray("old"));
 
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, dir_.filePath(QStringLiteral("overflow.pdf")), QPageLayout::Portrait);
     error.clear();
-    QVERIFY(!widgets::PrintTable(printer, kHeading, table, kCompoundWidths, &error));
+    QVERIFY(!output::PrintTable(printer, kHeading, table, core::RegionalSettings{}, kCompoundWidths,
+                                &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -369,7 +385,7 @@ void TableOutputTest::exportDialogSettings() {
         QString offered;
     };
     for (const Offer& offer : {Offer{QString(), QStringLiteral("export.csv")}, Offer{last, last}}) {
-        const auto dialog = widgets::MakeExportDialog(nullptr, offer.lastPath);
+        const auto dialog = output::MakeExportDialog(nullptr, offer.lastPath);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Export To File..."));
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("CSV Files (*.csv)")});
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
@@ -412,7 +428,7 @@ void TableOutputTest::askExportPathAsksAgainForAMissingFolder() {
     QTimer::singleShot(10000, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    const QString path = widgets::AskExportPath(nullptr, QString());
+    const QString path = output::AskExportPath(nullptr, QString());
     QCOMPARE(seen, (QStringList{"dialog", "warning", "dialog"}));
     QCOMPARE(path, typed + QStringLiteral(".csv"));
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "skin/BitCache.h"
+#include "skin/bit_cache.h"
 
 namespace built_in_frame {
 
@@ -63,8 +63,8 @@ inline QImage ExpectedFrame(int W, int H, QRgb background) {
 // The first pixel where `got` differs from `want`, named for a failure
 // message; empty when they agree. A pixel inside `whiteAllowed` may be white
 // instead (the caption's glyphs); those are counted in `whitePixels`.
-inline QString FirstWrongPixel(const QImage& got, const QImage& want, const QRect& whiteAllowed = {},
-                               int* whitePixels = nullptr) {
+inline QString FirstWrongPixel(const QImage& got, const QImage& want,
+                               const QRect& whiteAllowed = {}, int* whitePixels = nullptr) {
     if (got.size() != want.size()) return QStringLiteral("sizes differ");
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x) {

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <vector>
 
-#include "skin/BitCache.h"
-#include "skin/MagneticForm.h"
-#include "skin/Skinner.h"
+#include "skin/bit_cache.h"
+#include "skin/magnetic_form.h"
+#include "skin/skinner.h"
 #include "tests/skin/built_in_frame.h"
 
 using namespace built_in_frame;
@@ -86,6 +86,10 @@ private slots:
     void shapeLeavesOutKeyPixels();
     void backgroundOfKeyColourRemovesInterior();
     void maskFollowsRefresh();
+    void repaintsComposeTheFrameOnlyWhenItChanged_data();
+    void repaintsComposeTheFrameOnlyWhenItChanged();
+    void thePaintedWindowShowsTheWholeFrame_data();
+    void thePaintedWindowShowsTheWholeFrame();
 
     // ---- options -------------------------------------------------------------
     void ratioSetters_data();
@@ -485,6 +489,97 @@ void SkinFrameTest::maskFollowsRefresh() {
     QVERIFY(owner.mask().isEmpty());
     QCOMPARE(skinner.LastOutline(), (TRect{0, 0, 300, 200}));
     QVERIFY(!skinner.Busy());
+}
+
+// A paint draws the frame composed before; what the frame is made of (the
+// size, the caption, its font and colour, the background) composes it once
+// more at the next paint, and never again until the next change.
+void SkinFrameTest::repaintsComposeTheFrameOnlyWhenItChanged_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("compositions");
+    QTest::newRow("nothing") << "nothing" << 0;
+    QTest::newRow("size") << "size" << 1;
+    QTest::newRow("caption") << "caption" << 1;
+    QTest::newRow("caption font") << "font" << 1;
+    QTest::newRow("caption colour") << "colour" << 1;
+    QTest::newRow("background") << "background" << 1;
+}
+
+void SkinFrameTest::repaintsComposeTheFrameOnlyWhenItChanged() {
+    QFETCH(QString, change);
+    QFETCH(int, compositions);
+    QWidget owner;
+    owner.resize(300, 200);
+    TSkinner skinner(&owner);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    owner.repaint();
+    const QImage before = skinner.FrameImage();
+    const int composedBefore = skinner.Compositions();
+    QVERIFY(composedBefore > 0);
+
+    if (change == "size") {
+        owner.resize(320, 210);
+    } else if (change == "caption") {
+        skinner.setCaption(QStringLiteral("Fintaro Calculator"));
+    } else if (change == "font") {
+        QFont font = skinner.captionFont();
+        font.setPixelSize(16);
+        skinner.setCaption(QStringLiteral("Fintaro Calculator"));
+        skinner.RefreshSkin(true);
+        skinner.setCaptionFont(font);
+    } else if (change == "colour") {
+        skinner.setCaption(QStringLiteral("Fintaro Calculator"));
+        skinner.RefreshSkin(true);
+        skinner.setCaptionColor(Qt::yellow);
+    } else if (change == "background") {
+        QPalette pal = owner.palette();
+        pal.setColor(QPalette::Window, kBackground);
+        owner.setPalette(pal);
+    }
+    const int composedAfterChange = skinner.Compositions();
+    for (int i = 0; i < 3; ++i) owner.repaint();
+    QCOMPARE(skinner.Compositions() - composedAfterChange, compositions);
+    QCOMPARE(skinner.FrameImage().size(), owner.size());
+    QCOMPARE(skinner.FrameImage() != before, compositions > 0);
+}
+
+// A paint draws only the pieces and the caption over the background the
+// window fills itself with; what shows is the whole frame, pixel for pixel,
+// whatever the caption reaches into.
+void SkinFrameTest::thePaintedWindowShowsTheWholeFrame_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("captionPixels");
+    QTest::newRow("caption in the strip") << "Fintaro Calculator" << 11;
+    QTest::newRow("caption below the strip") << "Fintaro Calculator" << 40;
+    QTest::newRow("no caption") << "" << 11;
+}
+
+void SkinFrameTest::thePaintedWindowShowsTheWholeFrame() {
+    QFETCH(QString, caption);
+    QFETCH(int, captionPixels);
+    QWidget owner;
+    owner.resize(300, 200);
+    QPalette pal = owner.palette();
+    pal.setColor(QPalette::Window, kBackground);
+    owner.setPalette(pal);
+    TSkinner skinner(&owner);
+    QFont font = skinner.captionFont();
+    font.setPixelSize(captionPixels);
+    skinner.setCaptionFont(font);
+    skinner.setCaption(caption);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QImage shown = owner.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = skinner.FrameImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), frame.size());
+    int differing = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if ((frame.pixel(x, y) & 0xFFFFFF) != (kKey & 0xFFFFFF) &&
+                shown.pixel(x, y) != frame.pixel(x, y))
+                ++differing;
+    QCOMPARE(differing, 0);
 }
 
 void SkinFrameTest::ratioSetters_data() {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "skin/BitCache.h"
-#include "skin/Skinner.h"
+#include "skin/bit_cache.h"
+#include "skin/skinner.h"
 #include "tests/skin/built_in_frame.h"
 
 using namespace built_in_frame;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 
 class SkinWindowTest : public QObject {
     Q_OBJECT

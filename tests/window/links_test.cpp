@@ -10,24 +10,22 @@
 #include <QUrl>
 
 #include "app/product_info.h"
+#include "url_recorder.h"
 #include "widgets/glyph_label.h"
-#include "widgets/shell_open.h"
 #include "window_fixture.h"
 
 class LinksTest : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened_;
+    std::unique_ptr<UrlRecorder> recorder_;
+    const QList<QUrl>& Opened() const { return recorder_->opened; }
 
     static QColor TextColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 private slots:
-    void init() {
-        opened_.clear();
-        SetShellOpenHandlerForTests([this](const QUrl& url) { opened_.append(url); });
-    }
+    void init() { recorder_ = std::make_unique<UrlRecorder>(); }
 
-    void cleanup() { SetShellOpenHandlerForTests(nullptr); }
+    void cleanup() { recorder_.reset(); }
 
     void hoveringAnyPieceHighlightsTheWholeLogo() {
         ShownWindow w;
@@ -53,8 +51,8 @@ private slots:
         for (QLabel* piece : {w->Label7, w->Label8, w->Label9})
             QTest::mouseClick(piece, Qt::LeftButton);
         w.about->GlyphLabel1->click();
-        QCOMPARE(opened_.size(), 4);
-        for (const QUrl& url : opened_)
+        QCOMPARE(Opened().size(), 4);
+        for (const QUrl& url : Opened())
             QCOMPARE(url, QUrl(QString::fromLatin1(fintaro::kProductWebAddress)));
     }
 
@@ -71,7 +69,7 @@ private slots:
         QVERIFY(QDir::setCurrent(elsewhere.path()));
         QFile::remove(helpPath);
         w->GlyphLabel5->click();
-        QVERIFY(opened_.isEmpty());
+        QVERIFY(Opened().isEmpty());
 
         QFile help(helpPath);
         QVERIFY(help.open(QIODevice::WriteOnly));
@@ -79,7 +77,7 @@ private slots:
         w->GlyphLabel5->click();
         QFile::remove(helpPath);
         QDir::setCurrent(savedDir);
-        QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(helpPath)});
+        QCOMPARE(Opened(), QList<QUrl>{QUrl::fromLocalFile(helpPath)});
     }
 
     // The window makes its about box on the first click, as the program does.
@@ -152,7 +150,7 @@ private slots:
         QCOMPARE(exportAsked, QStringList{QStringLiteral("export.csv")});
         QAccessible::queryAccessibleInterface(w->Label8)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(Opened().size(), 1);
     }
 };
 

@@ -15,23 +15,21 @@
 #include <QUrl>
 
 #include "core/print_layout.h"
+#include "output/painter_canvas.h"
+#include "url_recorder.h"
 #include "widgets/glyph_label.h"
-#include "widgets/painter_canvas.h"
-#include "widgets/shell_open.h"
 #include "window_fixture.h"
 
 class OutputTest : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened_;
+    std::unique_ptr<UrlRecorder> recorder_;
+    const QList<QUrl>& Opened() const { return recorder_->opened; }
 
 private slots:
-    void init() {
-        opened_.clear();
-        SetShellOpenHandlerForTests([this](const QUrl& url) { opened_.append(url); });
-    }
+    void init() { recorder_ = std::make_unique<UrlRecorder>(); }
 
-    void cleanup() { SetShellOpenHandlerForTests(nullptr); }
+    void cleanup() { recorder_.reset(); }
 
     void exportWritesTheTableAndOpensIt() {
         ShownWindow w;
@@ -54,8 +52,8 @@ private slots:
                              "Period,Account Balance,Interest/Withdrawl,\r\n"
                              "01,$1050.00,Interest: $50.00,\r\n"));
         QVERIFY(bytes.endsWith("10,$1628.89,Interest: $77.57,\r\n,,,\r\n"));
-        QCOMPARE(opened_.size(), 2);
-        QCOMPARE(opened_.first(), QUrl::fromLocalFile(path));
+        QCOMPARE(Opened().size(), 2);
+        QCOMPARE(Opened().first(), QUrl::fromLocalFile(path));
         QVERIFY(w.errors.isEmpty());
     }
 
@@ -72,7 +70,7 @@ private slots:
         QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
         QVERIFY2(w.errors.first().endsWith(QStringLiteral("\nNot a directory")),
                  qPrintable(w.errors.first()));
-        QVERIFY(opened_.isEmpty());
+        QVERIFY(Opened().isEmpty());
     }
 
     void cancellingTheDialogsDoesNothing() {
@@ -84,7 +82,7 @@ private slots:
         w->GlyphLabel4->click();
         w->GlyphLabel3->click();
         QVERIFY(asked);
-        QVERIFY(opened_.isEmpty());
+        QVERIFY(Opened().isEmpty());
         QVERIFY(w.errors.isEmpty());
     }
 
@@ -158,7 +156,7 @@ private slots:
         w->GlyphLabel3->click();
         QVERIFY(used != nullptr);
         const int rowsPerPage =
-            core::RowsPerPage(widgets::PainterCanvas::LayoutSize(*used).height());
+            core::RowsPerPage(output::PainterCanvas::LayoutSize(*used).height());
         const int pages = core::PageCount(1000002, rowsPerPage);
         const QRegularExpression progressText(
             QStringLiteral("^Printing page (\\d+) of %1\\.\\.\\.$").arg(pages));

@@ -201,21 +201,10 @@ private slots:
                                        << "$5" << false;
         QTest::newRow("percent") << r << "7.5 %"
                                  << "7.5%" << false;
-        QTest::newRow("count rounds up") << n << "2.1"
-                                         << "3" << false;
-        QTest::newRow("whole count") << n << "2"
-                                     << "2" << false;
-        QTest::newRow("zero count") << n << "0"
-                                    << "0" << false;
-        QTest::newRow("tiny count") << n << "0.01"
-                                    << "1" << false;
-        QTest::newRow("count past 32 bits") << n << "2147483648"
-                                            << "2147483648" << false;
-        QTest::newRow("rounds past 32 bits") << n << "2147483647.5"
-                                             << "2147483647.5" << false;
-        QTest::newRow("largest count") << n << "2147483646.2"
-                                       << "2147483647" << false;
-        // The fields read the point in every region.
+        // A count is cleaned and then rounded up (the rounding's cases are
+        // core's); the fields read the point in every region.
+        QTest::newRow("count with words rounds up") << n << "2.1 periods"
+                                                    << "3" << false;
         QTest::newRow("comma region rounds 2.5 up") << n << "2.5"
                                                     << "3" << true;
     }

@@ -11,6 +11,7 @@
 #include "core/money_text.h"
 #include "core/number_text.h"
 #include "core/regional_settings.h"
+#include "output/result_table_model.h"
 #include "window_fixture.h"
 
 namespace {
@@ -38,13 +39,11 @@ double MoneyAmount(const QString& text, const core::RegionalSettings& region) {
 // Every cell of the grid in the default region's money text: the numbers the
 // run stored, whatever region the window shows them in.
 QStringList TableInDefaultRegion(ShownWindow& w) {
-    const core::RegionalSettings shown = w->Table.Region();
-    w->Table.SetRegion(core::RegionalSettings{});
+    const core::ResultTable& table = w->TableModel->Table();
     QStringList cells;
-    for (int row = 0; row < w->Table.RowCount(); ++row)
+    for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < core::ResultTable::kColumnCount; ++column)
-            cells << QString::fromStdString(w->Table.Cell(column, row));
-    w->Table.SetRegion(shown);
+            cells << QString::fromStdString(table.Cell(column, row, core::RegionalSettings{}));
     return cells;
 }
 
@@ -70,7 +69,6 @@ class RegionsTest : public QObject {
         std::setlocale(LC_ALL, restore.c_str());
         QVERIFY2(installed, qPrintable(locale + " is not installed: run scripts/setup-debian.sh"));
         w->Region = core::RegionalSettings::FromLocaleName(name.c_str());
-        w->Table.SetRegion(w->Region);
     }
 
     static void AddRegionRows() {

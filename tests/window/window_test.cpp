@@ -11,12 +11,12 @@
 
 #include "core/frame_rules.h"
 #include "core/regional_settings.h"
-#include "skin/Skinner.h"
+#include "output/result_table_model.h"
+#include "skin/skinner.h"
 #include "tests/skin/built_in_frame.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
-#include "widgets/result_table_model.h"
 #include "window_fixture.h"
 
 class WindowTest : public QObject {
@@ -176,6 +176,71 @@ private slots:
         QCOMPARE(w->width(), wide);
     }
 
+    // One rule for the three calculators: a run that went through, or stopped
+    // at a limit, shows or hides the table as its page's box says; a refusal,
+    // or an overflow that ended the run part-way, leaves the panel as it was.
+    // Each case runs twice, with the panel the opposite of the box.
+    void eachRunShowsOrKeepsTheTablePanelByItsOutcome_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("typed");  // field=text
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("followsBox");
+        QTest::newRow("compound done") << 0 << QStringList{} << "$1,628.89" << true;
+        QTest::newRow("compound limit")
+            << 0 << QStringList{"compound_n=500001"} << "At most 500000 periods" << true;
+        QTest::newRow("compound overflow")
+            << 0 << QStringList{"compound_n=1100", "compound_r=100"} << "Value too large" << false;
+        QTest::newRow("mortgage done") << 1 << QStringList{}
+                                       << "With $100.00 Additional Monthly Payment, you should be "
+                                          "able to pay off this Mortgage 6 months quicker."
+                                       << true;
+        QTest::newRow("mortgage limit") << 1 << QStringList{"mortgage_n=1048576"}
+                                        << "The loan term can be at most 1048575 months" << true;
+        QTest::newRow("mortgage overflow")
+            << 1 << QStringList{"mortgage_r=99999999999999999999", "mortgage_n=100"}
+            << "The amounts are too large to calculate this loan" << false;
+        QTest::newRow("credit card done")
+            << 2 << QStringList{}
+            << "With $100.00 Monthly Additional Payment, you should be able to pay off this "
+               "Credit Card balance 10 years quicker"
+            << true;
+        QTest::newRow("credit card refusal")
+            << 2 << QStringList{"creditcard_r=24"}
+            << "The minimum payment cannot be this low of this credit card balance" << false;
+    }
+
+    void eachRunShowsOrKeepsTheTablePanelByItsOutcome() {
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, result);
+        QFETCH(bool, followsBox);
+        for (const bool boxChecked : {true, false}) {
+            ShownWindow w;
+            QAction* pages[] = {w->CompoundInterestCalculator1, w->MortgageCalculator1,
+                                w->CreditCardCalculator1};
+            QPushButton* buttons[] = {w->Button1, w->Button2, w->Button3};
+            QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3};
+            pages[page]->trigger();
+            for (const QString& entry : typed) {
+                const QStringList fieldAndText = entry.split(QLatin1Char('='));
+                w->findChild<QLineEdit*>(fieldAndText[0])->setText(fieldAndText[1]);
+            }
+            // The panel the opposite of the box, which is set without a run.
+            w->ShowTablePanel(w->Panel3, !boxChecked);
+            {
+                const QSignalBlocker quiet(boxes[page]);
+                boxes[page]->setChecked(boxChecked);
+            }
+            QTest::mouseClick(buttons[page], Qt::LeftButton);
+            const QString shown =
+                page == 0 ? w->compound_result->text()
+                          : (page == 1 ? w->mortgage_result : w->creditcard_result)->text();
+            QCOMPARE(shown, result);
+            const bool panelShown = !w->Panel3->isHidden();
+            QCOMPARE(panelShown, followsBox ? boxChecked : !boxChecked);
+        }
+    }
+
     void negativeAmountsReadMinusSymbolNumberInEveryRegion_data() {
         QTest::addColumn<QString>("locale");
         for (const char* name :
@@ -187,7 +252,6 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         w->Region = core::RegionalSettings::FromLocaleName(locale.toLatin1().constData());
-        w->Table.SetRegion(w->Region);
         // No decimals typed, so every region reads the fields alike.
         Calculate(w, QStringLiteral("100"), QStringLiteral("6"), QStringLiteral("0"),
                   QStringLiteral("50"));
@@ -240,10 +304,9 @@ private slots:
         QTRY_COMPARE(w->Skinner1->FrameImage().size(), QSize(W, H));
         // The caption's glyphs are white over the strip, right of x 15, below y 5.
         int captionPixels = 0;
-        const QString wrong =
-            built_in_frame::FirstWrongPixel(w->Skinner1->FrameImage(),
-                                            built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
-                                            QRect(15, 5, W - 26 - 15, 26 - 5), &captionPixels);
+        const QString wrong = built_in_frame::FirstWrongPixel(
+            w->Skinner1->FrameImage(), built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
+            QRect(15, 5, W - 26 - 15, 26 - 5), &captionPixels);
         if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
         QVERIFY(captionPixels > 50);
 

@@ -1,4 +1,4 @@
-#include "skin/PlatformChoice.h"
+#include "app/platform_choice.h"
 
 #include <QByteArray>
 #include <QtGlobal>

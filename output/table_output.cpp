@@ -1,25 +1,21 @@
-#include "widgets/table_output.h"
+#include "output/table_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <exception>
 #include <string>
 
-#include "core/csv_export.h"
 #include "core/pdf_file_check.h"
 #include "core/print_layout.h"
 #include "core/result_table.h"
-#include "widgets/atomic_file.h"
-#include "widgets/painter_canvas.h"
+#include "output/atomic_file.h"
+#include "output/painter_canvas.h"
 
-namespace widgets {
+namespace output {
 
 namespace {
 
@@ -29,8 +25,6 @@ bool Fail(QString* error, const QString& reason) {
     if (error) *error = reason;
     return false;
 }
-
-const QString kExportTitle = QStringLiteral("Export To File...");
 
 // Passes the drawing on to `target` and tells `progress` of every finished
 // page; a cancel ends the layout the way a failing device would.
@@ -85,8 +79,9 @@ struct LayoutRun {
 // Lays the table out on `device`, which `painter` is active on; `stop` is
 // asked before every new page and ends the run as a failing device would.
 LayoutRun RunLayout(QPainter& painter, QPagedPaintDevice& device, const QString& heading,
-                    const core::ResultTable& table, const std::array<int, 3>& columnWidths,
-                    const PrintProgress& progress, const std::function<bool()>& stop = {}) {
+                    const core::ResultTable& table, const core::RegionalSettings& region,
+                    const std::array<int, 3>& columnWidths, const PrintProgress& progress,
+                    const std::function<bool()>& stop = {}) {
     LayoutRun run;
     run.reason = Tr("The printer stopped in the middle of the print job.");
     const QSize area = PainterCanvas::LayoutSize(device);
@@ -95,8 +90,8 @@ LayoutRun RunLayout(QPainter& painter, QPagedPaintDevice& device, const QString&
         const int rowsPerPage = core::RowsPerPage(area.height());
         run.pageCount = rowsPerPage > 0 ? core::PageCount(table.RowCount(), rowsPerPage) : 0;
         ReportingCanvas reporting(canvas, run.pageCount, progress, stop);
-        run.status = core::PrintTableLayout(reporting, heading.toStdString(), table, columnWidths,
-                                            area.width(), area.height());
+        run.status = core::PrintTableLayout(reporting, heading.toStdString(), table, region,
+                                            columnWidths, area.width(), area.height());
         if (run.status == core::PrintStatus::Printed) reporting.Finish();
         run.cancelled = reporting.Cancelled();
         run.pagesDone = reporting.PagesDone();
@@ -135,6 +130,7 @@ QString CheckPdfFile(const QString& path) {
 // or a cancel never leaves a broken file at the target or destroys the file
 // it was to replace, and a failure can say why.
 bool PrintTableToPdfFile(QPrinter& printer, const QString& heading, const core::ResultTable& table,
+                         const core::RegionalSettings& region,
                          const std::array<int, 3>& columnWidths, QString* error,
                          const PrintProgress& progress) {
     const QString shown = QDir::toNativeSeparators(printer.outputFileName());
@@ -153,7 +149,7 @@ bool PrintTableToPdfFile(QPrinter& printer, const QString& heading, const core::
     if (!painter.begin(&writer)) {
         return Fail(error, Tr("The file \"%1\" cannot be written.").arg(shown));
     }
-    const LayoutRun run = RunLayout(painter, writer, heading, table, columnWidths, progress,
+    const LayoutRun run = RunLayout(painter, writer, heading, table, region, columnWidths, progress,
                                     [&file] { return file.Failed(); });
     painter.end();  // writes the end of the file
     if (run.cancelled) {
@@ -173,8 +169,8 @@ bool PrintTableToPdfFile(QPrinter& printer, const QString& heading, const core::
 }  // namespace
 
 bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTable& table,
-                const std::array<int, 3>& columnWidths, QString* error,
-                const PrintProgress& progress) {
+                const core::RegionalSettings& region, const std::array<int, 3>& columnWidths,
+                QString* error, const PrintProgress& progress) {
     if (!printer.isValid()) return Fail(error, Tr("No printer is available."));
 
     // Check the page before starting a job, so that nothing comes out of a
@@ -183,7 +179,7 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
     if (core::RowsPerPage(area.height()) == 0) return Fail(error, TooShortReason(area));
 
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return PrintTableToPdfFile(printer, heading, table, columnWidths, error, progress);
+        return PrintTableToPdfFile(printer, heading, table, region, columnWidths, error, progress);
 
     printer.setDocName(heading);
     QPainter painter;
@@ -191,7 +187,8 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
         return Fail(
             error, Tr("The printer \"%1\" cannot start the print job.").arg(printer.printerName()));
     }
-    const LayoutRun run = RunLayout(painter, printer, heading, table, columnWidths, progress);
+    const LayoutRun run =
+        RunLayout(painter, printer, heading, table, region, columnWidths, progress);
     if (run.cancelled) {
         const bool aborted = printer.abort();
         painter.end();
@@ -214,56 +211,4 @@ bool PrintTable(QPrinter& printer, const QString& heading, const core::ResultTab
     return true;
 }
 
-bool ExportTableToFile(const QString& path, const core::ResultTable& table, int activePage,
-                       QString* error) {
-    AtomicFile file(path);
-    if (!file.Open()) return Fail(error, file.Reason());
-    bool written = false;
-    QString reason;
-    try {
-        written = core::ExportTable(table, activePage, [&file](std::string_view chunk) {
-            return file.write(chunk.data(), static_cast<qint64>(chunk.size())) ==
-                   static_cast<qint64>(chunk.size());
-        });
-        reason = file.Reason();
-    } catch (const std::exception& e) {
-        reason = Tr("The table could not be written: %1").arg(QString::fromUtf8(e.what()));
-    }
-    if (!written) {
-        file.Discard();
-        return Fail(error, reason);
-    }
-    if (!file.Commit()) return Fail(error, file.Reason());
-    return true;
-}
-
-std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent, const QString& lastPath) {
-    auto dialog = std::make_unique<QFileDialog>(parent, kExportTitle);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(Tr("CSV Files (*.csv)"));
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog->selectFile(lastPath.isEmpty() ? QStringLiteral("export.csv") : lastPath);
-    return dialog;
-}
-
-QString AskExportPath(QWidget* parent, const QString& lastPath) {
-    QString offered = lastPath;
-    for (;;) {
-        const auto dialog = MakeExportDialog(parent, offered);
-        if (dialog->exec() != QDialog::Accepted) return {};
-        const QString path = dialog->selectedFiles().value(0);
-        if (path.isEmpty()) return {};
-        // Some dialogs take a name in a folder that is not there; ask again.
-        const QFileInfo info(path);
-        if (info.absoluteDir().exists()) return info.absoluteFilePath();
-        QMessageBox::warning(parent, kExportTitle,
-                             Tr("The folder \"%1\" does not exist.\nPlease choose a folder that "
-                                "exists.")
-                                 .arg(QDir::toNativeSeparators(info.absolutePath())));
-        offered = path;
-    }
-}
-
-}  // namespace widgets
+}  // namespace output

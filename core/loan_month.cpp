@@ -1,25 +1,6 @@
-#include "core/balance_table.h"
-
-#include "core/money_text.h"
-#include "core/months_to_text.h"
+#include "core/loan_month.h"
 
 namespace core {
-
-void ResetBalanceTable(ResultTable& table, int rowCount) {
-    table.Clear();
-    table.SetRowCount(rowCount);
-    table.SetTitles("Month", "With Monthly Payments", "With Extra Payments");
-}
-
-std::string SavingsSentence(std::int32_t monthsSaved, double additional,
-                            const RegionalSettings& region, std::string_view middle,
-                            std::string_view ending) {
-    const std::string wording = MonthsToText(monthsSaved);
-    if (wording.empty()) return std::string(kNoDifferenceText);
-    std::string sentence = "With " + MoneyText(additional, region);
-    sentence.append(middle).append(wording).append(ending);
-    return sentence;
-}
 
 double MonthlyRate(double annualRate) {
     return static_cast<double>(static_cast<long double>(annualRate) / 1200);

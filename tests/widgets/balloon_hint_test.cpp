@@ -1,10 +1,10 @@
+#include "widgets/balloon_hint.h"
+
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
-
-#include "widgets/balloon_hint.h"
 
 namespace {
 
@@ -221,4 +221,4 @@ void TestBalloonHint::inactiveLeavesQtTooltips() {
 }
 
 QTEST_MAIN(TestBalloonHint)
-#include "test_balloon_hint.moc"
+#include "balloon_hint_test.moc"

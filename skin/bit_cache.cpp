@@ -1,4 +1,4 @@
-#include "skin/BitCache.h"
+#include "skin/bit_cache.h"
 
 #include <QBuffer>
 #include <QFile>

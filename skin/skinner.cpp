@@ -1,17 +1,18 @@
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
-#include "skin/CloseBox.h"
+#include "skin/close_box.h"
+#include "skin/rect_conversion.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ private:
     bool& flag_;
 };
 
-QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-
-TRect ToTRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
 // A bottom corner drawn over the interior: its pure white stands for the
 // owner's background.
 QImage WithBackground(const QImage& piece, QColor background) {
@@ -46,10 +41,6 @@ QImage WithBackground(const QImage& piece, QColor background) {
             if ((line[x] & 0xFFFFFF) == (white & 0xFFFFFF)) line[x] = fill;
     }
     return out;
-}
-
-bool IsSizingEdge(core::HitCode code) {
-    return code != core::HitCode::Client && code != core::HitCode::Caption;
 }
 
 }  // namespace
@@ -142,6 +133,7 @@ void TSkinner::setSkinDir(const QString& dir) {
     try {
         skinDir_ = v;
         ClearPieces();
+        composed_.valid = false;
         QStringList failures;
         LoadPieces(&failures);
         repaintFrame_ = true;
@@ -200,7 +192,7 @@ QRegion TSkinner::BuildSkinRegion(const QImage& image) {
     return region;
 }
 
-QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight) {
+QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight, QRect& interior) {
     const int w = owner_->width();
     const int h = owner_->height();
     const QColor background = owner_->palette().color(owner_->backgroundRole());
@@ -213,11 +205,13 @@ QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight) {
     QPainter p(&frame);
     p.setCompositionMode(QPainter::CompositionMode_Source);
 
-    p.drawImage(0, 0, GetSkinPiece(QStringLiteral("left"), 0, h));
+    const QImage& left = GetSkinPiece(QStringLiteral("left"), 0, h);
+    p.drawImage(0, 0, left);
     const QImage& top = GetSkinPiece(QStringLiteral("top"), w, 0);
     p.drawImage(0, 0, top);
     captionHeight = top.height();
-    p.drawImage(0, 0, GetSkinPiece(QStringLiteral("topleft"), 0, 0));
+    const QImage& topLeft = GetSkinPiece(QStringLiteral("topleft"), 0, 0);
+    p.drawImage(0, 0, topLeft);
     const QImage& right = GetSkinPiece(QStringLiteral("right"), 0, h);
     p.drawImage(w - right.width(), 0, right);
     const QImage& bottom = GetSkinPiece(QStringLiteral("bottom"), w, 0);
@@ -231,6 +225,13 @@ QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight) {
     const QImage bottomRight =
         WithBackground(GetSkinPiece(QStringLiteral("bottomright"), 0, 0), background);
     p.drawImage(w - bottomRight.width(), h - bottomRight.height(), bottomRight);
+
+    // Inside the pieces and below the caption the frame is the background alone.
+    int inside = std::max({captionHeight, topLeft.height(), topRight.height()});
+    if (!caption_.isEmpty()) inside = std::max(inside, 5 + QFontMetrics(captionFont_).height() + 2);
+    const int insideEnd =
+        h - std::max({bottom.height(), bottomLeft.height(), bottomRight.height()});
+    interior = QRect(left.width(), inside, w - right.width() - left.width(), insideEnd - inside);
 
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setFont(captionFont_);
@@ -247,17 +248,35 @@ void TSkinner::ComposeFrame() {
     // at the owner's own size; the screen gets it at its device pixel ratio.
     TRect closeRect;
     int captionHeight = 0;
-    QImage frame = ComposeAt(1.0, closeRect, captionHeight);
+    QRect interior;
+    QImage frame = ComposeAt(1.0, closeRect, captionHeight, interior);
     const qreal dpr = owner_->devicePixelRatio();
     QImage painted;
-    if (dpr != 1.0) painted = ComposeAt(dpr, closeRect, captionHeight);
+    if (dpr != 1.0) painted = ComposeAt(dpr, closeRect, captionHeight, interior);
 
     frameImage_ = std::move(frame);
     paintedFrame_ = std::move(painted);
     dpr_ = dpr;
     captionHeight_ = captionHeight;
     closeRect_ = closeRect;
+    bands_.Build(PaintedFrame(), interior);
     closeBox_->setArea(ToQRect(closeRect_));
+    ++compositions_;
+    composed_ = {owner_->size(),
+                 dpr,
+                 owner_->palette().color(owner_->backgroundRole()).rgb(),
+                 caption_,
+                 captionFont_,
+                 captionColor_,
+                 true};
+}
+
+bool TSkinner::FrameIsCurrent() const {
+    return composed_.valid && composed_.size == owner_->size() &&
+           composed_.dpr == owner_->devicePixelRatio() &&
+           composed_.background == owner_->palette().color(owner_->backgroundRole()).rgb() &&
+           composed_.caption == caption_ && composed_.font == captionFont_ &&
+           composed_.color == captionColor_;
 }
 
 void TSkinner::ApplyShape(bool applied) {
@@ -299,59 +318,28 @@ void TSkinner::RefreshSkin(bool Full) {
     }
 }
 
-core::HitCode TSkinner::WMNCHitTest(QPoint local) const {
-    core::HitTestOptions options;
-    options.resizeEnabled = oResize.Enabled;
-    options.borderWidth = oResize.BorderWidth;
-    options.alwaysMoveable = AlwaysMoveable;
-    options.captionHeight = captionHeight_;
-    return core::FrameHitTest(local.x(), local.y(), owner_->width(), owner_->height(), options);
-}
-
-void TSkinner::WMMoving(TRect& r) {
-    if (OnMoving) {
-        OnMoving(this, r);
-        return;
-    }
-    QScreen* screen = ScreenForPointer();
-    if (!screen) return;
-    const core::SnapScreen s{ToTRect(screen->geometry()), ToTRect(screen->availableGeometry())};
-    core::SnapMovingRect(r, owner_->width(), owner_->height(), s, Margin.rules(), AlwaysOnScreen);
-}
-
-QScreen* TSkinner::ScreenForPointer() const {
-    // During a drag the pointer is where the last move event put it.
-    const QPoint pointer = drag_ == Drag::None ? QCursor::pos() : pointerGlobal_;
-    if (QScreen* screen = QGuiApplication::screenAt(pointer)) return screen;
-    if (QScreen* screen = owner_->screen()) return screen;
-    return QGuiApplication::primaryScreen();
-}
-
-void TSkinner::WMSizing(const QRect& proposed) {
-    sizing_ = true;
-    if (!busy_) RefreshSkin(false);
-    owner_->setGeometry(proposed);
-    lastOutline_ = ToTRect(owner_->rect());
-}
-
-void TSkinner::WMExitSizeMove() {
-    sizing_ = false;
-    repaintFrame_ = true;
-    owner_->update();
-    lastOutline_ = ToTRect(owner_->rect());
-    if (OnResize) OnResize(this);
-}
-
 bool TSkinner::WMPaint(QPaintEvent*) {
-    // Every paint recomposes the frame from the cached pieces; the shape is
-    // rebuilt only when it was dropped (size or skin change).
-    {
+    // The frame is composed again only when it no longer fits the owner (its
+    // size, skin, caption, palette or pixel ratio changed), when the shape was
+    // dropped, or during and after a size drag; any other paint draws the
+    // frame composed before. The shape is rebuilt only when it was dropped.
+    const bool current = regionApplied_ && !sizing_ && !repaintFrame_ && FrameIsCurrent();
+    if (!current) {
         FlagScope painting(inPaint_);
         RefreshSkin(true);
     }
     if (frameImage_.isNull()) return false;
     QPainter p(owner_);
-    p.drawImage(0, 0, PaintedFrame());
+    // Qt has filled the owner with its background colour, which is what the
+    // frame holds inside its pieces: only the pieces and the caption are drawn.
+    const bool backgroundFilled =
+        !owner_->testAttribute(Qt::WA_NoSystemBackground) &&
+        !owner_->testAttribute(Qt::WA_OpaquePaintEvent) &&
+        owner_->palette().brush(owner_->backgroundRole()).style() == Qt::SolidPattern;
+    if (backgroundFilled && !sizing_ && !bands_.IsEmpty())
+        bands_.Draw(p, PaintedFrame());
+    else
+        p.drawImage(0, 0, PaintedFrame());
     if (sizing_ && feedback_ == Feedback::Outline) {
         QPen pen(Qt::white, 1, Qt::DotLine);
         p.setPen(pen);
@@ -359,93 +347,6 @@ bool TSkinner::WMPaint(QPaintEvent*) {
         p.drawRect(owner_->rect().adjusted(0, 0, -1, -1));
     }
     return false;  // the owner paints its own contents over the frame
-}
-
-bool TSkinner::MousePress(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || drag_ != Drag::None) return false;
-    // A control that lies over the strip answers its own presses: one that it
-    // left unhandled and that came up to the owner starts no move or close.
-    if (owner_->childAt(event->position().toPoint())) return false;
-    const core::HitCode code = WMNCHitTest(event->position().toPoint());
-    if (code == core::HitCode::Caption) {
-        drag_ = Drag::Move;
-    } else if (IsSizingEdge(code)) {
-        drag_ = Drag::Size;
-        dragEdge_ = code;
-    } else {
-        return false;
-    }
-    pressGlobal_ = event->globalPosition().toPoint();
-    pointerGlobal_ = pressGlobal_;
-    dragStartGeometry_ = owner_->geometry();
-    return true;
-}
-
-bool TSkinner::MouseMove(QMouseEvent* event) {
-    using core::HitCode;
-    if (drag_ == Drag::None) {
-        if (!oResize.Enabled || event->buttons() != Qt::NoButton) return false;
-        switch (WMNCHitTest(event->position().toPoint())) {
-            case HitCode::Left:
-            case HitCode::Right:
-                owner_->setCursor(Qt::SizeHorCursor);
-                break;
-            case HitCode::Top:
-            case HitCode::Bottom:
-                owner_->setCursor(Qt::SizeVerCursor);
-                break;
-            case HitCode::TopLeft:
-            case HitCode::BottomRight:
-                owner_->setCursor(Qt::SizeFDiagCursor);
-                break;
-            case HitCode::TopRight:
-            case HitCode::BottomLeft:
-                owner_->setCursor(Qt::SizeBDiagCursor);
-                break;
-            default:
-                owner_->unsetCursor();
-        }
-        return false;
-    }
-    pointerGlobal_ = event->globalPosition().toPoint();
-    const QPoint delta = pointerGlobal_ - pressGlobal_;
-    if (drag_ == Drag::Move) {
-        const QPoint topLeft = dragStartGeometry_.topLeft() + delta;
-        TRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
-                topLeft.y() + owner_->height()};
-        WMMoving(r);
-        owner_->move(r.left, r.top);
-        return true;
-    }
-    // Size drag: the grabbed edges follow the pointer; at least one pixel stays.
-    TRect r = ToTRect(dragStartGeometry_);
-    const bool left = dragEdge_ == HitCode::Left || dragEdge_ == HitCode::TopLeft ||
-                      dragEdge_ == HitCode::BottomLeft;
-    const bool right = dragEdge_ == HitCode::Right || dragEdge_ == HitCode::TopRight ||
-                       dragEdge_ == HitCode::BottomRight;
-    const bool top = dragEdge_ == HitCode::Top || dragEdge_ == HitCode::TopLeft ||
-                     dragEdge_ == HitCode::TopRight;
-    const bool bottom = dragEdge_ == HitCode::Bottom || dragEdge_ == HitCode::BottomLeft ||
-                        dragEdge_ == HitCode::BottomRight;
-    if (left) r.left = qMin(r.left + delta.x(), r.right - 1);
-    if (right) r.right = qMax(r.right + delta.x(), r.left + 1);
-    if (top) r.top = qMin(r.top + delta.y(), r.bottom - 1);
-    if (bottom) r.bottom = qMax(r.bottom + delta.y(), r.top + 1);
-    WMSizing(ToQRect(r));
-    return true;
-}
-
-bool TSkinner::MouseRelease(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || drag_ == Drag::None) return false;
-    const Drag ended = drag_;
-    drag_ = Drag::None;
-    WMExitSizeMove();
-    if (ended == Drag::Move) {
-        // The press point, taken relative to where the window is now.
-        const QPoint p = pressGlobal_ - owner_->pos();
-        if (closeRect_.contains(p.x(), p.y())) owner_->close();
-    }
-    return true;
 }
 
 bool TSkinner::eventFilter(QObject* watched, QEvent* event) {

@@ -13,8 +13,9 @@
 #include <memory>
 
 #include "core/frame_rules.h"
-#include "skin/BitCache.h"
-#include "skin/MagneticForm.h"
+#include "skin/bit_cache.h"
+#include "skin/frame_bands.h"
+#include "skin/magnetic_form.h"
 
 class QWidget;
 class QMouseEvent;
@@ -97,6 +98,10 @@ public:
     // How many times a piece was read from a file or the built-in skin since
     // creation: once per piece and skin change, never by a repaint.
     int PieceReads() const { return pieceReads_; }
+    // How many times the frame was composed since creation: once per change
+    // of size, skin, caption, palette or pixel ratio and per full refresh,
+    // never by a repaint that finds the frame as it was.
+    int Compositions() const { return compositions_; }
     bool Busy() const { return busy_; }
     bool Sizing() const { return sizing_; }
     bool RegionApplied() const { return regionApplied_; }
@@ -127,7 +132,9 @@ private:
     void WMSizing(const QRect& proposed);
     void WMExitSizeMove();
     void ComposeFrame();
-    QImage ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight);
+    // Whether the frame composed last still fits the owner as it is now.
+    bool FrameIsCurrent() const;
+    QImage ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight, QRect& interior);
     QScreen* ScreenForPointer() const;
     void ApplyShape(bool applied);
     void ClearPieces();
@@ -153,8 +160,20 @@ private:
     QRegion skinRegion_;
     int captionHeight_ = 20;
     TRect closeRect_;
+    FrameBands bands_;  // the frame's parts that differ from the owner's background
     int pieceCount_ = 0;
     int pieceReads_ = 0;
+    int compositions_ = 0;
+    // What the frame was composed for; a skin change clears it.
+    struct Composed {
+        QSize size;
+        qreal dpr = 0;
+        QRgb background = 0;
+        QString caption;
+        QFont font;
+        QColor color;
+        bool valid = false;
+    } composed_;
     std::array<std::unique_ptr<TBitCache>, MaxPieces> pieces_;
     Feedback feedback_ = Feedback::None;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace widgets {
+namespace output {
 
 // A file written beside its target and put in its place only when whole: the
 // bytes go to a new temporary file in the target's folder, and Commit() syncs
@@ -67,4 +67,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace widgets
+}  // namespace output

@@ -1,4 +1,4 @@
-#include "widgets/painter_canvas.h"
+#include "output/painter_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace widgets {
+namespace output {
 
 namespace {
 
@@ -117,4 +117,4 @@ void PainterCanvas::DrawLine(int x1, int y1, int x2, int y2) {
 
 bool PainterCanvas::NewPage() { return device_.newPage(); }
 
-}  // namespace widgets
+}  // namespace output

@@ -1,4 +1,4 @@
-#include "skin/CloseBox.h"
+#include "skin/close_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

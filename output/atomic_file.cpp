@@ -1,4 +1,4 @@
-#include "widgets/atomic_file.h"
+#include "output/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-namespace widgets {
+namespace output {
 
 namespace {
 
@@ -218,4 +218,4 @@ void AtomicFile::Discard() {
     if (isOpen()) QIODevice::close();
 }
 
-}  // namespace widgets
+}  // namespace output

@@ -13,7 +13,7 @@ class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 
-namespace widgets {
+namespace output {
 
 // Draws printed pages through a QPainter in the layout unit of a tenth of a
 // millimetre, measured from the device's origin (the corner of the printable
@@ -67,4 +67,4 @@ private:
     QString text_;
 };
 
-}  // namespace widgets
+}  // namespace output

@@ -1,4 +1,4 @@
-#include "skin/MagneticForm.h"
+#include "skin/magnetic_form.h"
 
 #include <cmath>
 

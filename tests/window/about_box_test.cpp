@@ -9,8 +9,8 @@
 
 #include "app/about.h"
 #include "app/product_info.h"
+#include "url_recorder.h"
 #include "widgets/glyph_label.h"
-#include "widgets/shell_open.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ int runModal(TAboutBox& box, const std::function<void()>& whileOpen) {
 class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SetShellOpenHandlerForTests(nullptr); }
     void windowLook();
     void elements_data();
     void elements();
@@ -168,8 +167,7 @@ void TestAboutBox::closing() {
 }
 
 void TestAboutBox::webLinkOpensTheAddressAndStaysOpen() {
-    QList<QUrl> opened;
-    SetShellOpenHandlerForTests([&opened](const QUrl& url) { opened << url; });
+    const UrlRecorder recorder;
     TAboutBox box;
     bool stillOpen = false;
     runModal(box, [&] {
@@ -177,11 +175,11 @@ void TestAboutBox::webLinkOpensTheAddressAndStaysOpen() {
         stillOpen = box.isVisible();
         box.accept();
     });
-    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://fintarocalc.example/"))});
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://fintarocalc.example/"))});
     QCOMPARE(QString::fromLatin1(fintaro::kProductWebAddress),
              QStringLiteral("https://fintarocalc.example/"));
     QVERIFY(stillOpen);
 }
 
 QTEST_MAIN(TestAboutBox)
-#include "test_about_box.moc"
+#include "about_box_test.moc"

@@ -1,3 +1,5 @@
+#include "widgets/glyph_label.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
@@ -5,8 +7,6 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include "widgets/glyph_label.h"
 
 namespace {
 
@@ -297,4 +297,4 @@ void TestGlyphLabel::accessibleLinkWithPressAction() {
 }
 
 QTEST_MAIN(TestGlyphLabel)
-#include "test_glyph_label.moc"
+#include "glyph_label_test.moc"

@@ -1,0 +1,138 @@
+// One run of a calculator: its page's fields to core/, and the result back
+// into the page, the grid and the table panel.
+#include <QCheckBox>
+#include <QDate>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+
+#include "app/calc.h"
+#include "output/result_table_model.h"
+#include "widgets/page_control.h"
+#include "widgets/result_text.h"
+
+void TForm1::Button1Click(QObject*) { RunCalculatorPage(core::Calculator::CompoundInterest); }
+
+void TForm1::CheckBox1Click(QObject* Sender) { Button1Click(Sender); }
+
+void TForm1::Button2Click(QObject*) { RunCalculatorPage(core::Calculator::Mortgage); }
+
+void TForm1::CheckBox2Click(QObject* Sender) { Button2Click(Sender); }
+
+void TForm1::Button3Click(QObject*) { RunCalculatorPage(core::Calculator::CreditCard); }
+
+void TForm1::CheckBox3Click(QObject* Sender) { Button3Click(Sender); }
+
+void TForm1::RunCalculatorPage(core::Calculator calculator) {
+    const CalculatorPage& row = PageRow(calculator);
+    core::CalculatorInput input;
+    input.calculator = calculator;
+    for (const auto& [field, edit] : row.fields)
+        input.fields.Set(field, edit->text().toStdString());
+    input.minimumOptionInForce = calculator == core::Calculator::CompoundInterest &&
+                                 !Panel4->isHidden() && CheckBox4->isChecked();
+    const QDate today = CurrentDate();
+    core::CalculatorResult result;
+    {
+        // The run builds in the grid's old table rather than allocate its rows
+        // anew, and hands the table it built to the grid.
+        ResultTableModel::Refill refill(*TableModel);
+        result = core::RunCalculator(input, Region, {today.month(), today.year()}, refill.Take());
+        refill.Put(std::move(result.table));
+    }
+    ShowRun(row, result);
+}
+
+void TForm1::ShowRun(const CalculatorPage& row, const core::CalculatorResult& result) {
+    const core::CalculatorFacts& facts = core::FactsOf(row.calculator);
+    Label24->setText(QString::fromUtf8(facts.tableHeader.data(),
+                                       static_cast<qsizetype>(facts.tableHeader.size())));
+    if (facts.columnWidths) SetColumnWidths(*facts.columnWidths);
+    for (const core::FieldRewrite& rewrite : result.rewrites) {
+        const auto written = std::find_if(row.fields.begin(), row.fields.end(),
+                                          [&](const auto& f) { return f.first == rewrite.field; });
+        if (written != row.fields.end())
+            SetFieldText(written->second, QString::fromStdString(rewrite.text));
+    }
+    ShowResultText(row.resultControl, QString::fromStdString(result.resultText));
+    // A run that went through, or stopped at a limit, shows or hides the table
+    // as its page's box says; a refusal, or an overflow that ended the run
+    // part-way, leaves the panel as it was.
+    const bool keepsPanel =
+        result.outcome == core::RunOutcome::Refused || result.outcome == core::RunOutcome::Overflow;
+    if (!keepsPanel) ShowTablePanel(Panel3, row.tableCheckBox->isChecked());
+}
+
+void TForm1::SetColumnWidths(const core::ColumnWidths& widths) {
+    QHeaderView* columns = StringGrid1->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        columns->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+}
+
+core::Calculator TForm1::CurrentCalculator() const {
+    const CalculatorPage* row = PageRowOf(a0->currentWidget());
+    return row ? row->calculator : core::Calculator::CompoundInterest;
+}
+
+const CalculatorPage& TForm1::PageRow(core::Calculator calculator) const {
+    return pages_[static_cast<std::size_t>(calculator)];
+}
+
+const CalculatorPage* TForm1::PageRowOf(const QWidget* widget) const {
+    for (const CalculatorPage& row : pages_)
+        if (widget && (row.page == widget || row.page->isAncestorOf(widget))) return &row;
+    return nullptr;
+}
+
+QLineEdit* TForm1::FirstFieldOf(const QWidget* page) const {
+    const CalculatorPage* row = PageRowOf(page);
+    return row ? row->firstField : nullptr;
+}
+
+void TForm1::ListCalculatorPages() {
+    using core::Field;
+    pages_ = {{
+        {core::Calculator::CompoundInterest,
+         a1,
+         compound_p,
+         Button1,
+         CheckBox1,
+         compound_result,
+         CompoundInterestCalculator1,
+         true,
+         {{Field::CompoundPrincipal, compound_p},
+          {Field::CompoundPeriods, compound_n},
+          {Field::CompoundRate, compound_r},
+          {Field::CompoundWithdrawal, compound_w},
+          {Field::CompoundMinimum, compound_minw}}},
+        {core::Calculator::Mortgage,
+         a2,
+         mortgage_p,
+         Button2,
+         CheckBox2,
+         mortgage_result,
+         MortgageCalculator1,
+         true,
+         {{Field::MortgageAmount, mortgage_p},
+          {Field::MortgagePayment, mortgage_min},
+          {Field::MortgageRate, mortgage_r},
+          {Field::MortgageAdditional, mortgage_a},
+          {Field::MortgageTerm, mortgage_n}}},
+        {core::Calculator::CreditCard,
+         a3,
+         creditcard_p,
+         Button3,
+         CheckBox3,
+         creditcard_result,
+         CreditCardCalculator1,
+         false,
+         {{Field::CreditCardBalance, creditcard_p},
+          {Field::CreditCardMinimum, creditcard_m},
+          {Field::CreditCardRate, creditcard_r},
+          {Field::CreditCardAdditional, creditcard_a}}},
+    }};
+}
