@@ -7,6 +7,7 @@
 
 #include "money_text.h"
 #include "regional_settings.h"
+#include "strided_view.h"
 
 namespace core {
 
@@ -69,6 +70,22 @@ public:
     // "MM/YYYY" | plain "%m" or "" when not above 0 | extra likewise
     void SetBalanceRow(int row, int month, int year, double plain, double extra);
 
+    // The numbers of rows 1 to RowCount() - 1, read in place (for drawing
+    // them): each row's first and second amount (a balance row's plain and
+    // extra balance, an interest or withdrawal row's balance and its interest
+    // or withdrawal; 0 in a row without amounts) and, in an interest or
+    // withdrawal row, its period. `numberRows` counts the rows up to the last
+    // one made from numbers. Valid while Revision() stays the same.
+    struct Numbers {
+        StridedView<double> first;
+        StridedView<double> second;
+        StridedView<std::int32_t> period;
+        std::size_t numberRows = 0;
+    };
+    Numbers RowNumbers() const;
+    // Changes whenever the rows change.
+    std::uint64_t Revision() const { return revision_; }
+
 private:
     enum class Kind : std::uint8_t { Empty, Text, Interest, Withdrawal, Balances };
     struct Row {
@@ -85,6 +102,7 @@ private:
     std::array<std::string, kColumnCount> titles_;
     std::vector<Row> rows_;  // rows_[0] is grid row 1
     std::vector<std::array<std::string, kColumnCount>> texts_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace core
