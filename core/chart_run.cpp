@@ -70,7 +70,7 @@ void WorkOutTotals(ChartRun& run) {
         return;
     }
     if (!run.IsLoan()) {
-        run.compound = TotalCompound(facts.compound);
+        run.compound = TotalCompound(run.table->RowNumbers(), facts.compound.principal);
         run.hasTotals = run.compound.outcome == TotalsOutcome::Done;
         run.noTotalsText = CompoundTotalsReason(run.compound.outcome);
         return;

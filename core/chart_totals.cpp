@@ -61,39 +61,24 @@ LoanTotals TotalLoan(double balance, double rate, double payment, double additio
     return totals;
 }
 
-CompoundTotals TotalCompound(const CompoundInputs& in) {
+CompoundTotals TotalCompound(const ResultTable::Numbers& rows, double principal) {
     CompoundTotals totals;
-    if (in.periods > kMaxCompoundPeriods) {
-        totals.outcome = TotalsOutcome::OverLimit;
-        return totals;
-    }
-    bool withdrawing = !in.waitForMinimum;
-    double balance = in.principal;
+    const std::size_t n = rows.numberRows;
     long double interest = 0;
     long double withdrawn = 0;
-    const auto overflow = [&totals] {
-        totals.outcome = TotalsOutcome::Overflow;
-        return totals;
-    };
-    for (std::int64_t k = 1; k <= in.periods; ++k) {
-        // The same steps as the run: each stored as a double.
-        const double periodInterest =
-            static_cast<double>((static_cast<long double>(in.rate) / 100) * balance);
-        if (!std::isfinite(periodInterest)) return overflow();
-        balance = static_cast<double>(static_cast<long double>(balance) + periodInterest);
-        if (!std::isfinite(balance)) return overflow();
-        interest += periodInterest;
-        if (balance > in.minimum) withdrawing = true;
-        if (withdrawing && in.withdrawal > 0) {
-            balance = static_cast<double>(static_cast<long double>(balance) - in.withdrawal);
-            if (!std::isfinite(balance)) return overflow();
-            withdrawn += in.withdrawal;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0 || rows.period[i] != rows.period[i - 1]) {
+            interest += rows.second[i];
+        } else {
+            withdrawn -= rows.second[i];  // written as a negative amount
         }
     }
-    totals.finalBalance = balance;
+    totals.finalBalance = n > 0 ? rows.first[n - 1] : principal;
     totals.interest = static_cast<double>(interest);
     totals.withdrawn = static_cast<double>(withdrawn);
-    if (!std::isfinite(totals.interest) || !std::isfinite(totals.withdrawn)) return overflow();
+    if (!std::isfinite(totals.finalBalance) || !std::isfinite(totals.interest) ||
+        !std::isfinite(totals.withdrawn))
+        totals.outcome = TotalsOutcome::Overflow;
     return totals;
 }
 

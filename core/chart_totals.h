@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/compound_interest.h"
+#include "core/result_table.h"
 
 namespace core {
 
@@ -58,7 +59,7 @@ LoanTotals TotalLoan(double balance, double rate, double payment, double additio
 
 // A compound interest run as its table has it: the balance after the last
 // period, the interest of all periods (negative on a negative balance) and
-// the withdrawals together.
+// the withdrawals, each the sum of the table's own amounts in its order.
 struct CompoundTotals {
     TotalsOutcome outcome = TotalsOutcome::Done;
     double finalBalance = 0;
@@ -66,7 +67,10 @@ struct CompoundTotals {
     double withdrawn = 0;
 };
 
-CompoundTotals TotalCompound(const CompoundInputs& inputs);
+// Adds up the rows of a compound interest table (read in place): in each
+// period its first row is the interest row, a second one the withdrawal.
+// `principal` is the final balance of a table without rows.
+CompoundTotals TotalCompound(const ResultTable::Numbers& rows, double principal);
 
 // Why a loan's totals are missing, in a sentence that names the series by
 // the table's column title ("With Monthly Payments"); empty for Done.

@@ -143,7 +143,6 @@ TEST(LoanTotals, SavedInterestOnlyWhenBothSeriesEnd) {
 struct CompoundCase {
     const char* name;
     CompoundInputs inputs;
-    TotalsOutcome outcome;
     const char* finalBalance;
     const char* interest;
     const char* withdrawn;
@@ -153,71 +152,51 @@ class CompoundSums : public ::testing::TestWithParam<CompoundCase> {};
 
 TEST_P(CompoundSums, AddUpTheTable) {
     const CompoundCase& c = GetParam();
-    const CompoundTotals totals = TotalCompound(c.inputs);
-    ASSERT_EQ(totals.outcome, c.outcome);
-    if (c.outcome != TotalsOutcome::Done) return;
+    ResultTable table;
+    const CompoundResult result = RunCompoundInterest(c.inputs, table);
+    ASSERT_EQ(result.outcome, CompoundOutcome::Completed);
+    const CompoundTotals totals = TotalCompound(table.RowNumbers(), c.inputs.principal);
+    ASSERT_EQ(totals.outcome, TotalsOutcome::Done);
     EXPECT_EQ(Money(totals.finalBalance), c.finalBalance);
     EXPECT_EQ(Money(totals.interest), c.interest);
     EXPECT_EQ(Money(totals.withdrawn), c.withdrawn);
     // The same final balance as the run's own, to the last bit.
-    ResultTable table;
-    EXPECT_EQ(totals.finalBalance, RunCompoundInterest(c.inputs, table).futureValue);
+    EXPECT_EQ(totals.finalBalance, result.futureValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompoundSums,
     ::testing::Values(
-        CompoundCase{"defaults",
-                     {1000, 10, 5, 0, 0, false},
-                     TotalsOutcome::Done,
-                     "$1,628.89",
-                     "$628.89",
-                     "$0.00"},
+        CompoundCase{"defaults", {1000, 10, 5, 0, 0, false}, "$1,628.89", "$628.89", "$0.00"},
         CompoundCase{"withdrawals_after_the_minimum",
                      {1000, 5, 10, 200, 1500, true},
-                     TotalsOutcome::Done,
                      "$1,410.51",
                      "$610.51",
                      "$200.00"},
         CompoundCase{"withdrawals_go_on_below_the_minimum",
                      {1000, 7, 10, 200, 1500, true},
-                     TotalsOutcome::Done,
                      "$1,286.72",
                      "$886.72",
                      "$600.00"},
         CompoundCase{"rate_0_withdrawn_below_zero",
                      {100, 6, 0, 50, 0, false},
-                     TotalsOutcome::Done,
                      "-$200.00",
                      "$0.00",
                      "$300.00"},
         CompoundCase{"negative_interest_on_a_negative_balance",
                      {100, 3, 10, 200, 0, false},
-                     TotalsOutcome::Done,
                      "-$528.90",
                      "-$28.90",
                      "$600.00"},
         // A balance equal to the minimum does not start the withdrawals.
-        CompoundCase{"balance_never_above_the_minimum",
-                     {0, 3, 5, 10, 0, true},
-                     TotalsOutcome::Done,
-                     "$0.00",
-                     "$0.00",
-                     "$0.00"},
-        CompoundCase{"no_periods",
-                     {1000, 0, 5, 0, 0, false},
-                     TotalsOutcome::Done,
-                     "$1,000.00",
-                     "$0.00",
-                     "$0.00"},
-        CompoundCase{"past_the_period_limit",
-                     {1000, 500001, 5, 0, 0, false},
-                     TotalsOutcome::OverLimit,
-                     "",
-                     "",
-                     ""},
         CompoundCase{
-            "overflow", {1000, 1100, 100, 0, 0, false}, TotalsOutcome::Overflow, "", "", ""}),
+            "balance_never_above_the_minimum", {0, 3, 5, 10, 0, true}, "$0.00", "$0.00", "$0.00"},
+        CompoundCase{"every_period_withdraws",
+                     {1000, 500, 0.1, 1, 0, false},
+                     "$1,000.00",
+                     "$500.00",
+                     "$500.00"},
+        CompoundCase{"no_periods", {1000, 0, 5, 0, 0, false}, "$1,000.00", "$0.00", "$0.00"}),
     [](const ::testing::TestParamInfo<CompoundCase>& info) { return info.param.name; });
 
 }  // namespace
