@@ -136,12 +136,13 @@ void ChartLine::Feed(ColumnReducer& reducer, double x0, const Values& values,
     const std::size_t n = values.size();
     std::size_t row = FirstRowAtOrAfter(x0);
     if (row > 0) --row;  // the neighbour before the range
+    const auto value = [&values](std::size_t i) { return static_cast<double>(values[i]); };
     if (byPeriod_) {
-        for (; row < n; ++row)
-            if (!reducer.Add(periods[row], values[row])) return;
+        reducer.AddAll(
+            row, n, [&periods](std::size_t i) { return static_cast<double>(periods[i]); }, value);
     } else {
-        for (; row < n; ++row)
-            if (!reducer.Add(static_cast<double>(row + 1), values[row])) return;
+        reducer.AddAll(
+            row, n, [](std::size_t i) { return static_cast<double>(i + 1); }, value);
     }
 }
 

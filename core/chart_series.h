@@ -63,6 +63,71 @@ public:
         return true;
     }
 
+    // Adds the points i from `begin` to `end`, at x = xAt(i) and y = yAt(i),
+    // as Add() would one by one; false once one lies past x1. The common
+    // case, a point in the column of the one before, runs on local copies:
+    // the reducer's own fields would be read and written again for every
+    // point, since the values' bytes may alias them.
+    template <class XAt, class YAt>
+    bool AddAll(std::size_t begin, std::size_t end, XAt xAt, YAt yAt) {
+        const double x0 = x0_;
+        const double x1 = x1_;
+        const double scale = scale_;
+        const std::int64_t lastColumn = columns_ - 1;
+        std::int64_t column = column_;
+        std::size_t seen = seen_;
+        ChartPoint low = low_, high = high_, last = last_;
+        std::size_t lowAt = lowAt_, highAt = highAt_, lastAt = lastAt_;
+        const auto store = [&] {
+            seen_ = seen;
+            low_ = low;
+            high_ = high;
+            last_ = last;
+            lowAt_ = lowAt;
+            highAt_ = highAt;
+            lastAt_ = lastAt;
+        };
+        const auto load = [&] {
+            column = column_;
+            seen = seen_;
+            low = low_;
+            high = high_;
+            last = last_;
+            lowAt = lowAt_;
+            highAt = highAt_;
+            lastAt = lastAt_;
+        };
+        for (std::size_t i = begin; i < end; ++i) {
+            const double x = xAt(i);
+            const double y = yAt(i);
+            std::int64_t c = -1;
+            if (x >= x0 && x <= x1) {
+                c = static_cast<std::int64_t>((x - x0) * scale);
+                if (c > lastColumn) c = lastColumn;
+            }
+            if (c < 0 || c != column) {
+                store();
+                const bool more = Add(x, y);
+                load();
+                if (!more) return false;
+                continue;
+            }
+            const std::size_t at = seen++;
+            if (y < low.y) {
+                low = {x, y};
+                lowAt = at;
+            }
+            if (y > high.y) {
+                high = {x, y};
+                highAt = at;
+            }
+            last = {x, y};
+            lastAt = at;
+        }
+        store();
+        return true;
+    }
+
     // The points kept, in order of x. The reducer is spent afterwards.
     std::vector<ChartPoint> Finish();
 
