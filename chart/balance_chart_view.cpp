@@ -13,6 +13,8 @@ namespace {
 constexpr double kLeastDrag = 4;
 // One notch of the wheel.
 constexpr double kZoomStep = 0.8;
+// How long the size must stay the same before the lines are reduced for it.
+constexpr int kSettleMs = 150;
 
 }  // namespace
 
@@ -23,6 +25,15 @@ BalanceChartView::BalanceChartView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
     setAccessibleName(QStringLiteral("Balance chart"));
+    settled_ = new QTimer(this);
+    settled_->setSingleShot(true);
+    settled_->setInterval(kSettleMs);
+    connect(settled_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void BalanceChartView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    settled_->start();
 }
 
 void BalanceChartView::SetContent(ChartContent content, const core::RegionalSettings& region) {
@@ -33,7 +44,9 @@ void BalanceChartView::SetContent(ChartContent content, const core::RegionalSett
     update();
 }
 
-void BalanceChartView::LayOut() { scene_.Layout(QRectF(rect()), devicePixelRatioF()); }
+void BalanceChartView::LayOut() {
+    scene_.Layout(QRectF(rect()), devicePixelRatioF(), settled_->isActive());
+}
 
 void BalanceChartView::paintEvent(QPaintEvent*) {
     LayOut();
@@ -179,5 +192,9 @@ void BalanceChartView::leaveEvent(QEvent* event) {
 
 void BalanceChartView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (!readOut_.valid && scene_.HasLines()) ReadOutAt(scene_.ViewStart());
+    // Reached from the keyboard, the read-out starts at the left end, for the
+    // arrow keys to move; a click or the window coming up shows none yet.
+    const bool byKeyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byKeyboard && !readOut_.valid && scene_.HasLines()) ReadOutAt(scene_.ViewStart());
 }

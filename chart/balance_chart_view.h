@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QTimer>
 #include <QWidget>
 
 #include "chart/chart_scene.h"
@@ -43,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LayOut();
@@ -50,6 +52,9 @@ private:
     void Announce();
 
     ChartScene scene_;
+    // While the size changes, paints keep the lines reduced for the width
+    // before, and the lines are reduced again once it has settled.
+    QTimer* settled_ = nullptr;
     ChartScene::ReadOut readOut_;
     bool dragging_ = false;
     double dragFrom_ = 0;  // pixels

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chart/chart_style.h"
+#include "chart/line_painter.h"
 #include "core/money_text.h"
 
 namespace {
@@ -163,7 +164,7 @@ void ChartScene::LayOutLegend(double width) {
     }
 }
 
-void ChartScene::Layout(const QRectF& area, qreal dpr) {
+void ChartScene::Layout(const QRectF& area, qreal dpr, bool keepReduction) {
     area_ = area;
     dpr_ = dpr;
     if (!HasLines()) return;
@@ -174,8 +175,11 @@ void ChartScene::Layout(const QRectF& area, qreal dpr) {
     // Reduced to one column per device pixel of the whole width: never
     // coarser than the plot, and known before the axis labels are measured.
     const int columns = std::max(1, static_cast<int>(std::ceil(area.width() * dpr)));
-    if (reducedVersion_ != contentVersion_ || reducedStart_ != viewStart_ ||
-        reducedEnd_ != viewEnd_ || reducedColumns_ != columns) {
+    const bool sameLines = reducedVersion_ == contentVersion_ && reducedStart_ == viewStart_ &&
+                           reducedEnd_ == viewEnd_;
+    exact_ = sameLines && reducedColumns_ == columns;
+    if (!exact_ && !(sameLines && keepReduction)) {
+        exact_ = true;
         Reduce(columns);
         reducedVersion_ = contentVersion_;
         reducedStart_ = viewStart_;
@@ -331,17 +335,17 @@ void ChartScene::PaintLines(QPainter& painter) const {
     painter.save();
     painter.setClipRect(plot_.adjusted(-2, -2, 2, 2));
     painter.setBrush(Qt::NoBrush);
-    const double sx = plot_.width() / (viewEnd_ - viewStart_);
-    const double sy = plot_.height() / (valueHigh_ - valueLow_);
+    // In device pixels from the plot's top-left corner.
+    const double sx = plot_.width() * dpr_ / (viewEnd_ - viewStart_);
+    const double sy = plot_.height() * dpr_ / (valueHigh_ - valueLow_);
+    std::vector<core::ChartPoint> points;
     for (const DrawnLine& drawn : drawn_) {
-        QPolygonF polygon;
-        polygon.reserve(static_cast<qsizetype>(drawn.points.size()));
+        points.clear();
         for (const core::ChartPoint& point : drawn.points)
-            polygon << QPointF(plot_.left() + (point.x - viewStart_) * sx,
-                               plot_.bottom() - (point.y - valueLow_) * sy);
-        painter.setPen(drawn.ofRun ? chart_style::RunPen(drawn.index)
+            points.push_back({(point.x - viewStart_) * sx, (valueHigh_ - point.y) * sy});
+        PaintChartLine(painter, plot_, dpr_, points,
+                       drawn.ofRun ? chart_style::RunPen(drawn.index)
                                    : chart_style::PinPen(drawn.place, drawn.index));
-        painter.drawPolyline(polygon);
     }
     painter.restore();
 }

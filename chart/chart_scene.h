@@ -53,7 +53,11 @@ public:
 
     // Lays the chart out in `area` for a device of `dpr` device pixels a
     // pixel, reducing the lines when the range or the width has changed.
-    void Layout(const QRectF& area, qreal dpr);
+    // With `keepReduction`, a change of width alone keeps the lines as they
+    // were reduced for the width before (a window being resized, redrawn at
+    // once); Exact() then says false until a layout without it.
+    void Layout(const QRectF& area, qreal dpr, bool keepReduction = false);
+    bool Exact() const { return exact_; }
     const QRectF& PlotRect() const { return plot_; }
     double XAtPixel(double px) const;
     double PixelAtX(double x) const;
@@ -127,4 +131,5 @@ private:
     int reducedColumns_ = 0;
     std::uint64_t reducedVersion_ = ~std::uint64_t{0};
     int reductions_ = 0;
+    bool exact_ = true;
 };

@@ -175,6 +175,22 @@ private slots:
         QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("24"));
     }
 
+    // A resize repaints at once with the lines as they were reduced, and
+    // reduces them again for the new width once the size has settled.
+    void resizeRedrawsAtOnceThenReducesAgain() {
+        window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
+        Open();
+        QTRY_VERIFY(window->Chart->Scene().Exact());
+        QTest::qWait(200);
+        const int reductions = window->Chart->Scene().Reductions();
+        window->resize(window->size() - QSize(40, 0));
+        window->Chart->repaint();
+        QCOMPARE(window->Chart->Scene().Reductions(), reductions);
+        QVERIFY(!window->Chart->Scene().Exact());
+        QTRY_VERIFY(window->Chart->Scene().Exact());
+        QCOMPARE(window->Chart->Scene().Reductions(), reductions + 1);
+    }
+
     void emptyTableSaysSoInsteadOfDrawing_data() {
         QTest::addColumn<int>("how");
         QTest::addColumn<QString>("says");

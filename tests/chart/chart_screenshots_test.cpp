@@ -68,6 +68,27 @@ private slots:
                  QColor(Qt::white));
         QApplication::setPalette(saved);
     }
+
+    // A table of more rows than the plot has pixels: a saw of withdrawals
+    // that wears the balance down, filled column by column.
+    void denseLineForReview() {
+        core::ResultTable table;
+        TBalanceChart window;
+        window.SetRegion(core::RegionalSettings{});
+        window.ShowRun(ChartRuns::Compound(table, {1000, 3000, 0.1, 1.5, 0, false}), table);
+        window.OpenOrRaise();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(300);
+        const qreal dpr = window.devicePixelRatio();
+        const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+        shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-scale-%1-dense.png").arg(dpr));
+        // The line starts at the principal, top left, in the run's colour.
+        const ChartScene& scene = window.Chart->Scene();
+        const QPointF start = window.Chart->mapTo(&window, QPoint(0, 0)) +
+                              QPointF(scene.PixelAtX(1), scene.PixelAtValue(1000));
+        const QColor colour = shot.pixelColor((start * dpr).toPoint());
+        QVERIFY2(colour.blue() > 150 && colour.red() < 120, qPrintable(colour.name()));
+    }
 };
 
 int main(int argc, char** argv) {
