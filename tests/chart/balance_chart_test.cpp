@@ -76,6 +76,14 @@ private slots:
 
     void cleanup() { window.reset(); }
 
+    // The glyph of the link that opens the window, at 1x and 2x.
+    void chartGlyphAtBothScales() {
+        const QImage one(QStringLiteral(":/art/glyph_chart.png"));
+        const QImage two(QStringLiteral(":/art/glyph_chart@2x.png"));
+        QCOMPARE(one.size(), QSize(16, 16));
+        QCOMPARE(two.size(), QSize(32, 32));
+    }
+
     void windowIsTheSkinnedBalanceChart() {
         Open();
         QCOMPARE(window->windowTitle(), QStringLiteral("Balance Chart"));
