@@ -54,7 +54,12 @@ TBalanceChart::TBalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
     Refresh();
 }
 
-TBalanceChart::~TBalanceChart() = default;
+TBalanceChart::~TBalanceChart() {
+    // The chart and the totals outlive the run and the pins (members, gone
+    // before the children): they let go of them first.
+    Chart->SetContent({}, region_);
+    Totals->SetRuns(calculator_, nullptr, nullptr, region_);
+}
 
 void TBalanceChart::BuildControls() {
     auto* layout = new QVBoxLayout(this);

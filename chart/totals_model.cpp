@@ -57,9 +57,20 @@ int TotalsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TotalsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role != Qt::DisplayRole) return {};
-    return QString::fromLatin1(Loans() ? kLoanColumns[section] : kCompoundColumns[section]);
+    if (role != Qt::DisplayRole || section < 0) return {};
+    if (orientation == Qt::Horizontal) {
+        if (section >= columnCount()) return {};
+        return QString::fromLatin1(Loans() ? kLoanColumns[section] : kCompoundColumns[section]);
+    }
+    // Not shown, but what a screen reader names each row by: its run and
+    // its balance.
+    if (section >= rowCount()) return {};
+    const Row& row = rows_[static_cast<std::size_t>(section)];
+    QString name = RunName(row.place);
+    if (row.run && row.line >= 0 && Loans())
+        name += QStringLiteral(", ") +
+                QString::fromStdString(row.run->lineTitles[static_cast<std::size_t>(row.line)]);
+    return name;
 }
 
 QVariant TotalsModel::data(const QModelIndex& index, int role) const {

@@ -3,6 +3,8 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QAccessible>
 #include <QPushButton>
@@ -31,15 +33,13 @@ QStringList AccessibleRow(QTableView* grid, int row) {
     return cells;
 }
 
-QStringList AccessibleHeader(QTableView* grid) {
+QStringList AccessibleHeader(QTableView* grid, QAccessible::Role role = QAccessible::ColumnHeader) {
+    // The table's children that are column (or row) headers, in their order.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     QStringList titles;
-    for (int column = 0; column < grid->model()->columnCount(); ++column) {
-        QAccessibleInterface* header = table->tableInterface()->cellAt(0, column);
-        const QList<QAccessibleInterface*> headers =
-            header ? header->tableCellInterface()->columnHeaderCells()
-                   : QList<QAccessibleInterface*>{};
-        titles << (headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name));
+    for (int i = 0; i < table->childCount() && i < 64; ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child && child->role() == role) titles << child->text(QAccessible::Name);
     }
     return titles;
 }
@@ -105,6 +105,9 @@ private slots:
                               "12", "$1,027.29", "$27.29", ""}));
         QCOMPARE(AccessibleRow(window->TotalsGrid, 1).mid(2),
                  (QStringList{"With Extra Payments", "6", "$1,013.60", "$13.60", "$13.69"}));
+        // Each row named for a screen reader by its run and its balance.
+        QCOMPARE(AccessibleHeader(window->TotalsGrid, QAccessible::RowHeader),
+                 (QStringList{"This run, With Monthly Payments", "This run, With Extra Payments"}));
         // The run's name and inputs cover both of its rows.
         QCOMPARE(window->TotalsGrid->rowSpan(0, 0), 2);
         QCOMPARE(window->TotalsGrid->rowSpan(0, 1), 2);
@@ -341,10 +344,33 @@ private slots:
         QVERIFY(errors.first().section(QLatin1Char('\n'), 1).size() > 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
 
+        // A write that fails part way (a file size limit of 1 KB): said,
+        // and the file there before keeps its content.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+        old.close();
+        rlimit unlimited{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = unlimited;
+        limited.rlim_cur = 1024;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        window->AskPicturePath = [&path](const QString&) { return path; };
+        window->SaveButton->click();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        signal(SIGXFSZ, oldHandler);
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors.last().endsWith(QStringLiteral("File too large")),
+                 qPrintable(errors.last()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
+
         // A cancelled dialog writes nothing and says nothing.
         window->AskPicturePath = [](const QString&) { return QString(); };
         window->SaveButton->click();
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.size(), 2);
     }
 
     // The window keeps its own light colours under a dark desktop theme.
