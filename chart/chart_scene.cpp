@@ -175,8 +175,10 @@ void ChartScene::Layout(const QRectF& area, qreal dpr, bool keepReduction) {
     // Reduced to one column per device pixel of the whole width: never
     // coarser than the plot, and known before the axis labels are measured.
     const int columns = std::max(1, static_cast<int>(std::ceil(area.width() * dpr)));
+    // A run whose table has changed since is no longer drawn.
+    const bool runShown = ReadableRun() != nullptr;
     const bool sameLines = reducedVersion_ == contentVersion_ && reducedStart_ == viewStart_ &&
-                           reducedEnd_ == viewEnd_;
+                           reducedEnd_ == viewEnd_ && reducedRunShown_ == runShown;
     exact_ = sameLines && reducedColumns_ == columns;
     if (!exact_ && !(sameLines && keepReduction)) {
         exact_ = true;
@@ -185,6 +187,7 @@ void ChartScene::Layout(const QRectF& area, qreal dpr, bool keepReduction) {
         reducedStart_ = viewStart_;
         reducedEnd_ = viewEnd_;
         reducedColumns_ = columns;
+        reducedRunShown_ = runShown;
     }
 
     const double top = area.top() + kGap + legendBottom;

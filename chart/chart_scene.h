@@ -129,6 +129,7 @@ private:
     double reducedStart_ = -1;
     double reducedEnd_ = -1;
     int reducedColumns_ = 0;
+    bool reducedRunShown_ = false;
     std::uint64_t reducedVersion_ = ~std::uint64_t{0};
     int reductions_ = 0;
     bool exact_ = true;

@@ -19,19 +19,19 @@ std::int32_t PackMonth(int month, int year) { return year * 12 + (month - 1); }
 ResultTable::ResultTable(RegionalSettings region) : region_(std::move(region)) {}
 
 void ResultTable::SetRowCount(int count) {
-    ++revision_;
+    ++revision_.value;
     rows_.resize(count > 1 ? static_cast<std::size_t>(count - 1) : 0);
 }
 
 void ResultTable::Clear() {
-    ++revision_;
+    ++revision_.value;
     std::fill(rows_.begin(), rows_.end(), Row{});
     texts_.clear();
 }
 
 ResultTable::Row& ResultTable::At(int row) {
     if (row < 1 || row >= RowCount()) throw std::out_of_range("result table row");
-    ++revision_;
+    ++revision_.value;
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 

@@ -84,7 +84,7 @@ public:
     };
     Numbers RowNumbers() const;
     // Changes whenever the rows change.
-    std::uint64_t Revision() const { return revision_; }
+    std::uint64_t Revision() const { return revision_.value; }
 
 private:
     enum class Kind : std::uint8_t { Empty, Text, Interest, Withdrawal, Balances };
@@ -102,7 +102,18 @@ private:
     std::array<std::string, kColumnCount> titles_;
     std::vector<Row> rows_;  // rows_[0] is grid row 1
     std::vector<std::array<std::string, kColumnCount>> texts_;
-    std::uint64_t revision_ = 0;
+    // Counts the changes of the rows. An assignment counts as one too, so
+    // that a view taken before it is stale after it.
+    struct RevisionCount {
+        std::uint64_t value = 0;
+        RevisionCount() = default;
+        RevisionCount(const RevisionCount&) = default;
+        RevisionCount& operator=(const RevisionCount& other) {
+            value = (value > other.value ? value : other.value) + 1;
+            return *this;
+        }
+    };
+    RevisionCount revision_;
 };
 
 }  // namespace core

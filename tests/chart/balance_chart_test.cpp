@@ -241,6 +241,24 @@ private slots:
         QCOMPARE(corner.pixelColor(39, 39), QColor(Qt::white));
     }
 
+    // A table changed behind the chart's back is never read: with pins
+    // shown, the run's own lines and read-out go, the pins stay.
+    void aTableChangedUnannouncedIsNotRead() {
+        window->ShowRun(ChartRuns::Mortgage(table), table);
+        Open();
+        QVERIFY(window->PinThisRun());
+        window->ShowRun(ChartRuns::Mortgage(table, {2000, 5, 12, 100}), table);
+        window->Chart->repaint();
+        QCOMPARE(window->Chart->Scene().PointsDrawn() > 0, true);
+        const std::size_t withRun = window->Chart->Scene().PointsDrawn();
+        table = core::ResultTable{};  // gone, as far as the chart can tell
+        table.SetRowCount(3);
+        window->Chart->repaint();
+        QVERIFY(window->Chart->Scene().PointsDrawn() < withRun);
+        window->Chart->ReadOutAt(3);
+        QVERIFY(!window->Chart->CurrentReadOut().valid);
+    }
+
     void runsWhileClosedAreTakenWhenOpened() {
         window->ShowRun(ChartRuns::Mortgage(table), table);
         // Nothing worked out while the window is closed.

@@ -219,6 +219,14 @@ TEST(ChartLineOfATable, RevisionChangesWithEveryChangeOfTheRows) {
     (void)table.Cell(1, 1);
     (void)table.RowNumbers();
     EXPECT_FALSE(changed());
+    // Another table put in its place, even one with as many changes behind it.
+    ResultTable other;
+    while (other.Revision() < table.Revision()) other.SetRowCount(4);
+    ASSERT_EQ(other.Revision(), table.Revision());
+    table = other;
+    EXPECT_TRUE(changed());
+    table = ResultTable{};
+    EXPECT_TRUE(changed());
 }
 
 }  // namespace
