@@ -87,6 +87,10 @@ int EmptyViewOfSameRows(int argc, char** argv) {
 
 }  // namespace
 
+// The balance chart's memory and its floor (chart_bench.cpp).
+int ChartMemoryProbe(int argc, char** argv);
+int BareWindowMemoryProbe(int argc, char** argv);
+
 int RunProbe(const char* name, int argc, char** argv) {
     struct Probe {
         const char* name;
@@ -97,6 +101,8 @@ int RunProbe(const char* name, int argc, char** argv) {
         {"startup-bare-widget", StartupOfBareWidget},
         {"table-largest-compound", LargestCompoundTable},
         {"table-empty-view", EmptyViewOfSameRows},
+        {"chart-largest-compound", ChartMemoryProbe},
+        {"chart-bare-window", BareWindowMemoryProbe},
     };
     for (const Probe& probe : kProbes) {
         if (std::strcmp(probe.name, name) == 0) return probe.run(argc, argv);

@@ -1,5 +1,6 @@
 #include "core/result_table.h"
 
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -16,16 +17,19 @@ std::int32_t PackMonth(int month, int year) { return year * 12 + (month - 1); }
 }  // namespace
 
 void ResultTable::SetRowCount(int count) {
+    ++revision_.value;
     rows_.resize(count > 1 ? static_cast<std::size_t>(count - 1) : 0);
 }
 
 void ResultTable::Clear() {
+    ++revision_.value;
     std::fill(rows_.begin(), rows_.end(), Row{});
     texts_.clear();
 }
 
 ResultTable::Row& ResultTable::At(int row) {
     if (row < 1 || row >= RowCount()) throw std::out_of_range("result table row");
+    ++revision_.value;
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 
@@ -60,6 +64,20 @@ void ResultTable::SetWithdrawalRow(int row, int period, double balance, double a
 
 void ResultTable::SetBalanceRow(int row, int month, int year, double plain, double extra) {
     At(row) = Row{Kind::Balances, PackMonth(month, year), plain, extra};
+}
+
+ResultTable::Numbers ResultTable::RowNumbers() const {
+    Numbers numbers;
+    const auto* base = reinterpret_cast<const std::byte*>(rows_.data());
+    const auto stride = static_cast<std::ptrdiff_t>(sizeof(Row));
+    numbers.first = {base + offsetof(Row, first), rows_.size(), stride};
+    numbers.second = {base + offsetof(Row, second), rows_.size(), stride};
+    numbers.period = {base + offsetof(Row, number), rows_.size(), stride};
+    std::size_t last = rows_.size();
+    while (last > 0 && (rows_[last - 1].kind == Kind::Empty || rows_[last - 1].kind == Kind::Text))
+        --last;
+    numbers.numberRows = last;
+    return numbers;
 }
 
 std::string ResultTable::Cell(int column, int row, const RegionalSettings& region) const {

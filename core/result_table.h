@@ -7,6 +7,7 @@
 
 #include "money_text.h"
 #include "regional_settings.h"
+#include "strided_view.h"
 
 namespace core {
 
@@ -62,6 +63,22 @@ public:
     // "MM/YYYY" | plain "%m" or "" when not above 0 | extra likewise
     void SetBalanceRow(int row, int month, int year, double plain, double extra);
 
+    // The numbers of rows 1 to RowCount() - 1, read in place (for drawing
+    // them): each row's first and second amount (a balance row's plain and
+    // extra balance, an interest or withdrawal row's balance and its interest
+    // or withdrawal; 0 in a row without amounts) and, in an interest or
+    // withdrawal row, its period. `numberRows` counts the rows up to the last
+    // one made from numbers. Valid while Revision() stays the same.
+    struct Numbers {
+        StridedView<double> first;
+        StridedView<double> second;
+        StridedView<std::int32_t> period;
+        std::size_t numberRows = 0;
+    };
+    Numbers RowNumbers() const;
+    // Changes whenever the rows change.
+    std::uint64_t Revision() const { return revision_.value; }
+
 private:
     enum class Kind : std::uint8_t { Empty, Text, Interest, Withdrawal, Balances };
     struct Row {
@@ -77,6 +94,18 @@ private:
     std::array<std::string, kColumnCount> titles_;
     std::vector<Row> rows_;  // rows_[0] is grid row 1
     std::vector<std::array<std::string, kColumnCount>> texts_;
+    // Counts the changes of the rows. An assignment counts as one too, so
+    // that a view taken before it is stale after it.
+    struct RevisionCount {
+        std::uint64_t value = 0;
+        RevisionCount() = default;
+        RevisionCount(const RevisionCount&) = default;
+        RevisionCount& operator=(const RevisionCount& other) {
+            value = (value > other.value ? value : other.value) + 1;
+            return *this;
+        }
+    };
+    RevisionCount revision_;
 };
 
 }  // namespace core

@@ -1,0 +1,132 @@
+#include "core/chart_run.h"
+
+#include <algorithm>
+
+#include "core/balance_table.h"
+
+namespace core {
+
+ChartRunFacts MortgageFacts(const MortgageInputs& inputs, const MortgageResult& result,
+                            CalendarMonth current, std::vector<ChartField> fields) {
+    ChartRunFacts facts;
+    facts.calculator = Calculator::Mortgage;
+    facts.fields = std::move(fields);
+    facts.current = current;
+    facts.outcome = result.outcome == MortgageOutcome::TermTooLong ? ChartRunOutcome::Limit
+                    : result.outcome == MortgageOutcome::TooLarge  ? ChartRunOutcome::Overflow
+                                                                   : ChartRunOutcome::Done;
+    facts.outcomeText = result.resultText;
+    facts.amount = inputs.amount;
+    facts.annualRate = inputs.annualRate;
+    facts.payment = result.monthlyPayment;
+    facts.additional = inputs.additional;
+    return facts;
+}
+
+ChartRunFacts CreditCardFacts(const CreditCardInputs& inputs, const CreditCardResult& result,
+                              CalendarMonth current, std::vector<ChartField> fields) {
+    ChartRunFacts facts;
+    facts.calculator = Calculator::CreditCard;
+    facts.fields = std::move(fields);
+    facts.current = current;
+    facts.outcome = result.outcome == CreditCardOutcome::Refused    ? ChartRunOutcome::Refused
+                    : result.outcome == CreditCardOutcome::TooLarge ? ChartRunOutcome::Overflow
+                                                                    : ChartRunOutcome::Done;
+    facts.outcomeText = result.resultText;
+    facts.amount = inputs.balance;
+    facts.annualRate = inputs.annualRate;
+    facts.payment = inputs.minimum;
+    facts.additional = inputs.additional;
+    return facts;
+}
+
+ChartRunFacts CompoundFacts(const CompoundInputs& inputs, const CompoundResult& result,
+                            std::vector<ChartField> fields) {
+    ChartRunFacts facts;
+    facts.calculator = Calculator::CompoundInterest;
+    facts.fields = std::move(fields);
+    facts.outcome = result.outcome == CompoundOutcome::TooManyPeriods ? ChartRunOutcome::Limit
+                    : result.outcome == CompoundOutcome::Overflow     ? ChartRunOutcome::Overflow
+                                                                      : ChartRunOutcome::Done;
+    facts.outcomeText = result.resultText;
+    facts.amount = inputs.principal;
+    facts.compound = inputs;
+    return facts;
+}
+
+double ChartRun::LastX() const {
+    double last = 0;
+    for (const ChartLine& line : lines) last = std::max(last, line.LastX());
+    return last;
+}
+
+namespace {
+
+void WorkOutTotals(ChartRun& run) {
+    const ChartRunFacts& facts = run.facts;
+    if (facts.outcome != ChartRunOutcome::Done) {
+        run.noTotalsText = facts.outcomeText.empty() ? std::string("No totals for this run")
+                                                     : "No totals: " + facts.outcomeText;
+        return;
+    }
+    if (!run.IsLoan()) {
+        run.compound = TotalCompound(run.table->RowNumbers(), facts.compound.principal);
+        run.hasTotals = run.compound.outcome == TotalsOutcome::Done;
+        run.noTotalsText = CompoundTotalsReason(run.compound.outcome);
+        return;
+    }
+    if (!(facts.payment > 0) && !(facts.amount < kPaidOffBelow)) {
+        run.noTotalsText = "No totals: no monthly payment was worked out for this loan";
+        return;
+    }
+    run.loan =
+        TotalLoan(facts.amount, MonthlyRate(facts.annualRate), facts.payment, facts.additional);
+    run.hasTotals = run.loan.Done();
+    const bool plainFailed = run.loan.plain.outcome != TotalsOutcome::Done;
+    run.noTotalsText =
+        LoanTotalsReason(plainFailed ? run.loan.plain.outcome : run.loan.extra.outcome,
+                         run.lineTitles[plainFailed ? 0 : 1]);
+}
+
+}  // namespace
+
+ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
+    ChartRun run;
+    run.facts = std::move(facts);
+    run.table = &table;
+    run.revision = table.Revision();
+    const ResultTable::Numbers numbers = table.RowNumbers();
+    run.empty = numbers.numberRows == 0;
+    if (run.IsLoan()) {
+        // Every row: an empty one below the balances is a balance paid off.
+        run.lines.push_back(ChartLine::InPlace(run.facts.amount, numbers.first));
+        run.lines.push_back(ChartLine::InPlace(run.facts.amount, numbers.second));
+        run.lineTitles = {table.Cell(1, 0), table.Cell(2, 0)};
+    } else {
+        // The rows up to the last one made from numbers, each at its period.
+        StridedView<double> balances = numbers.first;
+        balances.count = numbers.numberRows;
+        StridedView<std::int32_t> periods = numbers.period;
+        periods.count = numbers.numberRows;
+        run.lines.push_back(
+            ChartLine::InPlaceByPeriod(run.facts.compound.principal, balances, periods));
+        run.lineTitles = {table.Cell(1, 0)};
+    }
+    WorkOutTotals(run);
+    return run;
+}
+
+ChartRun KeepChartRun(const ChartRun& run) {
+    ChartRun kept;
+    kept.facts = run.facts;
+    kept.lineTitles = run.lineTitles;
+    kept.empty = run.empty;
+    kept.hasTotals = run.hasTotals;
+    kept.noTotalsText = run.noTotalsText;
+    kept.loan = run.loan;
+    kept.compound = run.compound;
+    for (const ChartLine& line : run.lines) kept.lines.push_back(line.KeptCopy());
+    return kept;
+}
+
+}  // namespace core
