@@ -21,7 +21,9 @@
 #include "chart/balance_chart.h"
 #include "chart/balance_chart_view.h"
 #include "chart/chart_style.h"
+#include "core/calculator.h"
 #include "core/chart_run.h"
+#include "core/mortgage.h"
 
 namespace {
 
@@ -33,16 +35,27 @@ struct LargestRun {
     core::ChartRunFacts facts;
 
     explicit LargestRun(bool mortgage) {
+        using core::Field;
+        core::CalculatorInput input;
         if (mortgage) {
-            const core::MortgageInputs inputs = bench::MortgageInputsOfTerm(core::kMortgageMaxTerm);
-            const core::MortgageResult result =
-                core::CalculateMortgage(inputs, core::RegionalSettings{}, {12, 2026}, table);
-            facts = core::MortgageFacts(inputs, result, {12, 2026}, {});
+            input = {core::Calculator::Mortgage,
+                     {{Field::MortgageAmount, "$1000"},
+                      {Field::MortgageRate, "5%"},
+                      {Field::MortgageTerm, std::to_string(core::kMortgageMaxTerm)},
+                      {Field::MortgageAdditional, "$100"}},
+                     false};
         } else {
-            const core::CompoundInputs inputs = bench::LargestCompoundInputs();
-            const core::CompoundResult result = core::RunCompoundInterest(inputs, table);
-            facts = core::CompoundFacts(inputs, result, {});
+            input = {core::Calculator::CompoundInterest,
+                     {{Field::CompoundPrincipal, "$1000"},
+                      {Field::CompoundPeriods, "500000"},
+                      {Field::CompoundRate, "0.1%"},
+                      {Field::CompoundWithdrawal, "$1"}},
+                     false};
         }
+        const core::CalendarMonth month{12, 2026};
+        core::CalculatorResult result = core::RunCalculator(input, core::RegionalSettings{}, month);
+        facts = core::ChartFacts(input, result, month, {});
+        table = std::move(result.table);
     }
 };
 

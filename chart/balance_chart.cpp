@@ -15,7 +15,7 @@
 #include "chart/chart_style.h"
 #include "chart/picture_file.h"
 #include "chart/totals_model.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 #include "widgets/light_palette.h"
 
 namespace {
@@ -153,7 +153,7 @@ void TBalanceChart::TakePendingRun() {
 QString TBalanceChart::EmptyText() const {
     QString text = QString::fromLatin1(core::kEmptyTableText) + QLatin1Char('.');
     QString reason = emptyReason_;
-    if (run_ && run_->facts.outcome != core::ChartRunOutcome::Done)
+    if (run_ && run_->facts.outcome != core::RunOutcome::Done)
         reason = QString::fromStdString(run_->facts.outcomeText);
     if (run_ && !run_->Readable())
         reason = QStringLiteral("The table has changed since this run: calculate again.");

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "widgets/atomic_file.h"
+#include "output/atomic_file.h"
 
 namespace chart_files {
 
@@ -39,7 +39,7 @@ bool SavePicture(const QString& path, const QImage& picture, QString* error) {
         if (error) *error = reason;
         return false;
     };
-    widgets::AtomicFile file(path);
+    output::AtomicFile file(path);
     if (!file.Open()) return fail(file.Reason());
     if (!picture.save(&file, "PNG")) {
         const QString reason = file.Failed()

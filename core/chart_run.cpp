@@ -2,55 +2,42 @@
 
 #include <algorithm>
 
-#include "core/balance_table.h"
+#include "core/credit_card.h"
+#include "core/loan_month.h"
+#include "core/mortgage.h"
 
 namespace core {
 
-ChartRunFacts MortgageFacts(const MortgageInputs& inputs, const MortgageResult& result,
-                            CalendarMonth current, std::vector<ChartField> fields) {
+ChartRunFacts ChartFacts(const CalculatorInput& input, const CalculatorResult& result,
+                         CalendarMonth current, std::vector<ChartField> fields) {
     ChartRunFacts facts;
-    facts.calculator = Calculator::Mortgage;
+    facts.calculator = input.calculator;
     facts.fields = std::move(fields);
     facts.current = current;
-    facts.outcome = result.outcome == MortgageOutcome::TermTooLong ? ChartRunOutcome::Limit
-                    : result.outcome == MortgageOutcome::TooLarge  ? ChartRunOutcome::Overflow
-                                                                   : ChartRunOutcome::Done;
+    facts.outcome = result.outcome;
     facts.outcomeText = result.resultText;
-    facts.amount = inputs.amount;
-    facts.annualRate = inputs.annualRate;
-    facts.payment = result.monthlyPayment;
-    facts.additional = inputs.additional;
-    return facts;
-}
-
-ChartRunFacts CreditCardFacts(const CreditCardInputs& inputs, const CreditCardResult& result,
-                              CalendarMonth current, std::vector<ChartField> fields) {
-    ChartRunFacts facts;
-    facts.calculator = Calculator::CreditCard;
-    facts.fields = std::move(fields);
-    facts.current = current;
-    facts.outcome = result.outcome == CreditCardOutcome::Refused    ? ChartRunOutcome::Refused
-                    : result.outcome == CreditCardOutcome::TooLarge ? ChartRunOutcome::Overflow
-                                                                    : ChartRunOutcome::Done;
-    facts.outcomeText = result.resultText;
-    facts.amount = inputs.balance;
-    facts.annualRate = inputs.annualRate;
-    facts.payment = inputs.minimum;
-    facts.additional = inputs.additional;
-    return facts;
-}
-
-ChartRunFacts CompoundFacts(const CompoundInputs& inputs, const CompoundResult& result,
-                            std::vector<ChartField> fields) {
-    ChartRunFacts facts;
-    facts.calculator = Calculator::CompoundInterest;
-    facts.fields = std::move(fields);
-    facts.outcome = result.outcome == CompoundOutcome::TooManyPeriods ? ChartRunOutcome::Limit
-                    : result.outcome == CompoundOutcome::Overflow     ? ChartRunOutcome::Overflow
-                                                                      : ChartRunOutcome::Done;
-    facts.outcomeText = result.resultText;
-    facts.amount = inputs.principal;
-    facts.compound = inputs;
+    switch (input.calculator) {
+        case Calculator::CompoundInterest:
+            facts.compound = ReadCompoundInputs(input.fields, input.minimumOptionInForce);
+            facts.amount = facts.compound.principal;
+            break;
+        case Calculator::Mortgage: {
+            const MortgageInputs inputs = ReadMortgageInputs(input.fields);
+            facts.amount = inputs.amount;
+            facts.annualRate = inputs.annualRate;
+            facts.payment = result.monthlyPayment;
+            facts.additional = inputs.additional;
+            break;
+        }
+        case Calculator::CreditCard: {
+            const CreditCardInputs inputs = ReadCreditCardInputs(input.fields);
+            facts.amount = inputs.balance;
+            facts.annualRate = inputs.annualRate;
+            facts.payment = inputs.minimum;
+            facts.additional = inputs.additional;
+            break;
+        }
+    }
     return facts;
 }
 
@@ -64,7 +51,7 @@ namespace {
 
 void WorkOutTotals(ChartRun& run) {
     const ChartRunFacts& facts = run.facts;
-    if (facts.outcome != ChartRunOutcome::Done) {
+    if (facts.outcome != RunOutcome::Done) {
         run.noTotalsText = facts.outcomeText.empty() ? std::string("No totals for this run")
                                                      : "No totals: " + facts.outcomeText;
         return;
@@ -101,7 +88,7 @@ ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
         // Every row: an empty one below the balances is a balance paid off.
         run.lines.push_back(ChartLine::InPlace(run.facts.amount, numbers.first));
         run.lines.push_back(ChartLine::InPlace(run.facts.amount, numbers.second));
-        run.lineTitles = {table.Cell(1, 0), table.Cell(2, 0)};
+        run.lineTitles = {table.Cell(1, 0, {}), table.Cell(2, 0, {})};
     } else {
         // The rows up to the last one made from numbers, each at its period.
         StridedView<double> balances = numbers.first;
@@ -110,7 +97,7 @@ ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
         periods.count = numbers.numberRows;
         run.lines.push_back(
             ChartLine::InPlaceByPeriod(run.facts.compound.principal, balances, periods));
-        run.lineTitles = {table.Cell(1, 0)};
+        run.lineTitles = {table.Cell(1, 0, {})};
     }
     WorkOutTotals(run);
     return run;

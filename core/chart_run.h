@@ -8,15 +8,10 @@
 #include "core/chart_series.h"
 #include "core/chart_totals.h"
 #include "core/compound_interest.h"
-#include "core/credit_card.h"
 #include "core/months_to_text.h"
-#include "core/mortgage.h"
 #include "core/result_table.h"
 
 namespace core {
-
-// How a run ended, as far as the chart cares.
-enum class ChartRunOutcome { Done, Refused, Limit, Overflow };
 
 // An entry field of the page as it showed when the run was made.
 struct ChartField {
@@ -29,7 +24,7 @@ struct ChartRunFacts {
     Calculator calculator = Calculator::Mortgage;
     std::vector<ChartField> fields;
     CalendarMonth current;  // the loans' months count on from this one
-    ChartRunOutcome outcome = ChartRunOutcome::Done;
+    RunOutcome outcome = RunOutcome::Done;
     std::string outcomeText;  // the run's own words for a refusal or a limit
     // What the totals follow. Loans: the amount owed at the start, the annual
     // rate in percent, the monthly payment as used (the mortgage's computed
@@ -42,13 +37,12 @@ struct ChartRunFacts {
     CompoundInputs compound;
 };
 
-// The facts of each calculator's run, from its inputs and result.
-ChartRunFacts MortgageFacts(const MortgageInputs& inputs, const MortgageResult& result,
-                            CalendarMonth current, std::vector<ChartField> fields);
-ChartRunFacts CreditCardFacts(const CreditCardInputs& inputs, const CreditCardResult& result,
-                              CalendarMonth current, std::vector<ChartField> fields);
-ChartRunFacts CompoundFacts(const CompoundInputs& inputs, const CompoundResult& result,
-                            std::vector<ChartField> fields);
+// The facts of a run of any calculator: `input` and `result` as
+// RunCalculator took and gave them (the fields read again as the run read
+// them), the month the run counted on from, and the page's fields as they
+// showed after it, each with its label.
+ChartRunFacts ChartFacts(const CalculatorInput& input, const CalculatorResult& result,
+                         CalendarMonth current, std::vector<ChartField> fields);
 
 // A run made ready for the chart: its lines, named by the table's column
 // titles, and its totals, or why there are none.

@@ -15,7 +15,7 @@
 #include "chart/balance_chart_view.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"
-#include "skin/Skinner.h"
+#include "skin/skinner.h"
 
 QString AccessibleCell(QTableView* grid, int row, int column) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);

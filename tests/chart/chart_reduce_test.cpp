@@ -216,7 +216,7 @@ TEST(ChartLineOfATable, RevisionChangesWithEveryChangeOfTheRows) {
     EXPECT_TRUE(changed());
     table.Clear();
     EXPECT_TRUE(changed());
-    (void)table.Cell(1, 1);
+    (void)table.Cell(1, 1, RegionalSettings{});
     (void)table.RowNumbers();
     EXPECT_FALSE(changed());
     // Another table put in its place, even one with as many changes behind it.

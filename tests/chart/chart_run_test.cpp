@@ -3,23 +3,91 @@
 
 #include <gtest/gtest.h>
 
+#include "chart_runs.h"
 #include "core/chart_pins.h"
 #include "core/money_text.h"
 
 namespace core {
 namespace {
 
-constexpr CalendarMonth kDecember2026{12, 2026};
-
 std::string Money(double amount) { return MoneyText2(amount, RegionalSettings{}); }
 
 ChartRun Mortgage(ResultTable& table, MortgageInputs inputs = {}) {
-    const MortgageResult result =
-        CalculateMortgage(inputs, RegionalSettings{}, kDecember2026, table);
-    return MakeChartRun(
-        MortgageFacts(inputs, result, kDecember2026,
-                      {{"Loan Amount ($):", "$" + std::to_string(int(inputs.amount))}}),
-        table);
+    return MakeChartRun(ChartRuns::Mortgage(table, inputs), table);
+}
+
+ChartRun Compound(ResultTable& table, CompoundInputs inputs) {
+    return MakeChartRun(ChartRuns::Compound(table, inputs), table);
+}
+
+// The facts are the numbers the run itself worked with: the fields read as
+// the calculator reads them, the mortgage's payment as it worked it out.
+TEST(ChartFactsOfARun, TheNumbersTheRunWorkedWith) {
+    struct Case {
+        const char* name;
+        CalculatorInput input;
+        RunOutcome outcome;
+        double amount, annualRate, payment, additional;
+    };
+    const Case cases[] = {
+        {"mortgage", ChartRuns::MortgageInput({}), RunOutcome::Done, 1000, 5, 85.6074817884468,
+         100},
+        {"mortgage past the term limit", ChartRuns::MortgageInput({1000, 5, 1048576, 100}),
+         RunOutcome::Limit, 1000, 5, 0, 100},
+        {"card", ChartRuns::CreditCardInput({2500, 19.9, 75, 25}), RunOutcome::Done, 2500, 19.9, 75,
+         25},
+        // The payments are whole amounts, rounded half to even as the run
+        // rounds them.
+        {"card of a payment to round",
+         {Calculator::CreditCard,
+          {{Field::CreditCardBalance, "1000"},
+           {Field::CreditCardRate, "5"},
+           {Field::CreditCardMinimum, "12.5"},
+           {Field::CreditCardAdditional, "20.5"}},
+          false},
+         RunOutcome::Done,
+         1000,
+         5,
+         12,
+         20},
+        {"card refused", ChartRuns::CreditCardInput({1000, 24, 10, 100}), RunOutcome::Refused, 1000,
+         24, 10, 100},
+        {"compound", ChartRuns::CompoundInput({1500, 10, 5, 0, 0, false}), RunOutcome::Done, 1500,
+         0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const CalculatorResult result =
+            RunCalculator(c.input, RegionalSettings{}, ChartRuns::kDecember2026);
+        const ChartRunFacts facts =
+            ChartFacts(c.input, result, ChartRuns::kDecember2026, {{"Label:", "text"}});
+        EXPECT_EQ(facts.calculator, c.input.calculator) << c.name;
+        EXPECT_EQ(facts.outcome, c.outcome) << c.name;
+        EXPECT_EQ(facts.outcomeText, result.resultText) << c.name;
+        EXPECT_EQ(facts.current.month, 12) << c.name;
+        EXPECT_EQ(facts.current.year, 2026) << c.name;
+        ASSERT_EQ(facts.fields.size(), 1u) << c.name;
+        EXPECT_EQ(facts.fields[0].label, "Label:") << c.name;
+        EXPECT_EQ(facts.amount, c.amount) << c.name;
+        EXPECT_EQ(facts.annualRate, c.annualRate) << c.name;
+        EXPECT_NEAR(facts.payment, c.payment, 1e-9) << c.name;
+        EXPECT_EQ(facts.additional, c.additional) << c.name;
+    }
+}
+
+// The compound interest run's inputs as its page gives them: the minimum
+// balance only while its option is in force.
+TEST(ChartFactsOfARun, CompoundInputsWithAndWithoutTheMinimumOption) {
+    for (const bool option : {false, true}) {
+        const CalculatorInput input = ChartRuns::CompoundInput({1000, 5, 10, 200, 1500, option});
+        const ChartRunFacts facts = ChartFacts(
+            input, RunCalculator(input, RegionalSettings{}, ChartRuns::kDecember2026), {}, {});
+        EXPECT_EQ(facts.compound.principal, 1000);
+        EXPECT_EQ(facts.compound.periods, 5);
+        EXPECT_EQ(facts.compound.rate, 10);
+        EXPECT_EQ(facts.compound.withdrawal, 200);
+        EXPECT_EQ(facts.compound.waitForMinimum, option);
+        EXPECT_EQ(facts.compound.minimum, option ? 1500 : 0);
+    }
 }
 
 TEST(ChartRunOfATable, MortgageLinesAndTotals) {
@@ -49,9 +117,7 @@ TEST(ChartRunOfATable, MortgageLinesAndTotals) {
 
 TEST(ChartRunOfATable, CompoundLineByPeriod) {
     ResultTable table;
-    const CompoundInputs inputs{1000, 5, 10, 200, 1500, true};
-    const CompoundResult result = RunCompoundInterest(inputs, table);
-    const ChartRun run = MakeChartRun(CompoundFacts(inputs, result, {}), table);
+    const ChartRun run = Compound(table, {1000, 5, 10, 200, 1500, true});
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lineTitles, std::vector<std::string>{"Account Balance"});
     const ChartLine& line = run.lines[0];
@@ -75,14 +141,9 @@ TEST(ChartRunOfATable, EmptyTablesAndRunsWithoutTotals) {
     };
     ResultTable tables[6];
     const auto card = [&](ResultTable& table, CreditCardInputs inputs) {
-        const CreditCardResult result =
-            CalculateCreditCard(inputs, RegionalSettings{}, kDecember2026, table);
-        return MakeChartRun(CreditCardFacts(inputs, result, kDecember2026, {}), table);
+        return MakeChartRun(ChartRuns::CreditCard(table, inputs), table);
     };
-    const auto compound = [&](ResultTable& table, CompoundInputs inputs) {
-        const CompoundResult result = RunCompoundInterest(inputs, table);
-        return MakeChartRun(CompoundFacts(inputs, result, {}), table);
-    };
+    const auto compound = Compound;
     const Case cases[] = {
         {"card refused", card(tables[0], {1000, 24, 10, 100}), true,
          "No totals: The minimum payment cannot be this low of this credit card balance"},
@@ -108,7 +169,7 @@ TEST(ChartRunOfATable, UnreadableOnceTheTableChangesAndKeptCopiesStay) {
     const ChartRun run = Mortgage(table);
     const ChartRun kept = KeepChartRun(run);
     const double month5 = run.lines[1].RowValue(4);
-    CalculateMortgage(MortgageInputs{5000, 7, 24, 0}, RegionalSettings{}, kDecember2026, table);
+    ChartRuns::Mortgage(table, MortgageInputs{5000, 7, 24, 0});
     EXPECT_FALSE(run.Readable());
     EXPECT_TRUE(kept.Readable());
     EXPECT_EQ(kept.lines[1].RowValue(4), month5);
@@ -148,9 +209,7 @@ TEST(PinnedRuns, UpToThreeOfACalculatorEachInItsPlace) {
     EXPECT_EQ(mortgagePins[0].run.lines[0].RowCount(), 12u);
     EXPECT_EQ(mortgagePins[0].run.loan.plain.months, 12);
     ResultTable compoundTable;
-    const CompoundInputs compound{1000, 10, 5, 0, 0, false};
-    EXPECT_TRUE(pins.Pin(MakeChartRun(
-        CompoundFacts(compound, RunCompoundInterest(compound, compoundTable), {}), compoundTable)));
+    EXPECT_TRUE(pins.Pin(Compound(compoundTable, {1000, 10, 5, 0, 0, false})));
     EXPECT_EQ(pins.Of(Calculator::CompoundInterest).size(), 1u);
     EXPECT_TRUE(pins.Of(Calculator::CreditCard).empty());
 }
@@ -160,7 +219,7 @@ TEST(PinnedRuns, OnlyRunsWithTotalsAndStillReadable) {
     ResultTable table;
     EXPECT_FALSE(pins.Pin(Mortgage(table, MortgageInputs{1000, 0, 360, 100})));  // no totals
     const ChartRun run = Mortgage(table);
-    CalculateMortgage(MortgageInputs{5000, 7, 24, 0}, RegionalSettings{}, kDecember2026, table);
+    ChartRuns::Mortgage(table, MortgageInputs{5000, 7, 24, 0});
     EXPECT_FALSE(pins.Pin(run));  // its table has changed since
     EXPECT_TRUE(pins.Of(Calculator::Mortgage).empty());
 }

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "core/balance_table.h"
+#include "chart_runs.h"
 #include "core/credit_card.h"
+#include "core/loan_month.h"
 #include "core/money_text.h"
 #include "core/mortgage.h"
 
@@ -16,12 +17,14 @@ namespace {
 
 std::string Money(double amount) { return MoneyText2(amount, RegionalSettings{}); }
 
-constexpr CalendarMonth kMonth{6, 2025};
+// A run of `input` through the calculators' entry point.
+CalculatorResult RunOf(const CalculatorInput& input) {
+    return RunCalculator(input, RegionalSettings{}, CalendarMonth{6, 2025});
+}
 
 TEST(LoanTotals, MortgageOfTheWorkedExample) {
-    ResultTable table;
     const MortgageInputs inputs;  // $1000 at 5 % over 12 months, $100 extra
-    const MortgageResult result = CalculateMortgage(inputs, RegionalSettings{}, kMonth, table);
+    const CalculatorResult result = RunOf(ChartRuns::MortgageInput(inputs));
     const LoanTotals totals = TotalLoan(inputs.amount, MonthlyRate(inputs.annualRate),
                                         result.monthlyPayment, inputs.additional);
     ASSERT_TRUE(totals.Done());
@@ -100,9 +103,8 @@ TEST(LoanTotals, MonthsAgreeWithTheMortgageTerm) {
                  {1000, 5, 1},  {123456.78, 3.1, 480}, {1e9, 7, 300}, {250, 18, 36},
                  {1000, 7, 12}, {200000, 7, 360}};
     for (const auto& c : cases) {
-        ResultTable table;
-        const MortgageResult result = CalculateMortgage(MortgageInputs{c.amount, c.rate, c.term, 0},
-                                                        RegionalSettings{}, kMonth, table);
+        const CalculatorResult result =
+            RunOf(ChartRuns::MortgageInput(MortgageInputs{c.amount, c.rate, c.term, 0}));
         const LoanSeriesTotals totals =
             TotalLoanSeries(c.amount, MonthlyRate(c.rate), result.monthlyPayment);
         ASSERT_EQ(totals.outcome, TotalsOutcome::Done) << c.amount << " " << c.term;
@@ -117,12 +119,13 @@ TEST(LoanTotals, MonthsAgreeWithTheCreditCardTable) {
                                       {1000, 5, 2000, 0},
                                       {2500, 29.99, 75, 25}};
     for (const CreditCardInputs& c : cases) {
-        ResultTable table;
-        const CreditCardResult result = CalculateCreditCard(c, RegionalSettings{}, kMonth, table);
+        const CalculatorResult result = RunOf(ChartRuns::CreditCardInput(c));
         const LoanTotals totals =
             TotalLoan(c.balance, MonthlyRate(c.annualRate), c.minimum, c.additional);
         ASSERT_TRUE(totals.Done()) << c.balance;
-        EXPECT_EQ(totals.plain.months, result.months) << c.balance << " " << c.minimum;
+        // One table row a month.
+        EXPECT_EQ(totals.plain.months, result.table.RowCount() - 1)
+            << c.balance << " " << c.minimum;
         EXPECT_EQ(totals.plain.months - totals.extra.months, result.monthsSaved) << c.balance;
     }
 }
@@ -152,16 +155,15 @@ class CompoundSums : public ::testing::TestWithParam<CompoundCase> {};
 
 TEST_P(CompoundSums, AddUpTheTable) {
     const CompoundCase& c = GetParam();
-    ResultTable table;
-    const CompoundResult result = RunCompoundInterest(c.inputs, table);
-    ASSERT_EQ(result.outcome, CompoundOutcome::Completed);
-    const CompoundTotals totals = TotalCompound(table.RowNumbers(), c.inputs.principal);
+    const CalculatorResult result = RunOf(ChartRuns::CompoundInput(c.inputs));
+    ASSERT_EQ(result.outcome, RunOutcome::Done);
+    const CompoundTotals totals = TotalCompound(result.table.RowNumbers(), c.inputs.principal);
     ASSERT_EQ(totals.outcome, TotalsOutcome::Done);
     EXPECT_EQ(Money(totals.finalBalance), c.finalBalance);
     EXPECT_EQ(Money(totals.interest), c.interest);
     EXPECT_EQ(Money(totals.withdrawn), c.withdrawn);
-    // The same final balance as the run's own, to the last bit.
-    EXPECT_EQ(totals.finalBalance, result.futureValue);
+    // The same final balance as the run's own future value.
+    EXPECT_EQ(Money(totals.finalBalance), result.resultText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
