@@ -41,6 +41,31 @@ ChartRunFacts ChartFacts(const CalculatorInput& input, const CalculatorResult& r
     return facts;
 }
 
+bool ReadsField(const CalculatorInput& input, Field field) {
+    switch (field) {
+        case Field::CompoundPrincipal:
+        case Field::CompoundPeriods:
+        case Field::CompoundRate:
+        case Field::CompoundWithdrawal:
+            return input.calculator == Calculator::CompoundInterest;
+        case Field::CompoundMinimum:
+            return input.calculator == Calculator::CompoundInterest && input.minimumOptionInForce;
+        case Field::MortgageAmount:
+        case Field::MortgageRate:
+        case Field::MortgageAdditional:
+        case Field::MortgageTerm:
+            return input.calculator == Calculator::Mortgage;
+        case Field::MortgagePayment:
+            return false;
+        case Field::CreditCardBalance:
+        case Field::CreditCardMinimum:
+        case Field::CreditCardRate:
+        case Field::CreditCardAdditional:
+            return input.calculator == Calculator::CreditCard;
+    }
+    return false;
+}
+
 double ChartRun::LastX() const {
     double last = 0;
     for (const ChartLine& line : lines) last = std::max(last, line.LastX());

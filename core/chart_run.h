@@ -44,6 +44,12 @@ struct ChartRunFacts {
 ChartRunFacts ChartFacts(const CalculatorInput& input, const CalculatorResult& result,
                          CalendarMonth current, std::vector<ChartField> fields);
 
+// Whether the run of `input` read `field` of its page, so that the chart
+// lists it among the run's inputs: not the mortgage's payment, which a run
+// writes and never reads, nor the minimum balance while its option is not in
+// force, nor another calculator's field.
+bool ReadsField(const CalculatorInput& input, Field field);
+
 // A run made ready for the chart: its lines, named by the table's column
 // titles, and its totals, or why there are none.
 struct ChartRun {

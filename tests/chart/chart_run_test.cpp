@@ -90,6 +90,39 @@ TEST(ChartFactsOfARun, CompoundInputsWithAndWithoutTheMinimumOption) {
     }
 }
 
+TEST(ChartFactsOfARun, TheFieldsARunReads) {
+    struct Case {
+        Calculator calculator;
+        bool minimumOption;
+        std::vector<Field> read;
+    };
+    const Case cases[] = {
+        {Calculator::CompoundInterest,
+         false,
+         {Field::CompoundPrincipal, Field::CompoundPeriods, Field::CompoundRate,
+          Field::CompoundWithdrawal}},
+        {Calculator::CompoundInterest,
+         true,
+         {Field::CompoundPrincipal, Field::CompoundPeriods, Field::CompoundRate,
+          Field::CompoundWithdrawal, Field::CompoundMinimum}},
+        {Calculator::Mortgage,
+         false,
+         {Field::MortgageAmount, Field::MortgageRate, Field::MortgageAdditional,
+          Field::MortgageTerm}},
+        {Calculator::CreditCard,
+         false,
+         {Field::CreditCardBalance, Field::CreditCardMinimum, Field::CreditCardRate,
+          Field::CreditCardAdditional}},
+    };
+    for (const Case& c : cases) {
+        const CalculatorInput input{c.calculator, {}, c.minimumOption};
+        std::vector<Field> read;
+        for (std::size_t i = 0; i < kFieldCount; ++i)
+            if (ReadsField(input, static_cast<Field>(i))) read.push_back(static_cast<Field>(i));
+        EXPECT_EQ(read, c.read) << static_cast<int>(c.calculator) << " " << c.minimumOption;
+    }
+}
+
 TEST(ChartRunOfATable, MortgageLinesAndTotals) {
     ResultTable table;
     const ChartRun run = Mortgage(table);
