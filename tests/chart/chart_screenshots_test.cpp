@@ -1,13 +1,21 @@
 // The "Balance Chart" window on a real X server, at the scale factor the
 // build gives this executable, under the application's light and dark
-// palettes: saved for review, and checked where a fault would show.
+// palettes, and opened from the main window's link: saved for review, and
+// checked where a fault would show.
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QFrame>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
 #include "app/error_guard.h"
 #include "chart/balance_chart_view.h"
+#include "chart/totals_model.h"
 #include "chart_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "widgets/glyph_label.h"
 
 QString AccessibleCell(QTableView*, int, int) { return {}; }
 
@@ -88,6 +96,54 @@ private slots:
                               QPointF(scene.PixelAtX(1), scene.PixelAtValue(1000));
         const QColor colour = shot.pixelColor((start * dpr).toPoint());
         QVERIFY2(colour.blue() > 150 && colour.red() < 120, qPrintable(colour.name()));
+    }
+
+    // The main window's table with its three links, and the chart its link
+    // opens on three what-ifs of a 30-year mortgage, two of them pinned.
+    void openedFromTheMainWindow() {
+        ShownWindow w;
+        w->MortgageCalculator1->trigger();
+        w->CheckBox2->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        w->mortgage_p->setText(QStringLiteral("$200000"));
+        w->mortgage_n->setText(QStringLiteral("360 months"));
+        w->mortgage_r->setText(QStringLiteral("6.5%"));
+        const qreal dpr = w->devicePixelRatio();
+        QCOMPARE(dpr, qreal(FINTARO_TEST_SCALE));
+        for (const char* extra : {"$0", "$200", "$500"}) {
+            w->mortgage_a->setText(QString::fromLatin1(extra));
+            w->Button2->click();
+            if (!w->BalanceChart) {
+                QCoreApplication::processEvents();
+                QTest::qWait(150);
+                const QImage main = w->screen()->grabWindow(w->winId()).toImage();
+                main.save(QStringLiteral(SCREENSHOT_DIR "/chart-link-scale-%1.png").arg(dpr));
+                // The chart glyph is drawn at the link's left end: not the
+                // panel's plain colour all over.
+                const QRect glyph(w->GlyphLabel6->mapTo(w.form.get(), QPoint(0, 0)), QSize(16, 16));
+                QSet<QRgb> colours;
+                for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+                    for (int x = glyph.left(); x <= glyph.right(); ++x)
+                        colours.insert(main.pixel(qRound(x * dpr), qRound(y * dpr)));
+                QVERIFY(colours.size() > 3);
+                w->GlyphLabel6->click();
+                QVERIFY(w->BalanceChart);
+                QVERIFY(QTest::qWaitForWindowExposed(w->BalanceChart));
+            }
+            if (QString::fromLatin1(extra) != QStringLiteral("$500"))
+                QVERIFY(w->BalanceChart->PinThisRun());
+        }
+        TBalanceChart* chart = w->BalanceChart;
+        chart->raise();
+        chart->activateWindow();
+        chart->Chart->ReadOutAt(120);
+        QTest::qWait(300);
+        const QImage shot = chart->screen()->grabWindow(chart->winId()).toImage();
+        shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-from-window-scale-%1.png").arg(dpr));
+        QCOMPARE(chart->Totals->rowCount(), 6);
+        QCOMPARE(chart->Chart->Scene().Content().pins.size(), 2u);
+        QVERIFY(chart->Chart->Scene().HasLines());
+        QVERIFY(w.errors.isEmpty());
     }
 };
 
