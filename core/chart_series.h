@@ -36,8 +36,7 @@ public:
             hasAfter_ = true;
             return false;
         }
-        auto column = static_cast<std::int64_t>((x - x0_) * scale_);
-        if (column >= columns_) column = columns_ - 1;
+        const std::int64_t column = ColumnOf(x);
         const std::size_t at = seen_++;
         if (column != column_) {
             Flush();
@@ -64,67 +63,24 @@ public:
     }
 
     // Adds the points i from `begin` to `end`, at x = xAt(i) and y = yAt(i),
-    // as Add() would one by one; false once one lies past x1. The common
-    // case, a point in the column of the one before, runs on local copies:
-    // the reducer's own fields would be read and written again for every
-    // point, since the values' bytes may alias them.
+    // as Add() would one by one; false once one lies past x1. The points of
+    // one column are found by a search on x (x never decreases), and only
+    // their values are read one by one, for the column's lowest and highest.
     template <class XAt, class YAt>
     bool AddAll(std::size_t begin, std::size_t end, XAt xAt, YAt yAt) {
-        const double x0 = x0_;
-        const double x1 = x1_;
-        const double scale = scale_;
-        const std::int64_t lastColumn = columns_ - 1;
-        std::int64_t column = column_;
-        std::size_t seen = seen_;
-        ChartPoint low = low_, high = high_, last = last_;
-        std::size_t lowAt = lowAt_, highAt = highAt_, lastAt = lastAt_;
-        const auto store = [&] {
-            seen_ = seen;
-            low_ = low;
-            high_ = high;
-            last_ = last;
-            lowAt_ = lowAt;
-            highAt_ = highAt;
-            lastAt_ = lastAt;
-        };
-        const auto load = [&] {
-            column = column_;
-            seen = seen_;
-            low = low_;
-            high = high_;
-            last = last_;
-            lowAt = lowAt_;
-            highAt = highAt_;
-            lastAt = lastAt_;
-        };
-        for (std::size_t i = begin; i < end; ++i) {
+        std::size_t i = begin;
+        while (i < end) {
             const double x = xAt(i);
-            const double y = yAt(i);
-            std::int64_t c = -1;
-            if (x >= x0 && x <= x1) {
-                c = static_cast<std::int64_t>((x - x0) * scale);
-                if (c > lastColumn) c = lastColumn;
-            }
-            if (c < 0 || c != column) {
-                store();
-                const bool more = Add(x, y);
-                load();
-                if (!more) return false;
+            if (!(x >= x0_ && x <= x1_)) {
+                if (!Add(x, yAt(i))) return false;
+                ++i;
                 continue;
             }
-            const std::size_t at = seen++;
-            if (y < low.y) {
-                low = {x, y};
-                lowAt = at;
-            }
-            if (y > high.y) {
-                high = {x, y};
-                highAt = at;
-            }
-            last = {x, y};
-            lastAt = at;
+            const std::size_t stop = ColumnEnd(i, end, ColumnOf(x), xAt);
+            Add(x, yAt(i));
+            ScanColumn(i + 1, stop, xAt, yAt);
+            i = stop;
         }
-        store();
         return true;
     }
 
@@ -139,6 +95,101 @@ public:
 private:
     void Flush();
     void Widen(double y);
+
+    // The column of an x within [x0, x1].
+    std::int64_t ColumnOf(double x) const {
+        const auto column = static_cast<std::int64_t>((x - x0_) * scale_);
+        return column >= columns_ ? columns_ - 1 : column;
+    }
+
+    // The first point after `i` (or `end`) that does not lie in `column`,
+    // the column of point i: found by doubling steps, then halving them.
+    template <class XAt>
+    std::size_t ColumnEnd(std::size_t i, std::size_t end, std::int64_t column, XAt& xAt) const {
+        const auto inColumn = [&](std::size_t j) {
+            const double x = xAt(j);
+            return x <= x1_ && ColumnOf(x) == column;
+        };
+        std::size_t low = i + 1;  // every point before `low` lies in the column
+        std::size_t high = low;   // `end`, or a point that does not
+        std::size_t step = 1;
+        while (high < end && inColumn(high)) {
+            low = high + 1;
+            high = high + step < end ? high + step : end;
+            step *= 2;
+        }
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (inColumn(middle))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    }
+
+    // Points `begin` to `end` of the column opened by the point before them:
+    // its lowest, highest and last, as Add() would keep them. Four lanes take
+    // every fourth point each, so that no lane waits on the comparison of the
+    // point before; of equal values the earliest point wins, as one by one.
+    template <class XAt, class YAt>
+    void ScanColumn(std::size_t begin, std::size_t end, XAt& xAt, YAt& yAt) {
+        if (begin >= end) return;
+        struct Lane {
+            double low, high;
+            std::size_t lowRow, highRow;  // `end` while no point beat the column's first
+        };
+        const auto step = [&yAt](Lane& lane, std::size_t j) {
+            const double y = yAt(j);
+            if (y < lane.low) {
+                lane.low = y;
+                lane.lowRow = j;
+            }
+            if (y > lane.high) {
+                lane.high = y;
+                lane.highRow = j;
+            }
+        };
+        Lane a{low_.y, high_.y, end, end}, b = a, c = a, d = a;
+        std::size_t j = begin;
+        for (; j + 4 <= end; j += 4) {
+            step(a, j);
+            step(b, j + 1);
+            step(c, j + 2);
+            step(d, j + 3);
+        }
+        for (; j < end; ++j) step(a, j);
+
+        double low = low_.y;
+        double high = high_.y;
+        std::size_t lowRow = end;
+        std::size_t highRow = end;
+        for (const Lane* lane : {&a, &b, &c, &d}) {
+            if (lane->lowRow != end &&
+                (lowRow == end || lane->low < low || (lane->low == low && lane->lowRow < lowRow))) {
+                low = lane->low;
+                lowRow = lane->lowRow;
+            }
+            if (lane->highRow != end && (highRow == end || lane->high > high ||
+                                         (lane->high == high && lane->highRow < highRow))) {
+                high = lane->high;
+                highRow = lane->highRow;
+            }
+        }
+        // Point j is the (seen_ + j - begin)th seen.
+        const std::size_t first = seen_;
+        if (lowRow != end) {
+            low_ = {xAt(lowRow), low};
+            lowAt_ = first + (lowRow - begin);
+        }
+        if (highRow != end) {
+            high_ = {xAt(highRow), high};
+            highAt_ = first + (highRow - begin);
+        }
+        last_ = {xAt(end - 1), yAt(end - 1)};
+        lastAt_ = first + (end - 1 - begin);
+        seen_ = first + (end - begin);
+    }
 
     double x0_;
     double x1_;

@@ -116,6 +116,48 @@ TEST_P(Reduction, KeepsEveryColumnsLowestAndHighestAndTheNeighbours) {
     }
 }
 
+// The points a line gives its reducer, fed one by one as the reference.
+std::vector<ChartPoint> OneByOne(const ChartLine& line, const Range& range) {
+    ColumnReducer reducer(range.x0, range.x1, range.columns);
+    const std::size_t first = line.FirstRowAtOrAfter(range.x0);
+    if (reducer.Add(0, line.Start()))
+        for (std::size_t i = first > 0 ? first - 1 : 0; i < line.RowCount(); ++i)
+            if (!reducer.Add(line.RowX(i), line.RowValue(i))) break;
+    return reducer.Finish();
+}
+
+// Periods as a compound interest table has them: one row a period, then two
+// (interest and withdrawal) from a third of the way on.
+std::vector<std::int32_t> Periods(std::size_t n) {
+    std::vector<std::int32_t> periods(n);
+    const std::size_t pairs = n / 3;
+    for (std::size_t i = 0; i < n; ++i)
+        periods[i] = static_cast<std::int32_t>(i < pairs ? i + 1 : pairs + 1 + (i - pairs) / 2);
+    return periods;
+}
+
+// A line of months or of periods keeps exactly the points, in the same
+// order, that it would keep fed one point at a time.
+TEST_P(Reduction, KeepsWhatOnePointAtATimeKeeps) {
+    const auto& [shape, n, range] = GetParam();
+    const std::vector<double> values = Shape(shape, static_cast<std::size_t>(n));
+    const std::vector<std::int32_t> periods = Periods(values.size());
+    const ChartLine lines[] = {ChartLine::InPlace(500, {values.data(), values.size()}),
+                               ChartLine::InPlaceByPeriod(500, {values.data(), values.size()},
+                                                          {periods.data(), periods.size()})};
+    for (const ChartLine& line : lines) {
+        ColumnReducer reducer(range.x0, range.x1, range.columns);
+        line.ReduceInto(reducer, range.x0);
+        const std::vector<ChartPoint> kept = reducer.Finish();
+        const std::vector<ChartPoint> expected = OneByOne(line, range);
+        ASSERT_EQ(kept.size(), expected.size()) << line.ByPeriod();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].x, expected[i].x) << line.ByPeriod() << " point " << i;
+            EXPECT_EQ(kept[i].y, expected[i].y) << line.ByPeriod() << " point " << i;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, Reduction,
     ::testing::Combine(::testing::Values("rising", "paid_off", "flat", "saw", "spikes", "noise"),
