@@ -167,7 +167,8 @@ std::size_t ResultTable::NumberRowSizeLimit(const MoneyFormat& money) {
     return kCalendarTextSizeLimit + kWithdrawalWords.size() + 2 * money.SizeLimit() + 3;
 }
 
-char* ResultTable::WriteNumberCell(char* out, const Row& r, int column, const MoneyFormat& money) {
+inline char* ResultTable::WriteNumberCell(char* out, const Row& r, int column,
+                                          const MoneyFormat& money) {
     if (r.kind == Kind::Balances) {
         if (column == 0) return WriteCalendarText(out, r.number % 12 + 1, r.number / 12);
         const double balance = column == 1 ? r.first : r.second;
@@ -179,20 +180,14 @@ char* ResultTable::WriteNumberCell(char* out, const Row& r, int column, const Mo
         WriteWords(out, r.kind == Kind::Interest ? kInterestWords : kWithdrawalWords), r.second);
 }
 
-char* ResultTable::WriteRunCell(char* out, const RunRows& run, std::size_t i, int column,
-                                const MoneyFormat& money) {
-    if (run.kind == RunKind::Loan) {
-        if (column == 0) {
-            const CalendarMonth month = run.MonthOf(i);
-            return WriteCalendarText(out, month.month, month.year);
-        }
-        const double balance = column == 1 ? run.first[i] : run.second[i];
-        return balance > 0 ? money.Write(out, balance) : out;
-    }
-    if (column == 0) return WritePeriodText(out, run.PeriodOf(i));
-    if (column == 1) return money.Write(out, run.first[i]);
-    return money.Write(WriteWords(out, run.IsWithdrawal(i) ? kWithdrawalWords : kInterestWords),
-                       run.AmountOf(i));
+ResultTable::Row ResultTable::RunRow(std::size_t i) const {
+    if (runKind_ == RunKind::Loan)
+        return Row{Kind::Balances,
+                   PackMonth(firstMonth_.month, firstMonth_.year) + static_cast<std::int32_t>(i),
+                   first_[i], second_[i]};
+    const RunRows run = Run();
+    return Row{run.IsWithdrawal(i) ? Kind::Withdrawal : Kind::Interest, run.PeriodOf(i), first_[i],
+               run.AmountOf(i)};
 }
 
 char* ResultTable::WriteCell(char* out, int column, int row, const MoneyFormat& money) const {
@@ -209,7 +204,7 @@ char* ResultTable::WriteCell(char* out, int column, int row, const MoneyFormat& 
         return WriteNumberCell(out, *own, column, money);
     }
     const auto i = static_cast<std::size_t>(row - 1);
-    return i < first_.size() ? WriteRunCell(out, Run(), i, column, money) : out;
+    return i < first_.size() ? WriteNumberCell(out, RunRow(i), column, money) : out;
 }
 
 char* ResultTable::WriteNumberRow(char* out, int row, const MoneyFormat& money,
@@ -223,9 +218,9 @@ char* ResultTable::WriteNumberRow(char* out, int row, const MoneyFormat& money,
             *out++ = separator;
         }
     } else if (i < first_.size()) {
-        const RunRows run = Run();
+        const Row r = RunRow(i);
         for (int column = 0; column < kColumnCount; ++column) {
-            out = WriteRunCell(out, run, i, column, money);
+            out = WriteNumberCell(out, r, column, money);
             *out++ = separator;
         }
     } else {

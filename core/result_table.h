@@ -134,9 +134,8 @@ private:
     }
     // A cell of a row made from numbers (interest, withdrawal, balances).
     static char* WriteNumberCell(char* out, const Row& r, int column, const MoneyFormat& money);
-    // A cell of run row i.
-    static char* WriteRunCell(char* out, const RunRows& run, std::size_t i, int column,
-                              const MoneyFormat& money);
+    // Run row i (below first_.size()) as the numbers its cells show.
+    Row RunRow(std::size_t i) const;
     void StartRun(RunKind kind, std::size_t expectedRows);
     void AddRunRow(double balance) {
         first_.push_back(balance);
