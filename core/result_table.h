@@ -24,9 +24,11 @@ public:
 
     // Every row, the title row included; never less than 1.
     int RowCount() const { return rowCount_; }
-    // New rows are empty; rows past the new count are dropped.
+    // New rows are empty; rows past the new count are dropped, a run's rows
+    // too: the run goes on from its new last row.
     void SetRowCount(int count);
-    // Empties every cell below the title row; the row count stays.
+    // Empties every cell below the title row and ends the run (Run() is
+    // empty); the row count stays.
     void Clear();
 
     // The text of a cell, amounts in `region`'s money format; empty for a
@@ -77,6 +79,8 @@ public:
     // A compound interest run: an interest row per period, and from the
     // first withdrawal row on a withdrawal row after every interest row.
     // Its interests are worked out again from the balances (CompoundInterestOn).
+    // A row out of this order, or of another run's kind, throws
+    // std::logic_error and is not added.
     void StartCompoundRows(const CompoundRowFacts& facts, std::size_t expectedRows);
     void AddInterestRow(double balance) {
         if (runKind_ != RunKind::CompoundInterest || withdrawalDue_) RefuseRow();
