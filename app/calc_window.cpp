@@ -21,6 +21,7 @@
 #include "chart/balance_chart.h"
 #include "core/frame_rules.h"
 #include "output/result_table_model.h"
+#include "skin/close_box.h"
 #include "skin/skinner.h"
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
@@ -86,6 +87,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ListCalculatorPages();
     ConnectHandlers();
     NameControls();
+    // The frame's minimise and close boxes come last in the tab order, after
+    // everything on the pages.
+    QWidget* closeBox = Skinner1->CloseBox();
+    QWidget* last = previousInFocusChain();
+    while (last == Image2 || last == closeBox) last = last->previousInFocusChain();
+    QWidget::setTabOrder(last, Image2);
+    closeBox->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(Image2, closeBox);
 
     FormCreate(this);
 }

@@ -4,7 +4,10 @@
 
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/calc.h"
 #include "bench/bench_support.h"
@@ -46,6 +49,49 @@ void FirstClickToTableShown(benchmark::State& state, void (*setUp)(TForm1&),
         state.ResumeTiming();
     }
     state.counters["grid_rows"] = rows;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The first click in a new window of a fresh process (probe `probe`, see
+// probes.cpp) beside its floor in a fresh process of its own: the bare
+// recurrence, then an empty table view given as many rows. The two alternate,
+// so that a slow spell of the machine touches both alike. The benchmark's
+// time is the click's; the counters give the medians of both, wall and CPU,
+// their ratios and the page faults of each.
+void FirstClickInFreshProcess(benchmark::State& state, const char* probe) {
+    const QString clickProbe = QString::fromLatin1(probe);
+    const QString floorProbe = clickProbe + QStringLiteral("-floor");
+    std::vector<double> wall, cpu, floorWall, floorCpu, faults, floorFaults;
+    for (auto _ : state) {
+        const auto click = bench::RunProbe(clickProbe);
+        const auto floor = bench::RunProbe(floorProbe);
+        const QString key = QStringLiteral("click_seconds");
+        if (!click.count(key) || !floor.count(key)) {
+            state.SkipWithError("a first-click probe reported nothing");
+            return;
+        }
+        wall.push_back(click.at(key));
+        floorWall.push_back(floor.at(key));
+        cpu.push_back(click.at(QStringLiteral("click_cpu_seconds")));
+        floorCpu.push_back(floor.at(QStringLiteral("click_cpu_seconds")));
+        faults.push_back(click.at(QStringLiteral("click_page_faults")));
+        floorFaults.push_back(floor.at(QStringLiteral("click_page_faults")));
+        state.SetIterationTime(wall.back());
+        state.counters["grid_rows"] = click.at(QStringLiteral("rows"));
+    }
+    state.counters["click_ms"] = Median(wall) * 1000;
+    state.counters["click_cpu_ms"] = Median(cpu) * 1000;
+    state.counters["floor_ms"] = Median(floorWall) * 1000;
+    state.counters["floor_cpu_ms"] = Median(floorCpu) * 1000;
+    state.counters["ratio"] = Median(wall) / Median(floorWall);
+    state.counters["cpu_ratio"] = Median(cpu) / Median(floorCpu);
+    state.counters["page_faults"] = Median(faults);
+    state.counters["floor_page_faults"] = Median(floorFaults);
 }
 
 void SetUpLargestMortgage(TForm1& form) { bench::SetUpMortgage(form, core::kMortgageMaxTerm); }
@@ -163,6 +209,18 @@ BENCHMARK_CAPTURE(FirstClickToTableShown, CreditCardMonthLimit, bench::SetUpCred
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(FirstClickInFreshProcess, CompoundLargest, "first-click-compound")
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstClickInFreshProcess, MortgageLongest, "first-click-mortgage")
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstClickInFreshProcess, CreditCardMonthLimit, "first-click-credit-card")
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompoundDefault_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompoundDefault_BareLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CompoundLargest_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -118,8 +118,8 @@ void ReportRows(benchmark::State& state, const LargestRun& run) {
 // Floor: one pass over the series, the lowest and highest of every line.
 void OnePassOverTheSeries(benchmark::State& state, bool mortgage) {
     const LargestRun& run = Largest(mortgage);
-    const core::ResultTable::Numbers numbers = run.table.RowNumbers();
-    const std::size_t rows = mortgage ? numbers.first.size() : numbers.numberRows;
+    const core::RunRows numbers = run.table.Run();
+    const std::size_t rows = numbers.size();
     for (auto _ : state) {
         double low = std::numeric_limits<double>::infinity();
         double high = -low;

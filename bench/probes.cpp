@@ -1,13 +1,17 @@
 #include "bench/probes.h"
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "app/about.h"
 #include "app/calc.h"
@@ -85,6 +89,99 @@ int EmptyViewOfSameRows(int argc, char** argv) {
     return 0;
 }
 
+// Wall time, CPU time of this process and its minor page faults, from
+// construction to ReportClick(). The monotonic clock's readings at both ends
+// are reported too, to pick the click's samples out of a profile taken with
+// `perf record -k CLOCK_MONOTONIC`.
+class ClickMeter {
+public:
+    ClickMeter() : wall_(std::chrono::steady_clock::now()), cpu_(CpuSeconds()), faults_(Faults()) {}
+    void ReportClick() const {
+        const auto end = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> wall = end - wall_;
+        Report("click_seconds", wall.count());
+        Report("click_cpu_seconds", CpuSeconds() - cpu_);
+        Report("click_page_faults", static_cast<double>(Faults() - faults_));
+        Report("click_began_at", std::chrono::duration<double>(wall_.time_since_epoch()).count());
+        Report("click_ended_at", std::chrono::duration<double>(end.time_since_epoch()).count());
+    }
+
+private:
+    static double CpuSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+    static long Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
+    long faults_;
+};
+
+// One of the largest runs of each calculator: how its window is set up, which
+// button calculates, the grid rows it fills, and its bare recurrence.
+struct LargestRun {
+    void (*setUp)(TForm1&);
+    QPushButton* TForm1::*button;
+    int gridRows;
+    double (*bareLoop)();
+};
+
+void SetUpLongestMortgage(TForm1& form) { bench::SetUpMortgage(form, core::kMortgageMaxTerm); }
+
+constexpr LargestRun kLargestCompound{
+    bench::SetUpLargestCompound, &TForm1::Button1, bench::kLargestCompoundGridRows,
+    [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); }};
+constexpr LargestRun kLongestMortgage{
+    SetUpLongestMortgage, &TForm1::Button2, static_cast<int>(core::kMortgageMaxTerm) + 1,
+    [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); }};
+constexpr LargestRun kCreditCardAtLimit{
+    bench::SetUpCreditCardAtMonthLimit, &TForm1::Button3, core::kCreditCardMaxMonths + 1,
+    [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); }};
+
+// The first Calculate click in a new window of a fresh process, until the
+// grid has painted the table: nothing of an earlier run is in memory.
+int FirstClick(int argc, char** argv, const LargestRun& run) {
+    TApplication app(argc, argv);
+    ConfigureApplication();
+    bench::MainWindow window;
+    run.setUp(*window);
+    QCoreApplication::processEvents();
+    QPushButton* calculate = (*window).*run.button;
+    const ClickMeter meter;
+    bench::RunUntilPainted(window->StringGrid1->viewport(), [calculate] { calculate->click(); });
+    meter.ReportClick();
+    Report("rows", window->TableModel->Table().RowCount());
+    return 0;
+}
+
+// Its floor in a fresh process: the bare recurrence, then an empty table view,
+// already shown, given as many rows, until painted.
+int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
+    QApplication app(argc, argv);
+    ConfigureApplication();
+    bench::EmptyRowsModel model;
+    QTableView view;
+    view.setModel(&model);
+    view.resize(870, 546);
+    bench::RunUntilPainted(&view, [&view] { view.show(); });
+    QCoreApplication::processEvents();
+    volatile double balance = 0;
+    const ClickMeter meter;
+    bench::RunUntilPainted(view.viewport(), [&] {
+        balance = run.bareLoop();
+        model.SetRows(run.gridRows - 1);
+    });
+    meter.ReportClick();
+    Report("rows", model.rowCount() + 1);
+    return 0;
+}
+
 }  // namespace
 
 // The balance chart's memory and its floor (chart_bench.cpp).
@@ -103,6 +200,18 @@ int RunProbe(const char* name, int argc, char** argv) {
         {"table-empty-view", EmptyViewOfSameRows},
         {"chart-largest-compound", ChartMemoryProbe},
         {"chart-bare-window", BareWindowMemoryProbe},
+        {"first-click-compound",
+         [](int argc, char** argv) { return FirstClick(argc, argv, kLargestCompound); }},
+        {"first-click-compound-floor",
+         [](int argc, char** argv) { return FirstClickFloor(argc, argv, kLargestCompound); }},
+        {"first-click-mortgage",
+         [](int argc, char** argv) { return FirstClick(argc, argv, kLongestMortgage); }},
+        {"first-click-mortgage-floor",
+         [](int argc, char** argv) { return FirstClickFloor(argc, argv, kLongestMortgage); }},
+        {"first-click-credit-card",
+         [](int argc, char** argv) { return FirstClick(argc, argv, kCreditCardAtLimit); }},
+        {"first-click-credit-card-floor",
+         [](int argc, char** argv) { return FirstClickFloor(argc, argv, kCreditCardAtLimit); }},
     };
     for (const Probe& probe : kProbes) {
         if (std::strcmp(probe.name, name) == 0) return probe.run(argc, argv);

@@ -82,7 +82,7 @@ void WorkOutTotals(ChartRun& run) {
         return;
     }
     if (!run.IsLoan()) {
-        run.compound = TotalCompound(run.table->RowNumbers(), facts.compound.principal);
+        run.compound = TotalCompound(run.table->Run(), facts.compound.principal);
         run.hasTotals = run.compound.outcome == TotalsOutcome::Done;
         run.noTotalsText = CompoundTotalsReason(run.compound.outcome);
         return;
@@ -107,21 +107,21 @@ ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
     run.facts = std::move(facts);
     run.table = &table;
     run.revision = table.Revision();
-    const ResultTable::Numbers numbers = table.RowNumbers();
-    run.empty = numbers.numberRows == 0;
+    const RunRows rows = table.Run();
+    const RunKind kind = run.IsLoan() ? RunKind::Loan : RunKind::CompoundInterest;
+    const std::size_t size = rows.kind == kind ? rows.size() : 0;
+    run.empty = size == 0;
     if (run.IsLoan()) {
-        // Every row: an empty one below the balances is a balance paid off.
-        run.lines.push_back(ChartLine::InPlace(run.facts.amount, numbers.first));
-        run.lines.push_back(ChartLine::InPlace(run.facts.amount, numbers.second));
+        // The table's rows below the last balance are the balance paid off.
+        const auto tableRows = static_cast<std::size_t>(table.RowCount() - 1);
+        const std::size_t zeroRows = tableRows > size ? tableRows - size : 0;
+        run.lines.push_back(ChartLine::InPlace(run.facts.amount, rows.first.first(size), zeroRows));
+        run.lines.push_back(
+            ChartLine::InPlace(run.facts.amount, rows.second.first(size), zeroRows));
         run.lineTitles = {table.Cell(1, 0, {}), table.Cell(2, 0, {})};
     } else {
-        // The rows up to the last one made from numbers, each at its period.
-        StridedView<double> balances = numbers.first;
-        balances.count = numbers.numberRows;
-        StridedView<std::int32_t> periods = numbers.period;
-        periods.count = numbers.numberRows;
-        run.lines.push_back(
-            ChartLine::InPlaceByPeriod(run.facts.compound.principal, balances, periods));
+        run.lines.push_back(ChartLine::InPlaceByPeriod(
+            run.facts.compound.principal, rows.first.first(size), rows.firstWithdrawal));
         run.lineTitles = {table.Cell(1, 0, {})};
     }
     WorkOutTotals(run);

@@ -74,36 +74,28 @@ bool ColumnReducer::ValueRange(double& low, double& high) const {
     return true;
 }
 
-ChartLine ChartLine::InPlace(double start, StridedView<double> values) {
+ChartLine ChartLine::InPlace(double start, std::span<const double> values, std::size_t zeroRows) {
     ChartLine line;
     line.start_ = start;
     line.values_ = values;
+    line.zeroRows_ = zeroRows;
     return line;
 }
 
-ChartLine ChartLine::InPlaceByPeriod(double start, StridedView<double> values,
-                                     StridedView<std::int32_t> periods) {
+ChartLine ChartLine::InPlaceByPeriod(double start, std::span<const double> values,
+                                     std::size_t firstWithdrawal) {
     ChartLine line = InPlace(start, values);
     line.byPeriod_ = true;
-    line.values_.count = std::min(values.count, periods.count);
-    line.periods_ = periods;
-    line.periods_.count = line.values_.count;
+    line.firstWithdrawal_ = firstWithdrawal;
     return line;
 }
 
 ChartLine ChartLine::KeptCopy() const {
-    ChartLine copy;
-    copy.start_ = start_;
+    ChartLine copy = *this;
+    const std::span<const double> values = Values();
     copy.kept_ = true;
-    copy.byPeriod_ = byPeriod_;
-    const std::size_t n = RowCount();
-    copy.keptValues_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) copy.keptValues_[i] = RowValue(i);
-    if (byPeriod_) {
-        copy.keptPeriods_.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            copy.keptPeriods_[i] = static_cast<std::int32_t>(RowX(i));
-    }
+    copy.keptValues_.assign(values.begin(), values.end());
+    copy.values_ = {};
     return copy;
 }
 
@@ -129,29 +121,26 @@ std::size_t ChartLine::FirstRowAtOrAfter(double x) const {
     return low;
 }
 
-template <class Values, class Periods>
-void ChartLine::Feed(ColumnReducer& reducer, double x0, const Values& values,
-                     const Periods& periods) const {
+void ChartLine::ReduceInto(ColumnReducer& reducer, double x0) const {
     if (!reducer.Add(0, start_)) return;
-    const std::size_t n = values.size();
     std::size_t row = FirstRowAtOrAfter(x0);
     if (row > 0) --row;  // the neighbour before the range
-    const auto value = [&values](std::size_t i) { return static_cast<double>(values[i]); };
+    const std::span<const double> values = Values();
+    const double* data = values.data();
+    const auto value = [data](std::size_t i) { return data[i]; };
+    const auto zero = [](std::size_t) { return 0.0; };
     if (byPeriod_) {
-        reducer.AddAll(
-            row, n, [&periods](std::size_t i) { return static_cast<double>(periods[i]); }, value);
-    } else {
-        reducer.AddAll(
-            row, n, [](std::size_t i) { return static_cast<double>(i + 1); }, value);
+        const std::size_t firstWithdrawal = firstWithdrawal_;
+        const auto period = [firstWithdrawal](std::size_t i) {
+            if (i < firstWithdrawal) return static_cast<double>(i + 1);
+            return static_cast<double>(firstWithdrawal + (i - firstWithdrawal + 1) / 2);
+        };
+        reducer.AddAll(row, values.size(), period, value);
+        return;
     }
-}
-
-void ChartLine::ReduceInto(ColumnReducer& reducer, double x0) const {
-    if (kept_) {
-        Feed(reducer, x0, keptValues_, keptPeriods_);
-    } else {
-        Feed(reducer, x0, values_, periods_);
-    }
+    const auto month = [](std::size_t i) { return static_cast<double>(i + 1); };
+    if (row < values.size() && !reducer.AddAll(row, values.size(), month, value)) return;
+    reducer.AddAll(std::max(row, values.size()), RowCount(), month, zero);
 }
 
 }  // namespace core

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "core/strided_view.h"
+#include "core/run_rows.h"
 
 namespace core {
 
@@ -212,29 +213,38 @@ private:
 
 // One line of the chart: its value at x = 0 (the start: the amount lent, or
 // the principal) and then a value for each table row, row i at x = i + 1
-// (months) or at its period (compound interest, where a period may have two
-// rows). The values are read in place from the table, or kept in a copy of
-// the line's own (a pinned run, whose table is gone).
+// (months) or at its period (compound interest, where a period has two rows
+// once the withdrawals start). The values are read in place from a run's
+// balance series, or kept in a copy of the line's own (a pinned run, whose
+// table is gone).
 class ChartLine {
 public:
     ChartLine() = default;
-    // Read in place, valid only while the storage behind the views is: row
-    // i at x = i + 1, or at its period.
-    static ChartLine InPlace(double start, StridedView<double> values);
-    static ChartLine InPlaceByPeriod(double start, StridedView<double> values,
-                                     StridedView<std::int32_t> periods);
+    // Read in place, valid only while the series is: row i at x = i + 1, and
+    // after the series `zeroRows` more rows at 0 (a loan's table rows below
+    // its last balance: the balance paid off).
+    static ChartLine InPlace(double start, std::span<const double> values,
+                             std::size_t zeroRows = 0);
+    // Row i at its period: one row a period up to `firstWithdrawal`, two
+    // from there on (RunRows::kNoWithdrawal: never).
+    static ChartLine InPlaceByPeriod(double start, std::span<const double> values,
+                                     std::size_t firstWithdrawal);
     // A copy of the same points that needs nothing else.
     ChartLine KeptCopy() const;
 
     double Start() const { return start_; }
-    std::size_t RowCount() const { return kept_ ? keptValues_.size() : values_.size(); }
+    std::size_t RowCount() const { return Values().size() + zeroRows_; }
     bool ByPeriod() const { return byPeriod_; }
     // The x of row `row` (below RowCount()).
     double RowX(std::size_t row) const {
         if (!byPeriod_) return static_cast<double>(row + 1);
-        return kept_ ? keptPeriods_[row] : periods_[row];
+        if (row < firstWithdrawal_) return static_cast<double>(row + 1);
+        return static_cast<double>(firstWithdrawal_ + (row - firstWithdrawal_ + 1) / 2);
     }
-    double RowValue(std::size_t row) const { return kept_ ? keptValues_[row] : values_[row]; }
+    double RowValue(std::size_t row) const {
+        const std::span<const double> values = Values();
+        return row < values.size() ? values[row] : 0.0;
+    }
     // The x of the last row, 0 without rows.
     double LastX() const { return RowCount() ? RowX(RowCount() - 1) : 0; }
     // The first row whose x is at least `x` (RowCount() when none is).
@@ -245,17 +255,17 @@ public:
     void ReduceInto(ColumnReducer& reducer, double x0) const;
 
 private:
-    template <class Values, class Periods>
-    void Feed(ColumnReducer& reducer, double x0, const Values& values,
-              const Periods& periods) const;
+    std::span<const double> Values() const {
+        return kept_ ? std::span<const double>(keptValues_) : values_;
+    }
 
     double start_ = 0;
     bool kept_ = false;
     bool byPeriod_ = false;
-    StridedView<double> values_;
-    StridedView<std::int32_t> periods_;
+    std::size_t firstWithdrawal_ = RunRows::kNoWithdrawal;
+    std::size_t zeroRows_ = 0;
+    std::span<const double> values_;
     std::vector<double> keptValues_;
-    std::vector<std::int32_t> keptPeriods_;
 };
 
 }  // namespace core

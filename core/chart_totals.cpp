@@ -61,17 +61,20 @@ LoanTotals TotalLoan(double balance, double rate, double payment, double additio
     return totals;
 }
 
-CompoundTotals TotalCompound(const ResultTable::Numbers& rows, double principal) {
+CompoundTotals TotalCompound(const RunRows& rows, double principal) {
     CompoundTotals totals;
-    const std::size_t n = rows.numberRows;
     long double interest = 0;
     long double withdrawn = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i == 0 || rows.period[i] != rows.period[i - 1]) {
-            interest += rows.second[i];
-        } else {
-            withdrawn -= rows.second[i];  // written as a negative amount
-        }
+    std::size_t n = 0;
+    if (rows.kind == RunKind::CompoundInterest) {
+        n = rows.size();
+        rows.ForEachCompoundRow(
+            [&](std::size_t, std::int32_t, bool withdrawal, double, double amount) {
+                if (withdrawal)
+                    withdrawn -= amount;  // a negative amount
+                else
+                    interest += amount;
+            });
     }
     totals.finalBalance = n > 0 ? rows.first[n - 1] : principal;
     totals.interest = static_cast<double>(interest);

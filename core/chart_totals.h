@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/compound_interest.h"
-#include "core/result_table.h"
+#include "core/run_rows.h"
 
 namespace core {
 
@@ -67,10 +67,11 @@ struct CompoundTotals {
     double withdrawn = 0;
 };
 
-// Adds up the rows of a compound interest table (read in place): in each
-// period its first row is the interest row, a second one the withdrawal.
-// `principal` is the final balance of a table without rows.
-CompoundTotals TotalCompound(const ResultTable::Numbers& rows, double principal);
+// Adds up the rows of a compound interest run (read in place): the interest
+// of each interest row as the table works it out from the balance before,
+// and the amount of each withdrawal row. `principal` is the final balance of
+// a run without rows.
+CompoundTotals TotalCompound(const RunRows& rows, double principal);
 
 // Why a loan's totals are missing, in a sentence that names the series by
 // the table's column title ("With Monthly Payments"); empty for Done.

@@ -47,27 +47,34 @@ CalculatorResult RunCompoundInterest(const CompoundInputs& in, const RegionalSet
     }
 
     const int periods = static_cast<int>(in.periods);
+    const bool withdraws = in.withdrawal > 0;
+    // Every period adds an interest row and, once withdrawing, a withdrawal row.
+    const std::size_t mostRows =
+        periods > 0 ? static_cast<std::size_t>(periods) * (withdraws ? 2 : 1) : 0;
+    table.StartCompoundRows({in.principal, in.rate, in.withdrawal}, mostRows);
+    // The grid ends with one empty row below the rows written.
+    const auto endRows = [&table] { table.SetRowCount(static_cast<int>(table.Run().size()) + 2); };
     bool withdrawing = !in.waitForMinimum;
     double balance = in.principal;
     try {
         for (int k = 1; k <= periods; ++k) {
-            const double interest = Store((static_cast<Extended>(in.rate) / 100) * balance);
+            const double interest = Store(CompoundInterestOn(balance, in.rate));
             balance = Store(static_cast<Extended>(balance) + interest);
-            table.SetRowCount(table.RowCount() + 1);
-            table.SetInterestRow(table.RowCount() - 2, k, balance, interest);
+            table.AddInterestRow(balance);
 
             if (balance > in.minimum) withdrawing = true;
-            if (withdrawing && in.withdrawal > 0) {
+            if (withdrawing && withdraws) {
                 balance = Store(static_cast<Extended>(balance) - in.withdrawal);
-                table.SetRowCount(table.RowCount() + 1);
-                table.SetWithdrawalRow(table.RowCount() - 2, k, balance, -in.withdrawal);
+                table.AddWithdrawalRow(balance);
             }
         }
     } catch (const std::overflow_error&) {
+        endRows();
         result.outcome = RunOutcome::Overflow;
         result.resultText = "Value too large";
         return result;
     }
+    endRows();
 
     try {
         result.resultText = MoneyText2(balance, region);

@@ -8,6 +8,20 @@
 #include "core/savings_sentence.h"
 
 namespace core {
+namespace {
+
+// The months the plain balance can take at most, for setting room aside: it
+// drops by at least the first month's M - P x r every month.
+std::size_t MostMonths(double balance, long double rate, long double payment) {
+    const long double drop = payment - balance * rate;
+    if (!(balance > 0)) return 1;
+    if (!(drop > 0)) return kCreditCardMaxMonths;
+    const long double months = std::ceil(balance / drop) + 1;
+    return months < kCreditCardMaxMonths ? static_cast<std::size_t>(months)
+                                         : static_cast<std::size_t>(kCreditCardMaxMonths);
+}
+
+}  // namespace
 
 CreditCardInputs ReadCreditCardInputs(const FieldTexts& fields) {
     CreditCardInputs inputs;
@@ -55,8 +69,10 @@ CalculatorResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
 
     LoanBalances balances{inputs.balance, inputs.balance};
     std::int32_t monthsSaved = 0;
-    CalendarMonth month = current;
     std::int32_t row = 0;
+    // A row per month, labelled from the month after the current one; each
+    // month's row is the table's last.
+    table.StartLoanRows(NextCalendarMonth(current), MostMonths(inputs.balance, r, plainPayment));
     do {
         if (row == kCreditCardMaxMonths) return refuse();
         ++row;
@@ -68,9 +84,7 @@ CalculatorResult CalculateCreditCard(const CreditCardInputs& inputs, const Regio
         if (balances.plain > 0 && !(next.plain < balances.plain)) return refuse();
 
         SettleLoanMonth(balances, next, monthsSaved);
-        table.SetRowCount(row + 1);
-        month = NextCalendarMonth(month);
-        table.SetBalanceRow(row, month.month, month.year, balances.plain, balances.extra);
+        table.AddBalanceRow(balances.plain, balances.extra);
     } while (balances.plain > 0 || balances.extra > 0);
 
     result.monthsSaved = monthsSaved;

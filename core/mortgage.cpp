@@ -87,13 +87,13 @@ CalculatorResult CalculateMortgage(const MortgageInputs& inputs, const RegionalS
         const long double plainPayment = payment;
         const long double extraPayment = static_cast<long double>(payment) + inputs.additional;
         LoanBalances balances{inputs.amount, inputs.amount};
-        CalendarMonth month = current;
+        // Rows 1 to N - 1, labelled from the month after the current one.
+        table.StartLoanRows(NextCalendarMonth(current), static_cast<std::size_t>(term - 1));
         for (std::int32_t i = 1; i <= term - 1; ++i) {
             const LoanBalances next = NextLoanBalances(balances, r, plainPayment, extraPayment);
             if (!std::isfinite(next.plain) || !std::isfinite(next.extra)) return tooLarge();
             SettleLoanMonth(balances, next, monthsSaved);
-            month = NextCalendarMonth(month);
-            table.SetBalanceRow(i, month.month, month.year, balances.plain, balances.extra);
+            table.AddBalanceRow(balances.plain, balances.extra);
             if (balances.plain == 0 && balances.extra == 0) break;
         }
     }

@@ -1,6 +1,5 @@
 #include "core/result_table.h"
 
-#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -14,43 +13,107 @@ constexpr std::string_view kWithdrawalWords = "Withdrawl: ";
 
 // Month and year packed into one number: months counted from year 0.
 std::int32_t PackMonth(int month, int year) { return year * 12 + (month - 1); }
+
+char* WriteWords(char* out, std::string_view words) {
+    std::memcpy(out, words.data(), words.size());
+    return out + words.size();
+}
 }  // namespace
 
 void ResultTable::SetRowCount(int count) {
+    const int rowCount = count > 1 ? count : 1;
+    if (rowCount == rowCount_) return;
     ++revision_.value;
-    rows_.resize(count > 1 ? static_cast<std::size_t>(count - 1) : 0);
+    rowCount_ = rowCount;
+    const auto kept = static_cast<std::size_t>(rowCount - 1);
+    if (rows_.size() > kept) rows_.resize(kept);
+    if (first_.size() <= kept) return;
+    first_.resize(kept);
+    if (runKind_ == RunKind::Loan) second_.resize(kept);
+    // The run goes on from its new last row.
+    if (firstWithdrawal_ >= kept) {
+        firstWithdrawal_ = RunRows::kNoWithdrawal;
+        withdrawing_ = false;
+    }
+    withdrawalDue_ = withdrawing_ && !Run().IsWithdrawal(kept - 1);
 }
 
 void ResultTable::Clear() {
     ++revision_.value;
-    std::fill(rows_.begin(), rows_.end(), Row{});
+    rows_.clear();
     texts_.clear();
+    StartRun(RunKind::None, 0);
+}
+
+void ResultTable::StartRun(RunKind kind, std::size_t expectedRows) {
+    ++revision_.value;
+    runKind_ = kind;
+    first_.clear();
+    second_.clear();
+    compound_ = {};
+    firstWithdrawal_ = RunRows::kNoWithdrawal;
+    withdrawing_ = false;
+    withdrawalDue_ = false;
+    first_.reserve(expectedRows);
+    if (kind == RunKind::Loan) second_.reserve(expectedRows);
+}
+
+void ResultTable::StartCompoundRows(const CompoundRowFacts& facts, std::size_t expectedRows) {
+    StartRun(RunKind::CompoundInterest, expectedRows);
+    compound_ = facts;
+}
+
+void ResultTable::StartLoanRows(CalendarMonth firstMonth, std::size_t expectedRows) {
+    StartRun(RunKind::Loan, expectedRows);
+    firstMonth_ = firstMonth;
+}
+
+void ResultTable::GrowForRunRow() { rowCount_ = static_cast<int>(first_.size()) + 1; }
+
+void ResultTable::RefuseRow() {
+    throw std::logic_error("result table: a row that does not follow the run's rows");
+}
+
+RunRows ResultTable::Run() const {
+    RunRows run;
+    run.kind = runKind_;
+    run.first = first_;
+    run.second = second_;
+    run.compound = compound_;
+    run.firstWithdrawal = firstWithdrawal_;
+    run.firstMonth = firstMonth_;
+    return run;
 }
 
 ResultTable::Row& ResultTable::At(int row) {
     if (row < 1 || row >= RowCount()) throw std::out_of_range("result table row");
+    const auto i = static_cast<std::size_t>(row - 1);
+    if (rows_.size() <= i) rows_.resize(i + 1);
     ++revision_.value;
-    return rows_[static_cast<std::size_t>(row - 1)];
+    return rows_[i];
 }
 
 void ResultTable::SetTitles(std::string c0, std::string c1, std::string c2) {
+    ++revision_.value;
     titles_ = {std::move(c0), std::move(c1), std::move(c2)};
 }
 
 void ResultTable::SetCell(int column, int row, std::string text) {
     if (column < 0 || column >= kColumnCount) throw std::out_of_range("result table column");
     if (row == 0) {
+        ++revision_.value;
         titles_[static_cast<std::size_t>(column)] = std::move(text);
         return;
     }
-    Row& r = At(row);
-    if (r.kind != Kind::Text) {
+    if (row < 1 || row >= RowCount()) throw std::out_of_range("result table row");
+    if (!HoldsFreeText(row)) {
         std::array<std::string, kColumnCount> cells;
         for (int c = 0; c < kColumnCount; ++c)
             cells[static_cast<std::size_t>(c)] = Cell(c, row, RegionalSettings{});
         texts_.push_back(std::move(cells));
-        r = Row{Kind::Text, static_cast<std::int32_t>(texts_.size() - 1), 0, 0};
+        At(row) = Row{Kind::Text, static_cast<std::int32_t>(texts_.size() - 1), 0, 0};
     }
+    Row& r = At(row);
     texts_[static_cast<std::size_t>(r.number)][static_cast<std::size_t>(column)] = std::move(text);
 }
 
@@ -64,20 +127,6 @@ void ResultTable::SetWithdrawalRow(int row, int period, double balance, double a
 
 void ResultTable::SetBalanceRow(int row, int month, int year, double plain, double extra) {
     At(row) = Row{Kind::Balances, PackMonth(month, year), plain, extra};
-}
-
-ResultTable::Numbers ResultTable::RowNumbers() const {
-    Numbers numbers;
-    const auto* base = reinterpret_cast<const std::byte*>(rows_.data());
-    const auto stride = static_cast<std::ptrdiff_t>(sizeof(Row));
-    numbers.first = {base + offsetof(Row, first), rows_.size(), stride};
-    numbers.second = {base + offsetof(Row, second), rows_.size(), stride};
-    numbers.period = {base + offsetof(Row, number), rows_.size(), stride};
-    std::size_t last = rows_.size();
-    while (last > 0 && (rows_[last - 1].kind == Kind::Empty || rows_[last - 1].kind == Kind::Text))
-        --last;
-    numbers.numberRows = last;
-    return numbers;
 }
 
 std::string ResultTable::Cell(int column, int row, const RegionalSettings& region) const {
@@ -106,18 +155,11 @@ std::size_t ResultTable::RowTextSizeLimit(int row, const MoneyFormat& money) con
         return texts[0].size() + texts[1].size() + texts[2].size();
     };
     if (row == 0) return sizeOf(titles_);
-    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
-    switch (r.kind) {
-        case Kind::Empty:
-            return 0;
-        case Kind::Text:
-            return sizeOf(texts_[static_cast<std::size_t>(r.number)]);
-        case Kind::Interest:
-        case Kind::Withdrawal:
-        case Kind::Balances:
-            break;
+    if (const Row* own = OwnRow(row)) {
+        if (own->kind == Kind::Text) return sizeOf(texts_[static_cast<std::size_t>(own->number)]);
+        return NumberRowSizeLimit(money);
     }
-    return NumberRowSizeLimit(money);
+    return static_cast<std::size_t>(row - 1) < first_.size() ? NumberRowSizeLimit(money) : 0;
 }
 
 std::size_t ResultTable::NumberRowSizeLimit(const MoneyFormat& money) {
@@ -125,7 +167,8 @@ std::size_t ResultTable::NumberRowSizeLimit(const MoneyFormat& money) {
     return kCalendarTextSizeLimit + kWithdrawalWords.size() + 2 * money.SizeLimit() + 3;
 }
 
-char* ResultTable::WriteNumberCell(char* out, const Row& r, int column, const MoneyFormat& money) {
+inline char* ResultTable::WriteNumberCell(char* out, const Row& r, int column,
+                                          const MoneyFormat& money) {
     if (r.kind == Kind::Balances) {
         if (column == 0) return WriteCalendarText(out, r.number % 12 + 1, r.number / 12);
         const double balance = column == 1 ? r.first : r.second;
@@ -133,9 +176,18 @@ char* ResultTable::WriteNumberCell(char* out, const Row& r, int column, const Mo
     }
     if (column == 0) return WritePeriodText(out, r.number);
     if (column == 1) return money.Write(out, r.first);
-    const std::string_view words = r.kind == Kind::Interest ? kInterestWords : kWithdrawalWords;
-    std::memcpy(out, words.data(), words.size());
-    return money.Write(out + words.size(), r.second);
+    return money.Write(
+        WriteWords(out, r.kind == Kind::Interest ? kInterestWords : kWithdrawalWords), r.second);
+}
+
+ResultTable::Row ResultTable::RunRow(std::size_t i) const {
+    if (runKind_ == RunKind::Loan)
+        return Row{Kind::Balances,
+                   PackMonth(firstMonth_.month, firstMonth_.year) + static_cast<std::int32_t>(i),
+                   first_[i], second_[i]};
+    const RunRows run = Run();
+    return Row{run.IsWithdrawal(i) ? Kind::Withdrawal : Kind::Interest, run.PeriodOf(i), first_[i],
+               run.AmountOf(i)};
 }
 
 char* ResultTable::WriteCell(char* out, int column, int row, const MoneyFormat& money) const {
@@ -145,34 +197,34 @@ char* ResultTable::WriteCell(char* out, int column, int row, const MoneyFormat& 
         return out + text.size();
     };
     if (row == 0) return copy(titles_[static_cast<std::size_t>(column)]);
-    const Row& r = rows_[static_cast<std::size_t>(row - 1)];
-    switch (r.kind) {
-        case Kind::Empty:
-            return out;
-        case Kind::Text:
+    if (const Row* own = OwnRow(row)) {
+        if (own->kind == Kind::Text)
             return copy(
-                texts_[static_cast<std::size_t>(r.number)][static_cast<std::size_t>(column)]);
-        case Kind::Interest:
-        case Kind::Withdrawal:
-        case Kind::Balances:
-            break;
+                texts_[static_cast<std::size_t>(own->number)][static_cast<std::size_t>(column)]);
+        return WriteNumberCell(out, *own, column, money);
     }
-    return WriteNumberCell(out, r, column, money);
+    const auto i = static_cast<std::size_t>(row - 1);
+    return i < first_.size() ? WriteNumberCell(out, RunRow(i), column, money) : out;
 }
 
 char* ResultTable::WriteNumberRow(char* out, int row, const MoneyFormat& money,
                                   char separator) const {
-    const Row& r = rows_.at(static_cast<std::size_t>(row - 1));
-    if (r.kind == Kind::Empty || r.kind == Kind::Text) {
+    if (row < 1 || row >= RowCount()) throw std::out_of_range("result table row");
+    const auto i = static_cast<std::size_t>(row - 1);
+    if (const Row* own = OwnRow(row)) {
         for (int column = 0; column < kColumnCount; ++column) {
-            out = WriteCell(out, column, row, money);
+            out = own->kind == Kind::Text ? WriteCell(out, column, row, money)
+                                          : WriteNumberCell(out, *own, column, money);
             *out++ = separator;
         }
-        return out;
-    }
-    for (int column = 0; column < kColumnCount; ++column) {
-        out = WriteNumberCell(out, r, column, money);
-        *out++ = separator;
+    } else if (i < first_.size()) {
+        const Row r = RunRow(i);
+        for (int column = 0; column < kColumnCount; ++column) {
+            out = WriteNumberCell(out, r, column, money);
+            *out++ = separator;
+        }
+    } else {
+        for (int column = 0; column < kColumnCount; ++column) *out++ = separator;
     }
     return out;
 }

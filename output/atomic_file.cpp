@@ -24,6 +24,8 @@ namespace {
 // Bytes gathered before they go to the system: writers hand over many small
 // pieces (a PDF engine writes a few bytes at a time).
 constexpr qsizetype kBufferSize = 64 * 1024;
+// Written bytes handed to the disk's writeback at a time.
+constexpr qint64 kWritebackStep = 8 * 1024 * 1024;
 
 #ifdef Q_OS_WIN
 int CreateNew(const QString& path) {
@@ -39,6 +41,7 @@ qint64 WriteSome(int fd, const char* data, qint64 size) {
     return _write(fd, data, unsigned(qMin<qint64>(size, 1 << 30)));
 }
 int SyncHandle(int fd) { return _commit(fd); }
+void StartWriteback(int, qint64, qint64) {}
 int CloseFd(int fd) { return _close(fd); }
 bool ReplaceFile(const QString& from, const QString& to) {
     if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
@@ -67,6 +70,17 @@ qint64 WriteSome(int fd, const char* data, qint64 size) {
         written = ::write(fd, data, size_t(size));
     } while (written < 0 && errno == EINTR);
     return written;
+}
+// Asks the system to start writing a range to the disk now, without waiting,
+// so that the sync at the end finds most of the file already written.
+void StartWriteback(int fd, qint64 offset, qint64 size) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, offset, size, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(offset);
+    Q_UNUSED(size);
+#endif
 }
 int SyncHandle(int fd) {
     const int result = ::fsync(fd);
@@ -151,6 +165,7 @@ bool AtomicFile::Open() {
     if (handle_ < 0) return Fail(EEXIST);
     if (info.exists()) CopyPermissions(handle_, target_);
     buffer_.clear();
+    written_ = writebackFrom_ = 0;
     buffer_.reserve(kBufferSize);
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -159,14 +174,21 @@ qint64 AtomicFile::readData(char*, qint64) { return -1; }
 
 qint64 AtomicFile::writeData(const char* data, qint64 size) {
     if (failed_ || handle_ < 0) return -1;
+    // A piece as large as the buffer goes out as it is, without a copy.
+    if (buffer_.isEmpty() && size >= kBufferSize) return WriteAll(data, size) ? size : -1;
     buffer_.append(data, size);
     if (buffer_.size() >= kBufferSize && !WriteBuffer()) return -1;
     return size;
 }
 
 bool AtomicFile::WriteBuffer() {
-    const char* data = buffer_.constData();
-    qint64 left = buffer_.size();
+    if (!WriteAll(buffer_.constData(), buffer_.size())) return false;
+    buffer_.clear();
+    return true;
+}
+
+bool AtomicFile::WriteAll(const char* data, qint64 size) {
+    qint64 left = size;
     while (left > 0) {
         const qint64 written = WriteSome(handle_, data, left);
         if (written < 0) return Fail(errno);
@@ -174,7 +196,11 @@ bool AtomicFile::WriteBuffer() {
         data += written;
         left -= written;
     }
-    buffer_.clear();
+    written_ += size;
+    if (written_ - writebackFrom_ >= kWritebackStep) {
+        StartWriteback(handle_, writebackFrom_, written_ - writebackFrom_);
+        writebackFrom_ = written_;
+    }
     return true;
 }
 

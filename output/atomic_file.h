@@ -55,6 +55,7 @@ protected:
 
 private:
     bool WriteBuffer();
+    bool WriteAll(const char* data, qint64 size);
     bool Fail(int systemError);
     bool Fail(const QString& reason);
     void CloseHandle();
@@ -64,6 +65,8 @@ private:
     QString reason_;
     QByteArray buffer_;
     int handle_ = -1;
+    qint64 written_ = 0;        // bytes handed to the system
+    qint64 writebackFrom_ = 0;  // the first of them not yet sent to the disk
     bool failed_ = false;
 };
 

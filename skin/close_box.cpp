@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 
 namespace {
 
@@ -55,4 +56,25 @@ void TCloseBox::setArea(const QRect& area) {
 
 void TCloseBox::press() {
     if (OnPress) OnPress();
+}
+
+void TCloseBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) press();
+}
+
+// The frame draws the focus mark: the owner repaints the box's area.
+void TCloseBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (QWidget* owner = parentWidget()) owner->update(area_);
+}
+
+void TCloseBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (QWidget* owner = parentWidget()) owner->update(area_);
 }

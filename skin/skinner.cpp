@@ -340,6 +340,12 @@ bool TSkinner::WMPaint(QPaintEvent*) {
         bands_.Draw(p, PaintedFrame());
     else
         p.drawImage(0, 0, PaintedFrame());
+    if (closeBox_->hasFocus()) {
+        // The keyboard focus on the close box: a dotted mark in the caption's
+        // colour around its picture, clear of the minimise picture beside it.
+        p.setPen(QPen(captionColor_, 0, Qt::DotLine));
+        p.drawRect(ToQRect(closeRect_).adjusted(6, 5, -6, -7));
+    }
     if (sizing_ && feedback_ == Feedback::Outline) {
         QPen pen(Qt::white, 1, Qt::DotLine);
         p.setPen(pen);

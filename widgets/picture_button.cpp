@@ -2,7 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/focus_mark.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ TPictureButton::TPictureButton(QWidget* parent) : QLabel(parent) {
     }();
     Q_UNUSED(installed);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TPictureButton::mousePressEvent(QMouseEvent* event) {
@@ -51,4 +56,21 @@ void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();
+}
+
+void TPictureButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) emit clicked();
+}
+
+void TPictureButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawFocusMark(painter, rect(), Qt::white);
 }

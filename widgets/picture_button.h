@@ -3,10 +3,12 @@
 #include <QLabel>
 
 // A picture that works as a push button: a left press and a left release both
-// on the picture emit clicked(); other buttons, and a release elsewhere, do
-// nothing. It takes every press on it, so that nothing under it (such as a
-// window frame's drag strip) sees one. Screen readers see a button named by
-// its accessible name, with a press action.
+// on the picture, or Space, Return or Enter while it has the keyboard focus,
+// emit clicked(); other buttons, and a release elsewhere, do nothing. It takes
+// every press on it, so that nothing under it (such as a window frame's drag
+// strip) sees one. It takes the focus by Tab and then shows the links' focus
+// mark. Screen readers see a button named by its accessible name, with a
+// press action.
 class TPictureButton : public QLabel {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

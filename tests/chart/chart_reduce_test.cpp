@@ -126,31 +126,24 @@ std::vector<ChartPoint> OneByOne(const ChartLine& line, const Range& range) {
     return reducer.Finish();
 }
 
-// Periods as a compound interest table has them: one row a period, then two
-// (interest and withdrawal) from a third of the way on.
-std::vector<std::int32_t> Periods(std::size_t n) {
-    std::vector<std::int32_t> periods(n);
-    const std::size_t pairs = n / 3;
-    for (std::size_t i = 0; i < n; ++i)
-        periods[i] = static_cast<std::int32_t>(i < pairs ? i + 1 : pairs + 1 + (i - pairs) / 2);
-    return periods;
-}
-
-// A line of months or of periods keeps exactly the points, in the same
-// order, that it would keep fed one point at a time.
+// A line of months (with paid-off months after its balances, or without) or
+// of periods (one row a period, then two from a third of the way on) keeps
+// exactly the points, in the same order, that it would keep fed one point
+// at a time.
 TEST_P(Reduction, KeepsWhatOnePointAtATimeKeeps) {
     const auto& [shape, n, range] = GetParam();
     const std::vector<double> values = Shape(shape, static_cast<std::size_t>(n));
-    const std::vector<std::int32_t> periods = Periods(values.size());
-    const ChartLine lines[] = {ChartLine::InPlace(500, {values.data(), values.size()}),
-                               ChartLine::InPlaceByPeriod(500, {values.data(), values.size()},
-                                                          {periods.data(), periods.size()})};
+    const ChartLine lines[] = {
+        ChartLine::InPlace(500, values),
+        ChartLine::InPlace(500, values, values.size() / 2 + 3),
+        ChartLine::InPlaceByPeriod(500, values, values.size() / 3),
+    };
     for (const ChartLine& line : lines) {
         ColumnReducer reducer(range.x0, range.x1, range.columns);
         line.ReduceInto(reducer, range.x0);
         const std::vector<ChartPoint> kept = reducer.Finish();
         const std::vector<ChartPoint> expected = OneByOne(line, range);
-        ASSERT_EQ(kept.size(), expected.size()) << line.ByPeriod();
+        ASSERT_EQ(kept.size(), expected.size()) << line.ByPeriod() << " " << line.RowCount();
         for (std::size_t i = 0; i < kept.size(); ++i) {
             EXPECT_EQ(kept[i].x, expected[i].x) << line.ByPeriod() << " point " << i;
             EXPECT_EQ(kept[i].y, expected[i].y) << line.ByPeriod() << " point " << i;
@@ -194,17 +187,14 @@ TEST(Reduction, ValueRangeTakesTheLineWhereItCrossesTheEdges) {
 // withdrawals start, read in place from the table itself.
 TEST(ChartLineOfATable, PeriodsFromTheTableAndFirstRowsAtOrAfter) {
     ResultTable table;
-    table.SetRowCount(7);  // six rows and the empty last one
-    table.SetInterestRow(1, 1, 1100, 100);
-    table.SetInterestRow(2, 2, 1210, 110);
-    table.SetWithdrawalRow(3, 2, 1010, -200);
-    table.SetInterestRow(4, 3, 1111, 101);
-    table.SetWithdrawalRow(5, 3, 911, -200);
-    const ResultTable::Numbers numbers = table.RowNumbers();
-    EXPECT_EQ(numbers.numberRows, 5u);
-    StridedView<double> balances = numbers.first;
-    balances.count = numbers.numberRows;
-    const ChartLine line = ChartLine::InPlaceByPeriod(1000, balances, numbers.period);
+    table.StartCompoundRows({1000, 10, 200}, 5);
+    for (const double balance : {1100, 1210}) table.AddInterestRow(balance);
+    table.AddWithdrawalRow(1010);
+    table.AddInterestRow(1111);
+    table.AddWithdrawalRow(911);
+    const RunRows rows = table.Run();
+    EXPECT_EQ(rows.size(), 5u);
+    const ChartLine line = ChartLine::InPlaceByPeriod(1000, rows.first, rows.firstWithdrawal);
     ASSERT_EQ(line.RowCount(), 5u);
     const double xs[] = {1, 2, 2, 3, 3};
     const double ys[] = {1100, 1210, 1010, 1111, 911};
@@ -240,6 +230,15 @@ TEST(ChartLineOfATable, MonthsAreRowsAndRowsAtOrAfter) {
                   {9.99, 9}, {10, 9},  {10.5, 10}, {1e300, 10}, {std::nan(""), 0}};
     for (const auto& f : firsts) EXPECT_EQ(line.FirstRowAtOrAfter(f.x), f.row) << f.x;
     EXPECT_EQ(line.LastX(), 10);
+
+    // Two months more, paid off: at 0.
+    const ChartLine paidOff = ChartLine::InPlace(0, values, 2);
+    EXPECT_EQ(paidOff.RowCount(), 12u);
+    EXPECT_EQ(paidOff.LastX(), 12);
+    EXPECT_EQ(paidOff.RowValue(9), 1);
+    EXPECT_EQ(paidOff.RowValue(10), 0);
+    EXPECT_EQ(paidOff.KeptCopy().RowValue(11), 0);
+    EXPECT_EQ(paidOff.KeptCopy().RowCount(), 12u);
 }
 
 TEST(ChartLineOfATable, RevisionChangesWithEveryChangeOfTheRows) {
@@ -259,11 +258,11 @@ TEST(ChartLineOfATable, RevisionChangesWithEveryChangeOfTheRows) {
     table.Clear();
     EXPECT_TRUE(changed());
     (void)table.Cell(1, 1, RegionalSettings{});
-    (void)table.RowNumbers();
+    (void)table.Run();
     EXPECT_FALSE(changed());
     // Another table put in its place, even one with as many changes behind it.
     ResultTable other;
-    while (other.Revision() < table.Revision()) other.SetRowCount(4);
+    while (other.Revision() < table.Revision()) other.SetRowCount(other.RowCount() == 4 ? 5 : 4);
     ASSERT_EQ(other.Revision(), table.Revision());
     table = other;
     EXPECT_TRUE(changed());

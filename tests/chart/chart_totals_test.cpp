@@ -157,7 +157,7 @@ TEST_P(CompoundSums, AddUpTheTable) {
     const CompoundCase& c = GetParam();
     const CalculatorResult result = RunOf(ChartRuns::CompoundInput(c.inputs));
     ASSERT_EQ(result.outcome, RunOutcome::Done);
-    const CompoundTotals totals = TotalCompound(result.table.RowNumbers(), c.inputs.principal);
+    const CompoundTotals totals = TotalCompound(result.table.Run(), c.inputs.principal);
     ASSERT_EQ(totals.outcome, TotalsOutcome::Done);
     EXPECT_EQ(Money(totals.finalBalance), c.finalBalance);
     EXPECT_EQ(Money(totals.interest), c.interest);

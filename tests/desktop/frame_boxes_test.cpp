@@ -118,6 +118,45 @@ private slots:
                  QRect(w->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())));
     }
 
+    // Keyboard users reach both boxes with Tab after the pages' controls; the
+    // focused box shows a mark, and Space or Enter presses it.
+    void frameBoxesFromTheKeyboard() {
+        ShownWindow w;
+        CloseCounter closes;
+        w->installEventFilter(&closes);
+        QWidget* closeBox = w->Skinner1->CloseBox();
+        const TRect r = w->Skinner1->CloseRect();
+        const QRect closeArea(r.left, r.top, r.width(), r.height());
+        const QRect pictureArea = w->Image2->geometry().translated(w->Panel2->pos());
+        // The picture overlaps the close box's left edge; right of it only
+        // the close box's own mark may change.
+        const QRect closeBeside =
+            closeArea.adjusted(pictureArea.right() + 1 - closeArea.left(), 0, 0, 0);
+        const QImage before = w->grab().toImage();
+
+        int presses = 0;
+        while (QApplication::focusWidget() != w->Image2 && presses++ < 80)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Image2));
+        const QImage pictureFocused = w->grab().toImage();
+        QVERIFY(pictureFocused.copy(pictureArea) != before.copy(pictureArea));
+        QCOMPARE(pictureFocused.copy(closeBeside), before.copy(closeBeside));
+
+        QTest::keyClick(w->Image2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), closeBox);
+        const QImage closeFocused = w->grab().toImage();
+        QVERIFY(closeFocused.copy(closeArea) != before.copy(closeArea));
+        QCOMPARE(closeFocused.copy(pictureArea), before.copy(pictureArea));
+        QTest::keyClick(closeBox, Qt::Key_Return);
+        QCOMPARE(closes.closes, 1);
+
+        QTest::keyClick(closeBox, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Image2));
+        QTest::keyClick(w->Image2, Qt::Key_Space);
+        QVERIFY(w->windowState() & Qt::WindowMinimized);
+        QCOMPARE(closes.closes, 1);
+    }
+
     void pressActionsMinimiseAndClose() {
         ShownWindow w;
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());

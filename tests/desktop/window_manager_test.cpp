@@ -20,6 +20,17 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 void XInput(const QStringList& arguments) { Run(QStringLiteral("xdotool"), arguments); }
 
+// The window's position once the window manager has stopped placing it.
+QPoint SettledPosition(const QWidget& window) {
+    QPoint last = window.pos();
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(100);
+        if (window.pos() == last) return last;
+        last = window.pos();
+    }
+    return last;
+}
+
 }  // namespace
 
 class WindowManagerTest : public QObject {
@@ -70,12 +81,13 @@ private slots:
         QFETCH(QStringList, input);
         QFETCH(bool, minimised);
         ShownWindow w;
-        QTest::qWait(300);
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
         // The frameless window's client area starts at its position.
-        const QPoint start = w->pos();
+        const QPoint start = SettledPosition(*w.form);
         const QPoint picture = start + QPoint(w->width() - 22, 11);
         XInput({QStringLiteral("mousemove"), QString::number(picture.x()),
                 QString::number(picture.y())});
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), picture, 5000);
         XInput(input);
         if (minimised)
             QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMinimized, 5000);

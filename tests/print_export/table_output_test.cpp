@@ -107,6 +107,7 @@ private slots:
     void printReportsAnUnwritablePdf();
     void printReportsEveryPageAndStopsWhenCancelled();
     void exportWritesTheTableAndReplacesAnOldFile();
+    void aLargeExportIsWrittenWhole();
     void exportFailureKeepsTheOldFile_data();
     void exportFailureKeepsTheOldFile();
 #ifdef Q_OS_UNIX
@@ -303,6 +304,22 @@ void TableOutputTest::exportWritesTheTableAndReplacesAnOldFile() {
     QCOMPARE(ReadAll(path), expected);  // UTF-8, no byte-order mark, old content gone
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("replace.csv*")}, QDir::Files),
              QStringList{QStringLiteral("replace.csv")});
+}
+
+// Large pieces go to the file without the small pieces' buffer, and the
+// written part is handed to the disk's writeback on the way: the file must
+// still hold every byte in order.
+void TableOutputTest::aLargeExportIsWrittenWhole() {
+    const core::ResultTable table = NamedTable(600000);
+    const std::string expected =
+        core::ExportTableText(table, core::RegionalSettings{}, core::Calculator::CompoundInterest);
+    QVERIFY(expected.size() > 12 * 1024 * 1024);
+    const QString path = dir_.filePath(QStringLiteral("large.csv"));
+    QString error;
+    QVERIFY2(output::ExportTableToFile(path, table, core::RegionalSettings{},
+                                       core::Calculator::CompoundInterest, &error),
+             qPrintable(error));
+    QVERIFY(ReadAll(path) == QByteArray::fromStdString(expected));
 }
 
 void TableOutputTest::exportFailureKeepsTheOldFile_data() {
