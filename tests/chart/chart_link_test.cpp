@@ -169,6 +169,23 @@ private slots:
         QCOMPARE(Cell(chart->TotalsGrid, 0, 5), QStringLiteral("$54.58"));
     }
 
+    // A run made by Enter in a field still being edited lists that field as
+    // it shows once left, its unit included.
+    void aFieldBeingEditedIsListedInItsDisplayForm() {
+        ShownWindow w;
+        ShowMortgageTable(w);
+        TBalanceChart* chart = OpenChart(w);
+        QVERIFY(chart);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        ShownWindow::Focus(w->mortgage_p);
+        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
+        w->mortgage_p->setText(QStringLiteral("2500"));
+        QTest::keyClick(w->mortgage_p, Qt::Key_Return);
+        QCOMPARE(w->mortgage_p->text(), QStringLiteral("2500"));
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
+    }
+
     // Pins keep runs of the main window beside the one shown, and go again
     // with their buttons.
     void pinsAndRemovesRuns() {
