@@ -5,12 +5,15 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/calculator_page.h"
 #include "core/calculator.h"
 #include "core/calculator_facts.h"
+#include "core/chart_run.h"
 #include "core/regional_settings.h"
 
 class QAction;
@@ -25,6 +28,7 @@ class QPushButton;
 class QTableView;
 class ResultTableModel;
 class TAboutBox;
+class TBalanceChart;
 class TDanHint;
 class TGlyphLabel;
 class TPageControl;
@@ -88,6 +92,9 @@ public:
     void GlyphLabel3Click(QObject* Sender);
     void GlyphLabel4Click(QObject* Sender);
 
+    // --- the balance chart (calc_chart.cpp)
+    void GlyphLabel6Click(QObject* Sender);
+
     // --- links (calc_links.cpp)
     void Label9MouseEnter(QObject* Sender);
     void Label9MouseLeave(QObject* Sender);
@@ -144,7 +151,9 @@ public:
     TShape* Shape27 = nullptr;
     TGlyphLabel* GlyphLabel3 = nullptr;
     TGlyphLabel* GlyphLabel4 = nullptr;
+    TGlyphLabel* GlyphLabel6 = nullptr;
     ResultTableModel* TableModel = nullptr;  // owns the grid's table
+    TBalanceChart* BalanceChart = nullptr;   // made when first opened
 
     // --- compound interest page a1
     QLabel* Label4 = nullptr;
@@ -245,6 +254,8 @@ private:
     // Writes the program's own text into an entry field, never cut to the
     // length the user may type.
     void SetFieldText(QLineEdit* field, const QString& text);
+    // The text a field shows while it is not being edited.
+    QString DisplayText(QLineEdit* field) const;
 
     // Page focus: the page that holds the keyboard focus, and the steps run
     // when the focus crosses a page's boundary.
@@ -257,7 +268,12 @@ private:
 
     // A run of a calculator on its page's fields, and what it shows.
     void RunCalculatorPage(core::Calculator calculator);
-    void ShowRun(const CalculatorPage& row, const core::CalculatorResult& result);
+    void ShowRun(const CalculatorPage& row, const core::CalculatorInput& input,
+                 const core::CalculatorResult& result, core::CalendarMonth month);
+    // Hands the run, its inputs as the page shows them and the grid's table
+    // to the chart, or keeps them for when the chart is first opened.
+    void ShowRunInChart(const CalculatorPage& row, const core::CalculatorInput& input,
+                        const core::CalculatorResult& result, core::CalendarMonth month);
     void SetColumnWidths(const core::ColumnWidths& widths);
 
     std::array<CalculatorPage, core::kCalculators.size()> pages_;
@@ -269,4 +285,8 @@ private:
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
     std::unique_ptr<TAboutBox> ownAboutBox_;
+    // The last run, for the chart not yet made, and the table's revision
+    // then: a table changed since holds no run the chart can read.
+    std::optional<core::ChartRunFacts> chartFacts_;
+    std::uint64_t chartRevision_ = 0;
 };

@@ -70,12 +70,30 @@ void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
     field->selectAll();
 }
 
-void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
-                             bool wholeNumber) {
-    std::string t = core::CleanNumberText(field->text().toStdString());
+namespace {
+QString DisplayForm(const QString& text, const QString& unit, bool unitAfter, bool wholeNumber) {
+    std::string t = core::CleanNumberText(text.toStdString());
     if (wholeNumber) t = core::WholeCountText(t);
     const QString number = QString::fromStdString(t);
-    SetFieldText(field, unitAfter ? number + unit : unit + number);
+    return unitAfter ? number + unit : unit + number;
+}
+}  // namespace
+
+void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
+                             bool wholeNumber) {
+    SetFieldText(field, DisplayForm(field->text(), unit, unitAfter, wholeNumber));
+}
+
+QString TForm1::DisplayText(QLineEdit* field) const {
+    switch (KindOf(field)) {
+        case FieldKind::Money:
+            return DisplayForm(field->text(), QStringLiteral("$"), false, false);
+        case FieldKind::Percent:
+            return DisplayForm(field->text(), QStringLiteral("%"), true, false);
+        case FieldKind::Count:
+            return DisplayForm(field->text(), QString(), true, true);
+    }
+    return field->text();
 }
 
 namespace {

@@ -75,6 +75,8 @@ void TForm1::ConnectHandlers() {
             GuardedSlot([this] { GlyphLabel3Click(GlyphLabel3); }));
     connect(GlyphLabel4, &TGlyphLabel::clicked, this,
             GuardedSlot([this] { GlyphLabel4Click(GlyphLabel4); }));
+    connect(GlyphLabel6, &TGlyphLabel::clicked, this,
+            GuardedSlot([this] { GlyphLabel6Click(GlyphLabel6); }));
 
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this,

@@ -36,18 +36,20 @@ void TForm1::RunCalculatorPage(core::Calculator calculator) {
     input.minimumOptionInForce = calculator == core::Calculator::CompoundInterest &&
                                  !Panel4->isHidden() && CheckBox4->isChecked();
     const QDate today = CurrentDate();
+    const core::CalendarMonth month{today.month(), today.year()};
     core::CalculatorResult result;
     {
         // The run builds in the grid's old table rather than allocate its rows
         // anew, and hands the table it built to the grid.
         ResultTableModel::Refill refill(*TableModel);
-        result = core::RunCalculator(input, Region, {today.month(), today.year()}, refill.Take());
+        result = core::RunCalculator(input, Region, month, refill.Take());
         refill.Put(std::move(result.table));
     }
-    ShowRun(row, result);
+    ShowRun(row, input, result, month);
 }
 
-void TForm1::ShowRun(const CalculatorPage& row, const core::CalculatorResult& result) {
+void TForm1::ShowRun(const CalculatorPage& row, const core::CalculatorInput& input,
+                     const core::CalculatorResult& result, core::CalendarMonth month) {
     const core::CalculatorFacts& facts = core::FactsOf(row.calculator);
     Label24->setText(QString::fromUtf8(facts.tableHeader.data(),
                                        static_cast<qsizetype>(facts.tableHeader.size())));
@@ -65,6 +67,7 @@ void TForm1::ShowRun(const CalculatorPage& row, const core::CalculatorResult& re
     const bool keepsPanel =
         result.outcome == core::RunOutcome::Refused || result.outcome == core::RunOutcome::Overflow;
     if (!keepsPanel) ShowTablePanel(Panel3, row.tableCheckBox->isChecked());
+    ShowRunInChart(row, input, result, month);
 }
 
 void TForm1::SetColumnWidths(const core::ColumnWidths& widths) {

@@ -18,7 +18,12 @@
 
 namespace {
 constexpr int kGridRowHeight = 20;
-}
+// Where the links under the grid begin: three of them fit the panel's width
+// only a little closer together than the two were (at 67 and 191).
+constexpr int kPrintLinkLeft = 10;
+constexpr int kExportLinkLeft = 127;
+constexpr int kChartLinkLeft = 253;
+}  // namespace
 
 void TForm1::BuildTablePanel() {
     // As laid out the panel lies on the mortgage page, visible.
@@ -77,16 +82,20 @@ void TForm1::BuildTablePanel() {
 
     Shape27 = form::Shape(Panel3, {3, 353, 361, 2}, Qt::black, QColor());
 
-    GlyphLabel3 =
-        form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2, {67, 360});
-    GlyphLabel4 =
-        form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3, {191, 360});
+    // Three links side by side under the grid.
+    GlyphLabel3 = form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2,
+                                  {kPrintLinkLeft, 360});
+    GlyphLabel4 = form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3,
+                                  {kExportLinkLeft, 360});
+    GlyphLabel6 = form::GlyphLink(Panel3, QStringLiteral("Chart This Table"), &ImageList1, 5,
+                                  {kChartLinkLeft, 360});
 
-    // Ctrl+P and Ctrl+E act as a click on the links, only while the panel is
-    // shown: a shortcut of a hidden widget is not active.
+    // Ctrl+P, Ctrl+E and Ctrl+G act as a click on the links, only while the
+    // panel is shown: a shortcut of a hidden widget is not active.
     const std::pair<QKeySequence, TGlyphLabel*> shortcuts[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_P), GlyphLabel3},
-        {QKeySequence(Qt::CTRL | Qt::Key_E), GlyphLabel4}};
+        {QKeySequence(Qt::CTRL | Qt::Key_E), GlyphLabel4},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), GlyphLabel6}};
     for (const auto& [keys, link] : shortcuts) {
         auto* shortcut = new QShortcut(keys, Panel3);
         connect(shortcut, &QShortcut::activated, link, &TGlyphLabel::click);
@@ -97,11 +106,12 @@ void TForm1::ShowTablePanel(QFrame* panel, bool visible) {
     if (!panel->isHidden() == visible) return;
     if (visible) {
         // The table follows its page's check box in the tab order: the grid,
-        // then its two links, then on as before.
+        // then its three links, then on as before.
         if (const CalculatorPage* row = PageRowOf(panel->parentWidget()))
             QWidget::setTabOrder(row->tableCheckBox, StringGrid1);
         QWidget::setTabOrder(StringGrid1, GlyphLabel3);
         QWidget::setTabOrder(GlyphLabel3, GlyphLabel4);
+        QWidget::setTabOrder(GlyphLabel4, GlyphLabel6);
     }
     panel->setVisible(visible);
     if (visible) {

@@ -18,6 +18,7 @@
 #include "app/error_guard.h"
 #include "app/form_builder.h"
 #include "app/product_info.h"
+#include "chart/balance_chart.h"
 #include "core/frame_rules.h"
 #include "output/result_table_model.h"
 #include "skin/close_box.h"
@@ -31,9 +32,9 @@
 
 namespace {
 // Glyphs of the links, in image-list order.
-const char* const kGlyphFiles[] = {":/art/glyph_help.png", ":/art/glyph_view.png",
+const char* const kGlyphFiles[] = {":/art/glyph_help.png",  ":/art/glyph_view.png",
                                    ":/art/glyph_print.png", ":/art/glyph_export.png",
-                                   ":/art/glyph_about.png"};
+                                   ":/art/glyph_about.png", ":/art/glyph_chart.png"};
 constexpr int kPageControlHeight = 428;
 
 // The screen the window is on, and its work area, for the placement rules.
@@ -101,6 +102,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() {
     // The controls go after this destructor; their focus changes are no steps of ours.
     disconnect(focusConnection_);
+    // The chart reads the grid's table, which goes before the child windows.
+    delete BalanceChart;
+    BalanceChart = nullptr;
 }
 
 void TForm1::BuildHeader() {

@@ -184,6 +184,10 @@ int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
 
 }  // namespace
 
+// The balance chart's memory and its floor (chart_bench.cpp).
+int ChartMemoryProbe(int argc, char** argv);
+int BareWindowMemoryProbe(int argc, char** argv);
+
 int RunProbe(const char* name, int argc, char** argv) {
     struct Probe {
         const char* name;
@@ -194,6 +198,8 @@ int RunProbe(const char* name, int argc, char** argv) {
         {"startup-bare-widget", StartupOfBareWidget},
         {"table-largest-compound", LargestCompoundTable},
         {"table-empty-view", EmptyViewOfSameRows},
+        {"chart-largest-compound", ChartMemoryProbe},
+        {"chart-bare-window", BareWindowMemoryProbe},
         {"first-click-compound",
          [](int argc, char** argv) { return FirstClick(argc, argv, kLargestCompound); }},
         {"first-click-compound-floor",

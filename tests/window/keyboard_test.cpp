@@ -1,6 +1,6 @@
 // The window with the keyboard alone: the table is one stop in the tab order,
-// its links print and export from the keyboard, Ctrl+P and Ctrl+E act while the
-// table is shown, and every link shows when it has the focus.
+// its links print, export and chart from the keyboard, Ctrl+P, Ctrl+E and Ctrl+G
+// act while the table is shown, and every link shows when it has the focus.
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "chart/balance_chart.h"
 #include "widgets/glyph_label.h"
 #include "window_fixture.h"
 
@@ -35,6 +36,15 @@ void PressTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
 }
 
+bool ChartShown(ShownWindow& w) { return w->BalanceChart && w->BalanceChart->isVisible(); }
+
+// Closes the chart window and gives the main window back its activation.
+void CloseChart(ShownWindow& w) {
+    if (w->BalanceChart) w->BalanceChart->close();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -42,7 +52,7 @@ class KeyboardTest : public QObject {
 
 private slots:
     // From the table's check box, Tab goes to the grid (one stop: the arrow
-    // keys move inside it), then to the two links, then on round the window.
+    // keys move inside it), then to the three links, then on round the window.
     void theTableIsOneStopBeforeItsLinks_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("compound interest") << 0;
@@ -74,6 +84,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->GlyphLabel3);
         PressTab();
         QCOMPARE(QApplication::focusWidget(), w->GlyphLabel4);
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel6);
+        QTest::keyClick(w->GlyphLabel6, Qt::Key_Return);
+        QVERIFY(ChartShown(w));
+        CloseChart(w);
+        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel6);
+        QTest::keyClick(w->GlyphLabel6, Qt::Key_Space);
+        QVERIFY(ChartShown(w));
+        CloseChart(w);
+        PressTab(Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel4);
 
         QTest::keyClick(w->GlyphLabel4, Qt::Key_Return);
         QCOMPARE(asked.exportTable, 1);
@@ -87,7 +108,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
 
         // On round the window and back to the box: nothing holds the focus.
-        for (int step = 0; step < 4; ++step) PressTab();
+        for (int step = 0; step < 5; ++step) PressTab();
         QVERIFY(!w->Panel3->isAncestorOf(QApplication::focusWidget()));
         int presses = 0;
         while (QApplication::focusWidget() != box && presses < 40) {
@@ -97,12 +118,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
     }
 
-    void ctrlPAndCtrlEActOnlyWhileTheTableIsShown() {
+    void ctrlPCtrlEAndCtrlGActOnlyWhileTheTableIsShown() {
         ShownWindow w;
         DialogsAsked asked(w);
         QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compound_p, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print + asked.exportTable, 0);
+        QVERIFY(!ChartShown(w));
 
         w->CheckBox1->setChecked(true);
         QVERIFY(!w->Panel3->isHidden());
@@ -115,14 +138,19 @@ private slots:
         w->StringGrid1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->StringGrid1, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 2);
+        QTest::keyClick(w->StringGrid1, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(ChartShown(w));
+        CloseChart(w);
 
         w->CheckBox1->setChecked(false);
         QVERIFY(w->Panel3->isHidden());
         ShownWindow::Focus(w->compound_p);
         QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compound_p, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
         QCOMPARE(asked.exportTable, 2);
+        QVERIFY(!ChartShown(w));
     }
 
     // A focused link carries a dotted mark in its text colour along its edge;
@@ -132,8 +160,8 @@ private slots:
         // The table's links first: the focus leaving the page hides the table.
         w->CheckBox1->setChecked(true);
         for (QWidget* link : std::initializer_list<QWidget*>{
-                 w->GlyphLabel3, w->GlyphLabel4, w->Label7, w->Label8, w->Label9, w->GlyphLabel2,
-                 w->GlyphLabel5, w->GlyphLabel1}) {
+                 w->GlyphLabel3, w->GlyphLabel4, w->GlyphLabel6, w->Label7, w->Label8, w->Label9,
+                 w->GlyphLabel2, w->GlyphLabel5, w->GlyphLabel1}) {
             ShownWindow::Focus(w->compound_p);
             const QImage plain = link->grab().toImage();
             link->setFocus(Qt::TabFocusReason);

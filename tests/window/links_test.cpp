@@ -132,7 +132,7 @@ private slots:
         };
         for (QWidget* link : std::initializer_list<QWidget*>{
                  w->GlyphLabel1, w->GlyphLabel2, w->GlyphLabel3, w->GlyphLabel4, w->GlyphLabel5,
-                 w->Label7, w->Label8, w->Label9}) {
+                 w->GlyphLabel6, w->Label7, w->Label8, w->Label9}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
             QVERIFY(a);
             const auto* glyphLink = qobject_cast<TGlyphLabel*>(link);

@@ -216,6 +216,34 @@ QImage exportGlyph() {
     return image;
 }
 
+// A sheet with a small chart: two balances falling to zero by month, blue and
+// orange as the chart window draws them.
+QImage chartGlyph() {
+    QImage image = canvas(16, 16);
+    QPainter p(&image);
+    begin(p);
+    p.setPen(QPen(QColor(110, 116, 128), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 1.5, 1.5);
+    // Axes.
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(3.5, 2.5), QPointF(3.5, 13.5));
+    p.drawLine(QPointF(3.5, 13.5), QPointF(14, 13.5));
+    // The balance with the monthly payments, then with the extra payments.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 90, 200), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath monthly;
+    monthly.moveTo(4.5, 3.5);
+    monthly.quadTo(11, 4, 13.5, 12.5);
+    p.drawPath(monthly);
+    p.setPen(QPen(QColor(230, 110, 0), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath extra;
+    extra.moveTo(4.5, 3.5);
+    extra.quadTo(7, 6, 9, 12.5);
+    p.drawPath(extra);
+    return image;
+}
+
 // A pocket calculator: display on top, a grid of keys, one orange key.
 void calculator(QPainter& p, const QRectF& r) {
     const double u = r.width() / 16.0;
@@ -398,7 +426,8 @@ int main(int argc, char** argv) {
         {minimise, "minimise", "PNG"},      {pagePicture, "page_picture", "PNG"},
         {helpGlyph, "glyph_help", "PNG"},   {viewGlyph, "glyph_view", "PNG"},
         {printGlyph, "glyph_print", "PNG"}, {exportGlyph, "glyph_export", "PNG"},
-        {aboutGlyph, "glyph_about", "PNG"}, {mascot, "mascot", "JPEG"},
+        {aboutGlyph, "glyph_about", "PNG"}, {chartGlyph, "glyph_chart", "PNG"},
+        {mascot, "mascot", "JPEG"},
     };
     for (int scale : {1, 2}) {
         gScale = scale;

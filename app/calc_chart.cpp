@@ -1,0 +1,46 @@
+// The balance chart: the link that opens it, and each run handed to it.
+#include <QLineEdit>
+#include <algorithm>
+#include <vector>
+
+#include "app/calc.h"
+#include "chart/balance_chart.h"
+#include "output/result_table_model.h"
+
+void TForm1::ShowRunInChart(const CalculatorPage& row, const core::CalculatorInput& input,
+                            const core::CalculatorResult& result, core::CalendarMonth month) {
+    // The fields the run read, in their order on the page, each named by its
+    // label and written as it shows, in its display form while being edited.
+    std::vector<QLineEdit*> read;
+    for (const auto& [field, edit] : row.fields)
+        if (core::ReadsField(input, field)) read.push_back(edit);
+    std::stable_sort(read.begin(), read.end(), [&row](QLineEdit* a, QLineEdit* b) {
+        return a->mapTo(row.page, QPoint()).y() < b->mapTo(row.page, QPoint()).y();
+    });
+    std::vector<core::ChartField> shown;
+    for (QLineEdit* edit : read)
+        shown.push_back({edit->accessibleName().toStdString(),
+                         (edit == editingField_ ? DisplayText(edit) : edit->text()).toStdString()});
+
+    core::ChartRunFacts facts = core::ChartFacts(input, result, month, std::move(shown));
+    if (BalanceChart) {
+        BalanceChart->ShowRun(std::move(facts), TableModel->Table());
+        return;
+    }
+    chartFacts_ = std::move(facts);
+    chartRevision_ = TableModel->Table().Revision();
+}
+
+void TForm1::GlyphLabel6Click(QObject*) {
+    if (!BalanceChart) {
+        BalanceChart = new TBalanceChart(this);
+        BalanceChart->SetRegion(Region);
+        const core::ResultTable& table = TableModel->Table();
+        if (chartFacts_ && table.Revision() == chartRevision_)
+            BalanceChart->ShowRun(std::move(*chartFacts_), table);
+        else
+            BalanceChart->ShowEmpty();
+        chartFacts_.reset();
+    }
+    BalanceChart->OpenOrRaise();
+}

@@ -1,0 +1,337 @@
+// The balance chart on the largest tables: opening it, a new run in the open
+// window and a redraw after a resize, beside floors measured in the same
+// run: one pass over the series, and a bare widget drawing the points the
+// chart draws. The window's memory is measured in a fresh process
+// (probe "chart-largest-compound").
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+#include "app/calc.h"
+#include "app/error_guard.h"
+#include "app/startup.h"
+#include "bench/bench_support.h"
+#include "bench/workloads.h"
+#include "chart/balance_chart.h"
+#include "chart/balance_chart_view.h"
+#include "chart/chart_style.h"
+#include "core/calculator.h"
+#include "core/chart_run.h"
+#include "core/mortgage.h"
+
+namespace {
+
+constexpr QSize kWindowSize = TBalanceChart::kStartSize;
+
+// A calculator's largest table and its facts, as the main window hands them on.
+struct LargestRun {
+    core::ResultTable table;
+    core::ChartRunFacts facts;
+
+    explicit LargestRun(bool mortgage) {
+        using core::Field;
+        core::CalculatorInput input;
+        if (mortgage) {
+            input = {core::Calculator::Mortgage,
+                     {{Field::MortgageAmount, "$1000"},
+                      {Field::MortgageRate, "5%"},
+                      {Field::MortgageTerm, std::to_string(core::kMortgageMaxTerm)},
+                      {Field::MortgageAdditional, "$100"}},
+                     false};
+        } else {
+            input = {core::Calculator::CompoundInterest,
+                     {{Field::CompoundPrincipal, "$1000"},
+                      {Field::CompoundPeriods, "500000"},
+                      {Field::CompoundRate, "0.1%"},
+                      {Field::CompoundWithdrawal, "$1"}},
+                     false};
+        }
+        const core::CalendarMonth month{12, 2026};
+        core::CalculatorResult result = core::RunCalculator(input, core::RegionalSettings{}, month);
+        facts = core::ChartFacts(input, result, month, {});
+        table = std::move(result.table);
+    }
+};
+
+// Each made once, when first asked for.
+LargestRun& Largest(bool mortgage) {
+    if (mortgage) {
+        static LargestRun longestMortgage(true);
+        return longestMortgage;
+    }
+    static LargestRun compound(false);
+    return compound;
+}
+
+// The floor of drawing: a bare widget that paints given polylines with
+// Qt's quickest antialiased pen (one pixel wide), and nothing else.
+class PolylinesWidget : public QWidget {
+public:
+    std::vector<QPolygonF> lines;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QPen pen(chart_style::RunPen(static_cast<int>(i)).color(), 1);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawPolyline(lines[i]);
+        }
+    }
+};
+
+// The points the chart draws for each line of the run over its whole range,
+// reduced for `width` pixels and mapped to them.
+std::vector<QPolygonF> ReducedPolylines(const core::ChartRun& run, QSize size) {
+    std::vector<QPolygonF> lines;
+    const double end = run.LastX();
+    for (const core::ChartLine& line : run.lines) {
+        core::ColumnReducer reducer(0, end, size.width());
+        line.ReduceInto(reducer, 0);
+        double low = 0;
+        double high = 1;
+        const std::vector<core::ChartPoint> points = reducer.Finish();
+        reducer.ValueRange(low, high);
+        low = std::min(low, 0.0);
+        QPolygonF polygon;
+        for (const core::ChartPoint& p : points)
+            polygon << QPointF(p.x / end * size.width(),
+                               size.height() - (p.y - low) / (high - low + 1) * size.height());
+        lines.push_back(polygon);
+    }
+    return lines;
+}
+
+void ReportRows(benchmark::State& state, const LargestRun& run) {
+    state.counters["rows"] = static_cast<double>(run.table.RowCount() - 1);
+}
+
+// Floor: one pass over the series, the lowest and highest of every line.
+void OnePassOverTheSeries(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::RunRows numbers = run.table.Run();
+    const std::size_t rows = numbers.size();
+    for (auto _ : state) {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (std::size_t i = 0; i < rows; ++i) {
+            low = std::min(low, numbers.first[i]);
+            high = std::max(high, numbers.first[i]);
+        }
+        if (mortgage) {
+            for (std::size_t i = 0; i < rows; ++i) {
+                low = std::min(low, numbers.second[i]);
+                high = std::max(high, numbers.second[i]);
+            }
+        }
+        benchmark::DoNotOptimize(low);
+        benchmark::DoNotOptimize(high);
+    }
+    ReportRows(state, run);
+}
+
+// Floor: a bare widget of the chart's size painting the same reduced points.
+void DrawTheReducedPoints(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
+    PolylinesWidget widget;
+    widget.resize(kWindowSize.width() - 24, kWindowSize.height() - 260);
+    widget.lines = ReducedPolylines(chartRun, widget.size());
+    bench::RunUntilPainted(&widget, [&widget] { widget.show(); });
+    for (auto _ : state) bench::RunUntilPainted(&widget, [&widget] { widget.update(); });
+    std::size_t points = 0;
+    for (const QPolygonF& line : widget.lines) points += static_cast<std::size_t>(line.size());
+    state.counters["points"] = static_cast<double>(points);
+}
+
+// A window made and opened on the run, until the chart has painted.
+void OpenTheChart(benchmark::State& state, bool mortgage) {
+    LargestRun& run = Largest(mortgage);
+    std::size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TBalanceChart>();
+        window->resize(kWindowSize);
+        state.ResumeTiming();
+        bench::RunUntilPainted(window->Chart, [&window, &run] {
+            window->ShowRun(run.facts, run.table);
+            window->OpenOrRaise();
+        });
+        state.PauseTiming();
+        points = window->Chart->Scene().PointsDrawn();
+        state.counters["reductions"] = window->Chart->Scene().Reductions();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["points"] = static_cast<double>(points);
+    ReportRows(state, run);
+}
+
+// The open window given the run again, as after each calculation.
+void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
+    LargestRun& run = Largest(mortgage);
+    TBalanceChart window;
+    window.resize(kWindowSize);
+    bench::RunUntilPainted(window.Chart, [&] {
+        window.ShowRun(run.facts, run.table);
+        window.OpenOrRaise();
+    });
+    for (auto _ : state)
+        bench::RunUntilPainted(window.Chart, [&] { window.ShowRun(run.facts, run.table); });
+    ReportRows(state, run);
+}
+
+// The open window resized by a few pixels, until the chart has painted: at
+// once with the lines as reduced for the width before (they are reduced
+// again once the size has settled: ExactRedrawAtANewWidth).
+void RedrawAfterResize(benchmark::State& state, bool mortgage) {
+    LargestRun& run = Largest(mortgage);
+    TBalanceChart window;
+    window.resize(kWindowSize);
+    bench::RunUntilPainted(window.Chart, [&] {
+        window.ShowRun(run.facts, run.table);
+        window.OpenOrRaise();
+    });
+    int step = 0;
+    const int reductions = window.Chart->Scene().Reductions();
+    for (auto _ : state) {
+        const QSize size = kWindowSize + QSize(++step % 2 ? -16 : 0, 0);
+        bench::RunUntilPainted(window.Chart, [&] { window.resize(size); });
+    }
+    state.counters["reductions"] =
+        static_cast<double>(window.Chart->Scene().Reductions() - reductions);
+    ReportRows(state, run);
+}
+
+// The exact redraw that follows once the size has settled: the lines
+// reduced for the new width and painted (into a picture of the chart's size).
+void ExactRedrawAtANewWidth(benchmark::State& state, bool mortgage) {
+    LargestRun& run = Largest(mortgage);
+    TBalanceChart window;
+    window.resize(kWindowSize);
+    bench::RunUntilPainted(window.Chart, [&] {
+        window.ShowRun(run.facts, run.table);
+        window.OpenOrRaise();
+    });
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QSize size = kWindowSize + QSize(++step % 2 ? -16 : 0, 0);
+        bench::RunUntilPainted(window.Chart, [&] { window.resize(size); });
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(window.Chart->Picture(window.devicePixelRatioF()));
+    }
+    ReportRows(state, run);
+}
+
+// Floor of opening: a bare window of the same size shown, until painted.
+void OpenABareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<QWidget>();
+        window->resize(kWindowSize);
+        state.ResumeTiming();
+        bench::RunUntilPainted(window.get(), [&window] { window->show(); });
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// Floor: a bare widget resized the same way, painting its points.
+void BareWidgetResize(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
+    PolylinesWidget widget;
+    widget.resize(kWindowSize);
+    widget.lines = ReducedPolylines(chartRun, widget.size());
+    bench::RunUntilPainted(&widget, [&widget] { widget.show(); });
+    int step = 0;
+    for (auto _ : state) {
+        const QSize size = kWindowSize + QSize(++step % 2 ? -16 : 0, 0);
+        bench::RunUntilPainted(&widget, [&] { widget.resize(size); });
+    }
+}
+
+// The memory of the window in a fresh process of its own.
+void MemoryOfTheWindow(benchmark::State& state, const char* probe) {
+    std::map<QString, double> values;
+    for (auto _ : state) values = bench::RunProbe(QString::fromLatin1(probe));
+    if (!values.count(QStringLiteral("peak_above_bytes")) ||
+        values.at(QStringLiteral("peak_was_reset")) == 0) {
+        state.SkipWithError("the probe reported no peak");
+        return;
+    }
+    const double above = values.at(QStringLiteral("peak_above_bytes"));
+    state.counters["peak_above_MiB"] = above / (1024.0 * 1024.0);
+    state.counters["bytes_per_row"] = above / values.at(QStringLiteral("rows"));
+}
+
+void Report(const char* key, double value) {
+    std::printf("%s %.6f\n", key, value);
+    std::fflush(stdout);
+}
+
+// Peak memory of opening the chart above the main window and the table it
+// charts (or, for the floor, of a bare window of the same size shown instead).
+int ChartMemory(int argc, char** argv, bool bare) {
+    TApplication app(argc, argv);
+    ConfigureApplication();
+    bench::MainWindow mainWindow;
+    LargestRun& run = Largest(false);
+    QCoreApplication::processEvents();
+    const auto before = bench::ResidentBytes();
+    const bool reset = bench::ResetPeakResident();
+    if (bare) {
+        QWidget window;
+        window.resize(kWindowSize);
+        bench::RunUntilPainted(&window, [&window] { window.show(); });
+    } else {
+        TBalanceChart window(&*mainWindow);
+        window.resize(kWindowSize);
+        bench::RunUntilPainted(window.Chart, [&] {
+            window.ShowRun(run.facts, run.table);
+            window.OpenOrRaise();
+        });
+    }
+    Report("rows", run.table.RowCount() - 1);
+    Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
+    Report("peak_was_reset", reset ? 1 : 0);
+    return 0;
+}
+
+}  // namespace
+
+int ChartMemoryProbe(int argc, char** argv) { return ChartMemory(argc, argv, false); }
+int BareWindowMemoryProbe(int argc, char** argv) { return ChartMemory(argc, argv, true); }
+
+#define CHART_BENCHMARK(function, name, mortgage) \
+    BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+CHART_BENCHMARK(OnePassOverTheSeries, compound_1000002_rows, false);
+CHART_BENCHMARK(DrawTheReducedPoints, compound_1000002_rows, false);
+CHART_BENCHMARK(OpenTheChart, compound_1000002_rows, false)->Iterations(10);
+BENCHMARK(OpenABareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+CHART_BENCHMARK(NewRunInTheOpenChart, compound_1000002_rows, false);
+CHART_BENCHMARK(RedrawAfterResize, compound_1000002_rows, false);
+CHART_BENCHMARK(ExactRedrawAtANewWidth, compound_1000002_rows, false);
+CHART_BENCHMARK(BareWidgetResize, compound_1000002_rows, false);
+CHART_BENCHMARK(OnePassOverTheSeries, mortgage_1048576_rows, true);
+CHART_BENCHMARK(DrawTheReducedPoints, mortgage_1048576_rows, true);
+CHART_BENCHMARK(OpenTheChart, mortgage_1048576_rows, true)->Iterations(10);
+CHART_BENCHMARK(RedrawAfterResize, mortgage_1048576_rows, true);
+CHART_BENCHMARK(ExactRedrawAtANewWidth, mortgage_1048576_rows, true);
+BENCHMARK_CAPTURE(MemoryOfTheWindow, chart_largest_compound, "chart-largest-compound")
+    ->Iterations(1);
+BENCHMARK_CAPTURE(MemoryOfTheWindow, bare_window_floor, "chart-bare-window")->Iterations(1);

@@ -1,0 +1,269 @@
+#include "chart/balance_chart.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "chart/balance_chart_view.h"
+#include "chart/chart_style.h"
+#include "chart/picture_file.h"
+#include "chart/totals_model.h"
+#include "skin/skinner.h"
+#include "widgets/light_palette.h"
+
+namespace {
+
+// The totals show this many rows before they scroll: a loan run and three pins.
+constexpr int kTotalsRowsShown = 8;
+
+}  // namespace
+
+TBalanceChart::TBalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("BalanceChart"));
+    setWindowTitle(QStringLiteral("Balance Chart"));
+    // The About box's look: a palette of its own, complete, so that no desktop
+    // theme changes the window, on the button face colour, in Verdana.
+    QPalette pal = LightPalette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setFont(chart_style::Font(12));
+    region_ = core::RegionalSettings::FromCurrentLocale();
+
+    Skinner1 = new TSkinner(this);
+    Skinner1->setCaption(windowTitle());
+    Skinner1->oResize.Enabled = true;
+    Skinner1->oResize.BorderWidth = 5;
+
+    AskPicturePath = [this](const QString& offered) {
+        return chart_files::AskPicturePath(this, offered);
+    };
+    ShowError = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(this, title, text);
+    };
+
+    BuildControls();
+    setMinimumSize(520, 420);
+    resize(kStartSize);
+    Refresh();
+}
+
+TBalanceChart::~TBalanceChart() {
+    // The chart and the totals outlive the run and the pins (members, gone
+    // before the children): they let go of them first.
+    Chart->SetContent({}, region_);
+    Totals->SetRuns(calculator_, nullptr, nullptr, region_);
+}
+
+void TBalanceChart::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    // Inside the frame: the caption strip at the top, the borders around.
+    layout->setContentsMargins(12, 32, 12, 12);
+    layout->setSpacing(8);
+
+    Chart = new BalanceChartView(this);
+    layout->addWidget(Chart, 1);
+
+    Totals = new TotalsModel(this);
+    TotalsGrid = new QTableView(this);
+    TotalsGrid->setObjectName(QStringLiteral("TotalsGrid"));
+    TotalsGrid->setAccessibleName(QStringLiteral("Totals"));
+    TotalsGrid->setModel(Totals);
+    TotalsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TotalsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    TotalsGrid->setTabKeyNavigation(false);
+    TotalsGrid->setWordWrap(false);
+    TotalsGrid->verticalHeader()->hide();
+    TotalsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TotalsGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    // The inputs take what room is left, and are cut short when it is
+    // little: their tooltip has them whole.
+    TotalsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TotalsGrid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    TotalsGrid->setTextElideMode(Qt::ElideRight);
+    TotalsGrid->horizontalHeader()->setHighlightSections(false);
+    TotalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TotalsGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(TotalsGrid);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    PinButton = new QPushButton(QStringLiteral("&Pin This Run"), this);
+    PinButton->setObjectName(QStringLiteral("PinButton"));
+    connect(PinButton, &QPushButton::clicked, this, [this] { PinThisRun(); });
+    buttons->addWidget(PinButton);
+    for (int place = 0; place < core::PinnedRuns::kMostPins; ++place) {
+        auto* remove = new QPushButton(QStringLiteral("Remove Pin &%1").arg(place + 1), this);
+        remove->setObjectName(QStringLiteral("RemovePin%1").arg(place + 1));
+        remove->setIcon(QIcon(chart_style::Swatch(chart_style::PinPen(place, 0), 2.0)));
+        remove->setIconSize(QSize(24, 12));
+        connect(remove, &QPushButton::clicked, this, [this, place] { RemovePin(place); });
+        RemovePinButtons[static_cast<std::size_t>(place)] = remove;
+        buttons->addWidget(remove);
+    }
+    buttons->addStretch(1);
+    SaveButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    connect(SaveButton, &QPushButton::clicked, this, [this] { SavePictureClick(); });
+    buttons->addWidget(SaveButton);
+    layout->addLayout(buttons);
+}
+
+void TBalanceChart::SetRegion(const core::RegionalSettings& region) {
+    region_ = region;
+    Refresh();
+}
+
+void TBalanceChart::ShowRun(core::ChartRunFacts facts, const core::ResultTable& table) {
+    calculator_ = facts.calculator;
+    pending_ = Pending{std::move(facts), &table, table.Revision()};
+    run_.reset();
+    emptyReason_.clear();
+    // Closed, the run is only noted; the totals and the chart let go of the
+    // run they showed all the same.
+    if (isVisible()) TakePendingRun();
+    Refresh();
+}
+
+void TBalanceChart::ShowEmpty(const QString& reason) {
+    pending_.reset();
+    run_.reset();
+    emptyReason_ = reason;
+    Refresh();
+}
+
+void TBalanceChart::TakePendingRun() {
+    if (!pending_) return;
+    const Pending pending = std::move(*pending_);
+    pending_.reset();
+    // A table changed since the run was noted holds another run's rows.
+    if (pending.table->Revision() != pending.revision) {
+        emptyReason_ = QStringLiteral("The table has changed since this run: calculate again.");
+        return;
+    }
+    run_ = std::make_unique<core::ChartRun>(core::MakeChartRun(pending.facts, *pending.table));
+}
+
+QString TBalanceChart::EmptyText() const {
+    QString text = QString::fromLatin1(core::kEmptyTableText) + QLatin1Char('.');
+    QString reason = emptyReason_;
+    if (run_ && run_->facts.outcome != core::RunOutcome::Done)
+        reason = QString::fromStdString(run_->facts.outcomeText);
+    if (run_ && !run_->Readable())
+        reason = QStringLiteral("The table has changed since this run: calculate again.");
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+    return text;
+}
+
+void TBalanceChart::Refresh() {
+    const bool showable = run_ && !run_->empty && run_->Readable();
+    const auto& pins = pins_.Of(calculator_);
+    ChartContent content;
+    if (showable) {
+        content.run = run_.get();
+        for (const auto& pin : pins) content.pins.push_back(&pin);
+    } else {
+        content.emptyText = EmptyText();
+    }
+    Chart->SetContent(std::move(content), region_);
+
+    Totals->SetRuns(calculator_, run_.get(), &pins, region_);
+    TotalsGrid->clearSpans();
+    for (const TotalsModel::Span& span : Totals->Spans())
+        TotalsGrid->setSpan(span.row, span.column, span.rows, span.columns);
+    QHeaderView* header = TotalsGrid->horizontalHeader();
+    for (int column = 0; column < Totals->columnCount(); ++column)
+        header->setSectionResizeMode(
+            column, column == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // Room for every row up to a loan run and three pins, and for a scroll
+    // bar under them when the window is narrow.
+    const int rows = std::min(Totals->rowCount(), kTotalsRowsShown);
+    TotalsGrid->setFixedHeight(
+        header->sizeHint().height() + rows * TotalsGrid->verticalHeader()->defaultSectionSize() +
+        2 * TotalsGrid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+
+    const bool canPin = run_ && run_->Readable() && pins_.CanPin(*run_);
+    PinButton->setEnabled(canPin);
+    QString why;
+    if (!canPin && run_) {
+        if (!run_->hasTotals || run_->empty)
+            why = QStringLiteral("A run without totals cannot be pinned");
+        else if (static_cast<int>(pins.size()) >= core::PinnedRuns::kMostPins)
+            why = QStringLiteral("At most three runs can be pinned: remove one first");
+        else
+            why = QStringLiteral("This run is pinned already");
+    }
+    PinButton->setToolTip(why);
+    for (int place = 0; place < core::PinnedRuns::kMostPins; ++place) {
+        const bool pinned = std::any_of(pins.begin(), pins.end(),
+                                        [place](const auto& pin) { return pin.place == place; });
+        RemovePinButtons[static_cast<std::size_t>(place)]->setVisible(pinned);
+    }
+    SaveButton->setEnabled(showable);
+}
+
+bool TBalanceChart::PinThisRun() {
+    if (!run_ || !pins_.Pin(*run_)) return false;
+    Refresh();
+    return true;
+}
+
+bool TBalanceChart::RemovePin(int place) {
+    if (!pins_.Unpin(calculator_, place)) return false;
+    Refresh();
+    return true;
+}
+
+bool TBalanceChart::SavePictureTo(const QString& path, QString* error) {
+    return chart_files::SavePicture(path, Chart->Picture(devicePixelRatioF()), error);
+}
+
+void TBalanceChart::SavePictureClick() {
+    const QString path = AskPicturePath(lastPicturePath_);
+    if (path.isEmpty()) return;
+    lastPicturePath_ = path;
+    QString error;
+    if (!SavePictureTo(path, &error)) {
+        ShowError(QString::fromLatin1(chart_files::kSavePictureTitle),
+                  QStringLiteral("The picture could not be saved to %1.\n%2").arg(path, error));
+    }
+}
+
+void TBalanceChart::OpenOrRaise() {
+    if (!placed_) {
+        // The first time in the middle of the screen the main window is on.
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
+        }
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TBalanceChart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (pending_) {
+        TakePendingRun();
+        Refresh();
+    }
+}
+
+void TBalanceChart::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/chart_pins.h"
+#include "core/chart_run.h"
+#include "core/regional_settings.h"
+#include "core/result_table.h"
+
+class BalanceChartView;
+class QPushButton;
+class QTableView;
+class TSkinner;
+class TotalsModel;
+
+// The "Balance Chart" window: the chart of the last run's balances, its
+// totals below as a table, the runs pinned for comparison and a button to
+// save the chart as a picture. It is not modal and follows the table: the
+// main window hands it every run (ShowRun) and every emptied table
+// (ShowEmpty). While it is closed it only notes what to show, so a
+// calculation costs nothing more.
+class TBalanceChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBalanceChart(QWidget* parent = nullptr);
+    ~TBalanceChart() override;
+
+    // The run just made and the table it filled. The chart reads the table
+    // in place: the table must outlive the window, and every change of it
+    // must be followed by ShowRun or ShowEmpty before the window next paints
+    // (a change it was not told of shows as an empty chart, never as stale
+    // rows).
+    void ShowRun(core::ChartRunFacts facts, const core::ResultTable& table);
+    // The table holds no run: the window says so, with `reason` when given,
+    // and lets go of the table.
+    void ShowEmpty(const QString& reason = {});
+    // Shows the window, or raises it when it is shown.
+    void OpenOrRaise();
+
+    void SetRegion(const core::RegionalSettings& region);
+
+    // Pins the run shown; false when it cannot be pinned.
+    bool PinThisRun();
+    // Removes the pin in `place` (0 to 2) of the calculator shown.
+    bool RemovePin(int place);
+    // Writes the chart as PNG to `path`; false with the reason in `error`.
+    bool SavePictureTo(const QString& path, QString* error);
+
+    // What the window asks of the desktop, replaceable by tests.
+    std::function<QString(const QString& offered)> AskPicturePath;
+    std::function<void(const QString& title, const QString& text)> ShowError;
+
+    TSkinner* Skinner1 = nullptr;
+    BalanceChartView* Chart = nullptr;
+    QTableView* TotalsGrid = nullptr;
+    TotalsModel* Totals = nullptr;
+    QPushButton* PinButton = nullptr;
+    std::array<QPushButton*, core::PinnedRuns::kMostPins> RemovePinButtons{};
+    QPushButton* SaveButton = nullptr;
+
+    static constexpr QSize kStartSize{900, 660};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    // Makes the run noted by ShowRun ready, when the window is shown.
+    void TakePendingRun();
+    // Hands the run, the pins and the empty state to the chart, the totals
+    // and the buttons.
+    void Refresh();
+    void SavePictureClick();
+    QString EmptyText() const;
+
+    struct Pending {
+        core::ChartRunFacts facts;
+        const core::ResultTable* table = nullptr;
+        std::uint64_t revision = 0;
+    };
+    std::optional<Pending> pending_;
+    std::unique_ptr<core::ChartRun> run_;
+    core::Calculator calculator_ = core::Calculator::Mortgage;
+    core::PinnedRuns pins_;
+    core::RegionalSettings region_;
+    QString emptyReason_;
+    QString lastPicturePath_;
+    bool placed_ = false;
+};

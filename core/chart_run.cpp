@@ -1,0 +1,144 @@
+#include "core/chart_run.h"
+
+#include <algorithm>
+
+#include "core/credit_card.h"
+#include "core/loan_month.h"
+#include "core/mortgage.h"
+
+namespace core {
+
+ChartRunFacts ChartFacts(const CalculatorInput& input, const CalculatorResult& result,
+                         CalendarMonth current, std::vector<ChartField> fields) {
+    ChartRunFacts facts;
+    facts.calculator = input.calculator;
+    facts.fields = std::move(fields);
+    facts.current = current;
+    facts.outcome = result.outcome;
+    facts.outcomeText = result.resultText;
+    switch (input.calculator) {
+        case Calculator::CompoundInterest:
+            facts.compound = ReadCompoundInputs(input.fields, input.minimumOptionInForce);
+            facts.amount = facts.compound.principal;
+            break;
+        case Calculator::Mortgage: {
+            const MortgageInputs inputs = ReadMortgageInputs(input.fields);
+            facts.amount = inputs.amount;
+            facts.annualRate = inputs.annualRate;
+            facts.payment = result.monthlyPayment;
+            facts.additional = inputs.additional;
+            break;
+        }
+        case Calculator::CreditCard: {
+            const CreditCardInputs inputs = ReadCreditCardInputs(input.fields);
+            facts.amount = inputs.balance;
+            facts.annualRate = inputs.annualRate;
+            facts.payment = inputs.minimum;
+            facts.additional = inputs.additional;
+            break;
+        }
+    }
+    return facts;
+}
+
+bool ReadsField(const CalculatorInput& input, Field field) {
+    switch (field) {
+        case Field::CompoundPrincipal:
+        case Field::CompoundPeriods:
+        case Field::CompoundRate:
+        case Field::CompoundWithdrawal:
+            return input.calculator == Calculator::CompoundInterest;
+        case Field::CompoundMinimum:
+            return input.calculator == Calculator::CompoundInterest && input.minimumOptionInForce;
+        case Field::MortgageAmount:
+        case Field::MortgageRate:
+        case Field::MortgageAdditional:
+        case Field::MortgageTerm:
+            return input.calculator == Calculator::Mortgage;
+        case Field::MortgagePayment:
+            return false;
+        case Field::CreditCardBalance:
+        case Field::CreditCardMinimum:
+        case Field::CreditCardRate:
+        case Field::CreditCardAdditional:
+            return input.calculator == Calculator::CreditCard;
+    }
+    return false;
+}
+
+double ChartRun::LastX() const {
+    double last = 0;
+    for (const ChartLine& line : lines) last = std::max(last, line.LastX());
+    return last;
+}
+
+namespace {
+
+void WorkOutTotals(ChartRun& run) {
+    const ChartRunFacts& facts = run.facts;
+    if (facts.outcome != RunOutcome::Done) {
+        run.noTotalsText = facts.outcomeText.empty() ? std::string("No totals for this run")
+                                                     : "No totals: " + facts.outcomeText;
+        return;
+    }
+    if (!run.IsLoan()) {
+        run.compound = TotalCompound(run.table->Run(), facts.compound.principal);
+        run.hasTotals = run.compound.outcome == TotalsOutcome::Done;
+        run.noTotalsText = CompoundTotalsReason(run.compound.outcome);
+        return;
+    }
+    if (!(facts.payment > 0) && !(facts.amount < kPaidOffBelow)) {
+        run.noTotalsText = "No totals: no monthly payment was worked out for this loan";
+        return;
+    }
+    run.loan =
+        TotalLoan(facts.amount, MonthlyRate(facts.annualRate), facts.payment, facts.additional);
+    run.hasTotals = run.loan.Done();
+    const bool plainFailed = run.loan.plain.outcome != TotalsOutcome::Done;
+    run.noTotalsText =
+        LoanTotalsReason(plainFailed ? run.loan.plain.outcome : run.loan.extra.outcome,
+                         run.lineTitles[plainFailed ? 0 : 1]);
+}
+
+}  // namespace
+
+ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
+    ChartRun run;
+    run.facts = std::move(facts);
+    run.table = &table;
+    run.revision = table.Revision();
+    const RunRows rows = table.Run();
+    const RunKind kind = run.IsLoan() ? RunKind::Loan : RunKind::CompoundInterest;
+    const std::size_t size = rows.kind == kind ? rows.size() : 0;
+    run.empty = size == 0;
+    if (run.IsLoan()) {
+        // The table's rows below the last balance are the balance paid off.
+        const auto tableRows = static_cast<std::size_t>(table.RowCount() - 1);
+        const std::size_t zeroRows = tableRows > size ? tableRows - size : 0;
+        run.lines.push_back(ChartLine::InPlace(run.facts.amount, rows.first.first(size), zeroRows));
+        run.lines.push_back(
+            ChartLine::InPlace(run.facts.amount, rows.second.first(size), zeroRows));
+        run.lineTitles = {table.Cell(1, 0, {}), table.Cell(2, 0, {})};
+    } else {
+        run.lines.push_back(ChartLine::InPlaceByPeriod(
+            run.facts.compound.principal, rows.first.first(size), rows.firstWithdrawal));
+        run.lineTitles = {table.Cell(1, 0, {})};
+    }
+    WorkOutTotals(run);
+    return run;
+}
+
+ChartRun KeepChartRun(const ChartRun& run) {
+    ChartRun kept;
+    kept.facts = run.facts;
+    kept.lineTitles = run.lineTitles;
+    kept.empty = run.empty;
+    kept.hasTotals = run.hasTotals;
+    kept.noTotalsText = run.noTotalsText;
+    kept.loan = run.loan;
+    kept.compound = run.compound;
+    for (const ChartLine& line : run.lines) kept.lines.push_back(line.KeptCopy());
+    return kept;
+}
+
+}  // namespace core

@@ -1,0 +1,119 @@
+#include "core/chart_totals.h"
+
+#include <cmath>
+
+namespace core {
+
+LoanSeriesTotals TotalLoanSeries(double balance, double rate, long double payment,
+                                 std::int32_t monthLimit) {
+    LoanSeriesTotals totals;
+    const long double r = rate;
+    const long double m = payment;
+    long double paid = 0;
+    long double interest = 0;
+    double b = balance;
+    std::int32_t months = 0;
+    while (!(b < kPaidOffBelow)) {
+        if (months == monthLimit) {
+            totals.outcome = TotalsOutcome::OverLimit;
+            return totals;
+        }
+        ++months;
+        const long double owed = b;
+        const long double monthInterest = owed * r;
+        const double next = static_cast<double>(owed - (m - monthInterest));
+        if (!std::isfinite(next)) {
+            totals.outcome = TotalsOutcome::Overflow;
+            return totals;
+        }
+        interest += monthInterest;
+        if (next < kPaidOffBelow) {
+            // The last month: the balance and its interest, and nothing more.
+            paid += owed + monthInterest;
+            b = 0;
+            break;
+        }
+        if (!(next < b)) {
+            totals.outcome = TotalsOutcome::NeverPaidOff;
+            return totals;
+        }
+        paid += m;
+        b = next;
+    }
+    totals.months = months;
+    totals.paid = static_cast<double>(paid);
+    totals.interest = static_cast<double>(interest);
+    if (!std::isfinite(totals.paid) || !std::isfinite(totals.interest))
+        totals.outcome = TotalsOutcome::Overflow;
+    return totals;
+}
+
+LoanTotals TotalLoan(double balance, double rate, double payment, double additional,
+                     std::int32_t monthLimit) {
+    LoanTotals totals;
+    totals.plain = TotalLoanSeries(balance, rate, payment, monthLimit);
+    totals.extra =
+        TotalLoanSeries(balance, rate, static_cast<long double>(payment) + additional, monthLimit);
+    if (totals.Done()) {
+        totals.interestSaved = static_cast<double>(static_cast<long double>(totals.plain.interest) -
+                                                   totals.extra.interest);
+    }
+    return totals;
+}
+
+CompoundTotals TotalCompound(const RunRows& rows, double principal) {
+    CompoundTotals totals;
+    long double interest = 0;
+    long double withdrawn = 0;
+    std::size_t n = 0;
+    if (rows.kind == RunKind::CompoundInterest) {
+        n = rows.size();
+        rows.ForEachCompoundRow(
+            [&](std::size_t, std::int32_t, bool withdrawal, double, double amount) {
+                if (withdrawal)
+                    withdrawn -= amount;  // a negative amount
+                else
+                    interest += amount;
+            });
+    }
+    totals.finalBalance = n > 0 ? rows.first[n - 1] : principal;
+    totals.interest = static_cast<double>(interest);
+    totals.withdrawn = static_cast<double>(withdrawn);
+    if (!std::isfinite(totals.finalBalance) || !std::isfinite(totals.interest) ||
+        !std::isfinite(totals.withdrawn))
+        totals.outcome = TotalsOutcome::Overflow;
+    return totals;
+}
+
+std::string LoanTotalsReason(TotalsOutcome outcome, const std::string& seriesTitle) {
+    std::string series;
+    for (const char c : seriesTitle)
+        series += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    switch (outcome) {
+        case TotalsOutcome::Done:
+            return {};
+        case TotalsOutcome::NeverPaidOff:
+            return "No totals: the balance " + series + " is never paid off";
+        case TotalsOutcome::OverLimit:
+            return "No totals: the balance " + series + " is not paid off within " +
+                   std::to_string(kTotalsMonthLimit) + " months";
+        case TotalsOutcome::Overflow:
+            return "No totals: the amounts are too large to add up";
+    }
+    return {};
+}
+
+std::string CompoundTotalsReason(TotalsOutcome outcome) {
+    switch (outcome) {
+        case TotalsOutcome::Done:
+            return {};
+        case TotalsOutcome::NeverPaidOff:
+        case TotalsOutcome::OverLimit:
+            return "No totals: at most " + std::to_string(kMaxCompoundPeriods) + " periods";
+        case TotalsOutcome::Overflow:
+            return "No totals: the amounts are too large to add up";
+    }
+    return {};
+}
+
+}  // namespace core

@@ -1,0 +1,237 @@
+// The "Chart This Table" link of the main window: it opens the "Balance
+// Chart" window on the run the table shows, and the window follows every run
+// of every page after, as a screen reader reads its totals.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QTableView>
+
+#include "chart/balance_chart.h"
+#include "chart/balance_chart_view.h"
+#include "chart/totals_model.h"
+#include "tests/window/window_fixture.h"
+#include "widgets/glyph_label.h"
+
+namespace {
+
+QString Cell(QTableView* grid, int row, int column) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    if (!table || !table->tableInterface()) return QStringLiteral("<no table>");
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
+}
+
+QStringList Row(QTableView* grid, int row) {
+    QStringList cells;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        cells << Cell(grid, row, column);
+    return cells;
+}
+
+// The mortgage page with its table shown, run on the page's own inputs
+// ($1000 at 5 % over 12 months, $100 extra).
+void ShowMortgageTable(ShownWindow& w) {
+    w->MortgageCalculator1->trigger();
+    w->CheckBox2->setChecked(true);
+    QVERIFY(!w->Panel3->isHidden());
+}
+
+// Runs the page of `button` with `field` set to `text`.
+void RunWith(QLineEdit* field, const QString& text, QPushButton* button) {
+    field->setText(text);
+    button->click();
+}
+
+TBalanceChart* OpenChart(ShownWindow& w) {
+    w->GlyphLabel6->click();
+    TBalanceChart* chart = w->BalanceChart;
+    if (chart && !QTest::qWaitForWindowExposed(chart)) return nullptr;
+    return chart;
+}
+
+}  // namespace
+
+class ChartLinkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+
+    // The worked example, from the click on the link (or its press through the
+    // accessibility interface) to the totals a screen reader reads.
+    void linkOpensTheChartOfTheRunShown_data() {
+        QTest::addColumn<bool>("accessiblePress");
+        QTest::newRow("click") << false;
+        QTest::newRow("accessible press") << true;
+    }
+
+    void linkOpensTheChartOfTheRunShown() {
+        QFETCH(bool, accessiblePress);
+        ShownWindow w;
+        ShowMortgageTable(w);
+        // Nothing of the chart is made until it is opened.
+        QVERIFY(!w->BalanceChart);
+        if (accessiblePress)
+            QAccessible::queryAccessibleInterface(w->GlyphLabel6)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        else
+            w->GlyphLabel6->click();
+        TBalanceChart* chart = w->BalanceChart;
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QCOMPARE(chart->windowTitle(), QStringLiteral("Balance Chart"));
+        QVERIFY(chart->isWindow());
+        QVERIFY(!chart->isModal());
+        QCOMPARE(Row(chart->TotalsGrid, 0),
+                 (QStringList{"This run", "$1000, 12 months, $100, 5%", "With Monthly Payments",
+                              "12", "$1,027.29", "$27.29", ""}));
+        QCOMPARE(Row(chart->TotalsGrid, 1).mid(2),
+                 (QStringList{"With Extra Payments", "6", "$1,013.60", "$13.60", "$13.69"}));
+        QVERIFY(chart->Chart->Scene().HasLines());
+
+        // Once more: the same window, raised, not a second one.
+        chart->lower();
+        w->GlyphLabel6->click();
+        QCOMPARE(w->BalanceChart, chart);
+        QCOMPARE(w->findChildren<TBalanceChart*>().size(), 1);
+        QVERIFY(chart->isVisible());
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // Every run redraws the open chart, whichever page made it; a table
+    // emptied or refused says so instead of drawing.
+    void followsEveryRunOfEveryPage() {
+        ShownWindow w;
+        ShowMortgageTable(w);
+        TBalanceChart* chart = OpenChart(w);
+        QVERIFY(chart);
+        QTest::qWait(50);
+        const QImage first = chart->Chart->Picture(1);
+        const int reductions = chart->Chart->Scene().Reductions();
+
+        RunWith(w->mortgage_n, QStringLiteral("24 months"), w->Button2);
+        QTRY_VERIFY(chart->Chart->Scene().Reductions() > reductions);
+        QCOMPARE(chart->Chart->Scene().FullEnd(), 24.0);
+        QVERIFY(chart->Chart->Picture(1) != first);
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$1000, 24 months, $100, 5%"));
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 3), QStringLiteral("24"));
+
+        // A term of one month leaves the table without rows.
+        RunWith(w->mortgage_n, QStringLiteral("1 month"), w->Button2);
+        QVERIFY(!chart->Chart->Scene().HasLines());
+        QVERIFY(chart->Chart->Scene().Content().emptyText.startsWith(
+            QStringLiteral("The table is empty")));
+        QVERIFY(!chart->PinButton->isEnabled());
+
+        // Another page: leaving the mortgage page runs it once more (its
+        // table hidden), then the compound interest table is shown.
+        w->CompoundInterestCalculator1->trigger();
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Final Balance"));
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 2), QStringLiteral("$1,628.89"));
+        QVERIFY(chart->Chart->Scene().HasLines());
+
+        // A refused credit card run: the chart says why.
+        w->CreditCardCalculator1->trigger();
+        w->CheckBox3->setChecked(true);
+        RunWith(w->creditcard_m, QStringLiteral("$1"), w->Button3);
+        QVERIFY(!chart->Chart->Scene().HasLines());
+        const QString says = chart->Chart->Scene().Content().emptyText;
+        QVERIFY2(says.startsWith(QStringLiteral("The table is empty.\n")) &&
+                     says.size() > int(sizeof("The table is empty.\n")),
+                 qPrintable(says));
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // Runs made while the chart is closed are shown when it opens again;
+    // the one the window was closed on is not.
+    void runsWhileClosedShowWhenOpened() {
+        ShownWindow w;
+        ShowMortgageTable(w);
+        TBalanceChart* chart = OpenChart(w);
+        QVERIFY(chart);
+        chart->close();
+        RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
+        QVERIFY(!chart->isVisible());
+        QCOMPARE(OpenChart(w), chart);
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 5), QStringLiteral("$54.58"));
+    }
+
+    // A run made by Enter in a field still being edited lists that field as
+    // it shows once left, its unit included.
+    void aFieldBeingEditedIsListedInItsDisplayForm() {
+        ShownWindow w;
+        ShowMortgageTable(w);
+        TBalanceChart* chart = OpenChart(w);
+        QVERIFY(chart);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        ShownWindow::Focus(w->mortgage_p);
+        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
+        w->mortgage_p->setText(QStringLiteral("2500"));
+        QTest::keyClick(w->mortgage_p, Qt::Key_Return);
+        QCOMPARE(w->mortgage_p->text(), QStringLiteral("2500"));
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
+    }
+
+    // Pins keep runs of the main window beside the one shown, and go again
+    // with their buttons.
+    void pinsAndRemovesRuns() {
+        ShownWindow w;
+        ShowMortgageTable(w);
+        TBalanceChart* chart = OpenChart(w);
+        QVERIFY(chart);
+        chart->PinButton->click();
+        RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
+        QVERIFY(chart->PinButton->isEnabled());
+        chart->PinButton->click();
+        RunWith(w->mortgage_p, QStringLiteral("$3000"), w->Button2);
+        QCOMPARE(chart->Totals->rowCount(), 6);
+        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$3000, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->TotalsGrid, 2, 0), QStringLiteral("Pin 1"));
+        QCOMPARE(Cell(chart->TotalsGrid, 2, 1), QStringLiteral("$1000, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->TotalsGrid, 3, 5), QStringLiteral("$13.60"));
+        QCOMPARE(Cell(chart->TotalsGrid, 4, 0), QStringLiteral("Pin 2"));
+        QCOMPARE(chart->Chart->Scene().Content().pins.size(), 2u);
+
+        chart->RemovePinButtons[0]->click();
+        QCOMPARE(chart->Totals->rowCount(), 4);
+        QCOMPARE(Cell(chart->TotalsGrid, 2, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
+        QCOMPARE(chart->Chart->Scene().Content().pins.size(), 1u);
+    }
+
+    // The three links lie side by side on one line inside the panel, each
+    // with its caption whole, in the order print, export, chart.
+    void theThreeLinksFitSideBySide() {
+        ShownWindow w;
+        ShowMortgageTable(w);
+        const TGlyphLabel* links[] = {w->GlyphLabel3, w->GlyphLabel4, w->GlyphLabel6};
+        const QRect panel = w->Panel3->rect();
+        int right = 0;
+        for (const TGlyphLabel* link : links) {
+            QVERIFY(link->isVisible());
+            const QRect at = link->geometry();
+            QVERIFY2(panel.contains(at), qPrintable(link->Caption()));
+            QVERIFY2(at.width() >= link->sizeHint().width(), qPrintable(link->Caption()));
+            QCOMPARE(at.top(), links[0]->geometry().top());
+            QVERIFY2(at.left() > right, qPrintable(link->Caption()));
+            right = at.right();
+        }
+        QCOMPARE(w->GlyphLabel6->Caption(), QStringLiteral("Chart This Table"));
+    }
+};
+
+FINTARO_WINDOW_TEST_MAIN(ChartLinkTest)
+#include "chart_link_test.moc"
