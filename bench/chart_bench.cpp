@@ -177,15 +177,20 @@ void OpenTheChart(benchmark::State& state, bool mortgage) {
     ReportRows(state, run);
 }
 
-// The open window given the run again, as after each calculation.
-void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
-    LargestRun& run = Largest(mortgage);
-    TBalanceChart window;
+// The window at the benchmarks' size, opened on the run and painted.
+void OpenOnRun(TBalanceChart& window, const LargestRun& run) {
     window.resize(kWindowSize);
     bench::RunUntilPainted(window.Chart, [&] {
         window.ShowRun(run.facts, run.table);
         window.OpenOrRaise();
     });
+}
+
+// The open window given the run again, as after each calculation.
+void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
+    LargestRun& run = Largest(mortgage);
+    TBalanceChart window;
+    OpenOnRun(window, run);
     for (auto _ : state)
         bench::RunUntilPainted(window.Chart, [&] { window.ShowRun(run.facts, run.table); });
     ReportRows(state, run);
@@ -197,11 +202,7 @@ void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
 void RedrawAfterResize(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
     TBalanceChart window;
-    window.resize(kWindowSize);
-    bench::RunUntilPainted(window.Chart, [&] {
-        window.ShowRun(run.facts, run.table);
-        window.OpenOrRaise();
-    });
+    OpenOnRun(window, run);
     int step = 0;
     const int reductions = window.Chart->Scene().Reductions();
     for (auto _ : state) {
@@ -218,11 +219,7 @@ void RedrawAfterResize(benchmark::State& state, bool mortgage) {
 void ExactRedrawAtANewWidth(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
     TBalanceChart window;
-    window.resize(kWindowSize);
-    bench::RunUntilPainted(window.Chart, [&] {
-        window.ShowRun(run.facts, run.table);
-        window.OpenOrRaise();
-    });
+    OpenOnRun(window, run);
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
