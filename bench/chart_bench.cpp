@@ -25,6 +25,13 @@
 #include "core/chart_run.h"
 #include "core/mortgage.h"
 
+#ifdef FINTARO_HAVE_QT_CHARTS
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
+#endif
+
 namespace {
 
 constexpr QSize kWindowSize = TBalanceChart::kStartSize;
@@ -313,6 +320,77 @@ int ChartMemory(int argc, char** argv, bool bare) {
 int ChartMemoryProbe(int argc, char** argv) { return ChartMemory(argc, argv, false); }
 int BareWindowMemoryProbe(int argc, char** argv) { return ChartMemory(argc, argv, true); }
 
+#ifdef FINTARO_HAVE_QT_CHARTS
+// Qt's own chart library given the same reduced points, for the choice
+// between it and drawing with QPainter: one QLineSeries a line on two value
+// axes, in a QChartView of the chart's size.
+class QtChartsOfReducedPoints {
+public:
+    explicit QtChartsOfReducedPoints(const std::vector<QPolygonF>& lines) {
+        auto* chart = new QChart;
+        chart->legend()->hide();
+        auto* x = new QValueAxis;
+        auto* y = new QValueAxis;
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        QRectF bounds;
+        for (const QPolygonF& line : lines) {
+            auto* series = new QLineSeries;
+            series->replace(line);
+            chart->addSeries(series);
+            series->attachAxis(x);
+            series->attachAxis(y);
+            series_.push_back(series);
+            bounds |= line.boundingRect();
+        }
+        x->setRange(bounds.left(), bounds.right());
+        y->setRange(bounds.top(), bounds.bottom());
+        view_.setChart(chart);
+        view_.setRenderHint(QPainter::Antialiasing);
+        view_.resize(kWindowSize.width() - 24, kWindowSize.height() - 260);
+    }
+    QChartView& View() { return view_; }
+    // Gives every series its points again, as a new run would.
+    void Replace(const std::vector<QPolygonF>& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) series_[i]->replace(lines[i]);
+    }
+
+private:
+    QChartView view_;
+    std::vector<QLineSeries*> series_;
+};
+
+// A chart view made and opened on the reduced points, until painted.
+void QtChartsOpened(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
+    const std::vector<QPolygonF> lines =
+        ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24, kWindowSize.height() - 260));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto chart = std::make_unique<QtChartsOfReducedPoints>(lines);
+        state.ResumeTiming();
+        bench::RunUntilPainted(chart->View().viewport(), [&chart] { chart->View().show(); });
+        state.PauseTiming();
+        chart.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The open chart view given the same reduced points again, until painted.
+void QtChartsNewPoints(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
+    const std::vector<QPolygonF> lines =
+        ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24, kWindowSize.height() - 260));
+    QtChartsOfReducedPoints chart(lines);
+    bench::RunUntilPainted(chart.View().viewport(), [&chart] { chart.View().show(); });
+    for (auto _ : state)
+        bench::RunUntilPainted(chart.View().viewport(), [&] { chart.Replace(lines); });
+}
+#endif
+
 #define CHART_BENCHMARK(function, name, mortgage) \
     BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseRealTime()
 
@@ -324,6 +402,10 @@ CHART_BENCHMARK(NewRunInTheOpenChart, compound_1000002_rows, false);
 CHART_BENCHMARK(RedrawAfterResize, compound_1000002_rows, false);
 CHART_BENCHMARK(ExactRedrawAtANewWidth, compound_1000002_rows, false);
 CHART_BENCHMARK(BareWidgetResize, compound_1000002_rows, false);
+#ifdef FINTARO_HAVE_QT_CHARTS
+CHART_BENCHMARK(QtChartsOpened, compound_1000002_rows, false)->Iterations(10);
+CHART_BENCHMARK(QtChartsNewPoints, compound_1000002_rows, false);
+#endif
 CHART_BENCHMARK(OnePassOverTheSeries, mortgage_1048576_rows, true);
 CHART_BENCHMARK(DrawTheReducedPoints, mortgage_1048576_rows, true);
 CHART_BENCHMARK(OpenTheChart, mortgage_1048576_rows, true)->Iterations(10);

@@ -5,6 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
+# Qt's chart library, measured beside the program's own chart drawing.
+bench_packages=(qt6-charts-dev libqt6opengl6-dev)
+missing=()
+for p in "${bench_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null || echo "Qt Charts is not installed: its rows are left out"
+fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DFINTARO_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target fintaro-bench
 
