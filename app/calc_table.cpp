@@ -18,11 +18,9 @@
 
 namespace {
 constexpr int kGridRowHeight = 20;
-// Where the links under the grid begin: three of them fit the panel's width
-// only a little closer together than the two were (at 67 and 191).
-constexpr int kPrintLinkLeft = 10;
-constexpr int kExportLinkLeft = 127;
-constexpr int kChartLinkLeft = 253;
+// The chart link's right edge lies as far inside the frame as the title's
+// left edge does.
+constexpr int kChartLinkInset = 12;
 }  // namespace
 
 void TForm1::BuildTablePanel() {
@@ -82,13 +80,15 @@ void TForm1::BuildTablePanel() {
 
     Shape27 = form::Shape(Panel3, {3, 353, 361, 2}, Qt::black, QColor());
 
-    // Three links side by side under the grid.
-    GlyphLabel3 = form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2,
-                                  {kPrintLinkLeft, 360});
-    GlyphLabel4 = form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3,
-                                  {kExportLinkLeft, 360});
-    GlyphLabel6 = form::GlyphLink(Panel3, QStringLiteral("Chart This Table"), &ImageList1, 5,
-                                  {kChartLinkLeft, 360});
+    GlyphLabel3 =
+        form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2, {67, 360});
+    GlyphLabel4 =
+        form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3, {191, 360});
+    // The two links under the grid fill its width; the chart link sits on the
+    // frame's top line across from the title, cutting the line as the title does.
+    GlyphLabel6 = form::GlyphLink(Panel3, QStringLiteral("Chart This Table"), &ImageList1, 5, {});
+    GlyphLabel6->move(Shape17->geometry().right() + 1 - kChartLinkInset - GlyphLabel6->width(), 0);
+    GlyphLabel6->setAutoFillBackground(true);
 
     // Ctrl+P, Ctrl+E and Ctrl+G act as a click on the links, only while the
     // panel is shown: a shortcut of a hidden widget is not active.

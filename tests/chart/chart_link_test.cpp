@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -17,6 +18,7 @@
 #include "chart/totals_model.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/glyph_label.h"
+#include "widgets/shape.h"
 
 namespace {
 
@@ -212,24 +214,26 @@ private slots:
         QCOMPARE(chart->Chart->Scene().Content().pins.size(), 1u);
     }
 
-    // The three links lie side by side on one line inside the panel, each
-    // with its caption whole, in the order print, export, chart.
-    void theThreeLinksFitSideBySide() {
+    // Print and export stay where they were under the grid; the chart link
+    // lies on the frame's top line inside the panel, its caption whole, clear
+    // of every page's table title and of the grid below it.
+    void theChartLinkLeavesTheOtherLinksInPlace() {
         ShownWindow w;
         ShowMortgageTable(w);
-        const TGlyphLabel* links[] = {w->GlyphLabel3, w->GlyphLabel4, w->GlyphLabel6};
-        const QRect panel = w->Panel3->rect();
-        int right = 0;
-        for (const TGlyphLabel* link : links) {
-            QVERIFY(link->isVisible());
-            const QRect at = link->geometry();
-            QVERIFY2(panel.contains(at), qPrintable(link->Caption()));
-            QVERIFY2(at.width() >= link->sizeHint().width(), qPrintable(link->Caption()));
-            QCOMPARE(at.top(), links[0]->geometry().top());
-            QVERIFY2(at.left() > right, qPrintable(link->Caption()));
-            right = at.right();
-        }
+        QCOMPARE(w->GlyphLabel3->pos(), QPoint(67, 360));
+        QCOMPARE(w->GlyphLabel4->pos(), QPoint(191, 360));
+        const QRect chart = w->GlyphLabel6->geometry();
         QCOMPARE(w->GlyphLabel6->Caption(), QStringLiteral("Chart This Table"));
+        QVERIFY(w->GlyphLabel6->isVisible());
+        QVERIFY(chart.width() >= w->GlyphLabel6->sizeHint().width());
+        QVERIFY(w->Shape17->geometry().contains(chart.topRight() + QPoint(0, 6)));
+        QVERIFY(chart.bottom() < w->StringGrid1->geometry().top());
+        for (QAction* page :
+             {w->CompoundInterestCalculator1, w->MortgageCalculator1, w->CreditCardCalculator1}) {
+            page->trigger();
+            QVERIFY2(w->Label23->geometry().right() < chart.left(), qPrintable(w->Label23->text()));
+        }
+        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 };
 
