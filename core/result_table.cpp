@@ -38,15 +38,12 @@ void ResultTable::SetRowCount(int count) {
     withdrawalDue_ = withdrawing_ && !Run().IsWithdrawal(kept - 1);
 }
 
-void ResultTable::Clear() {
-    ++revision_.value;
-    rows_.clear();
-    texts_.clear();
-    StartRun(RunKind::None, 0);
-}
+void ResultTable::Clear() { StartRun(RunKind::None, 0); }
 
 void ResultTable::StartRun(RunKind kind, std::size_t expectedRows) {
     ++revision_.value;
+    rows_.clear();
+    texts_.clear();
     runKind_ = kind;
     first_.clear();
     second_.clear();

@@ -71,10 +71,10 @@ public:
     void SetBalanceRow(int row, int month, int year, double plain, double extra);
 
     // The rows of one calculator run, added from row 1 down; starting a run
-    // drops the rows of the one before. `expectedRows` is how many rows the
-    // run may add: room is set aside for them (address space only until a
-    // row is written). Each Add...Row writes the row below the run's last,
-    // and grows the table by one row when that row is not below RowCount().
+    // drops the rows of the one before and every row of its own. `expectedRows` is how many rows
+    // the run may add: room is set aside for them (address space only until a row is written). Each
+    // Add...Row writes the row below the run's last, and grows the table by one row when that row
+    // is not below RowCount().
     //
     // A compound interest run: an interest row per period, and from the
     // first withdrawal row on a withdrawal row after every interest row.

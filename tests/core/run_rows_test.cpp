@@ -254,6 +254,30 @@ TEST(CompoundRunRowsEditTest, RowsOutOfOrderAreRefused) {
     EXPECT_EQ(t.Run().size(), 3U);
 }
 
+// A run started without Clear() shows none of the rows that were given
+// texts or numbers of their own before it.
+TEST(CompoundRunRowsEditTest, StartingARunDropsRowsOfTheirOwn) {
+    const CompoundCase c{"Own", 1000, 5, 0, 3, 0};
+    const std::vector<CompoundRow> rows = CompoundRows(c);
+    ResultTable compound;
+    compound.SetRowCount(5);
+    compound.SetCell(1, 1, "stale");
+    compound.SetInterestRow(3, 9, 1, 2);
+    compound.StartCompoundRows({c.principal, c.rate, c.withdrawal}, rows.size());
+    for (const CompoundRow& r : rows) compound.AddInterestRow(r.balance);
+    EXPECT_EQ(compound.Cell(1, 1, {}), "$1,050.00");
+    EXPECT_EQ(compound.Cell(0, 3, {}), "03");
+    EXPECT_FALSE(compound.HoldsFreeText(1));
+    EXPECT_EQ(compound.Cell(1, 4, {}), "");
+
+    ResultTable loan;
+    loan.SetRowCount(3);
+    loan.SetCell(2, 1, "stale");
+    loan.StartLoanRows({1, 2027}, 1);
+    loan.AddBalanceRow(900, 800);
+    EXPECT_EQ(loan.Cell(2, 1, {}), "$800.00");
+}
+
 // A run row given a text keeps its other cells; the rows around it and the
 // run's series stay as they were.
 TEST(CompoundRunRowsEditTest, SetCellOnARunRowKeepsItsOtherCells) {
