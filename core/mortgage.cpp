@@ -1,5 +1,6 @@
 #include "core/mortgage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -88,7 +89,8 @@ CalculatorResult CalculateMortgage(const MortgageInputs& inputs, const RegionalS
         const long double extraPayment = static_cast<long double>(payment) + inputs.additional;
         LoanBalances balances{inputs.amount, inputs.amount};
         // Rows 1 to N - 1, labelled from the month after the current one.
-        table.StartLoanRows(NextCalendarMonth(current), static_cast<std::size_t>(term - 1));
+        table.StartLoanRows(NextCalendarMonth(current),
+                            static_cast<std::size_t>(std::max<std::int32_t>(term - 1, 0)));
         for (std::int32_t i = 1; i <= term - 1; ++i) {
             const LoanBalances next = NextLoanBalances(balances, r, plainPayment, extraPayment);
             if (!std::isfinite(next.plain) || !std::isfinite(next.extra)) return tooLarge();
