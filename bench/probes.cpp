@@ -69,16 +69,21 @@ int LargestCompoundTable(int argc, char** argv) {
     return 0;
 }
 
+// A table view of the main window's size on `model`, shown and painted.
+void ShowEmptyView(QTableView& view, bench::EmptyRowsModel& model) {
+    view.setModel(&model);
+    view.resize(870, 546);
+    bench::RunUntilPainted(&view, [&view] { view.show(); });
+    QCoreApplication::processEvents();
+}
+
 // The floor: an empty table view given as many rows, above the shown view.
 int EmptyViewOfSameRows(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     bench::EmptyRowsModel model;
     QTableView view;
-    view.setModel(&model);
-    view.resize(870, 546);
-    bench::RunUntilPainted(&view, [&view] { view.show(); });
-    QCoreApplication::processEvents();
+    ShowEmptyView(view, model);
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
     bench::RunUntilPainted(view.viewport(),
@@ -167,10 +172,7 @@ int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
     ConfigureApplication();
     bench::EmptyRowsModel model;
     QTableView view;
-    view.setModel(&model);
-    view.resize(870, 546);
-    bench::RunUntilPainted(&view, [&view] { view.show(); });
-    QCoreApplication::processEvents();
+    ShowEmptyView(view, model);
     volatile double balance = 0;
     const ClickMeter meter;
     bench::RunUntilPainted(view.viewport(), [&] {

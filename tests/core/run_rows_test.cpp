@@ -11,20 +11,13 @@
 
 #include "core/compound_interest.h"
 #include "core/result_table.h"
+#include "tests/calculators/calculator_test_support.h"
 
 using namespace core;
 
 namespace {
 
-RegionalSettings CommaRegion() {
-    RegionalSettings region;
-    region.currencySymbol = "€";
-    region.placement = SymbolPlacement::AfterWithSpace;
-    region.moneyThousandsSeparator = ".";
-    region.moneyDecimalSeparator = ",";
-    region.decimalSeparator = ",";
-    return region;
-}
+using core::testing::CommaRegion;
 
 std::string NumberRow(const ResultTable& t, int row, const MoneyFormat& money) {
     std::string out(ResultTable::NumberRowSizeLimit(money), '\0');
