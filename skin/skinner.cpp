@@ -171,21 +171,27 @@ const QImage& TSkinner::GetSkinPiece(const QString& name, int width, int height)
     return entry->Bitmap;
 }
 
-QRegion TSkinner::BuildSkinRegion(const QImage& image) {
+QRegion TSkinner::BuildSkinRegion(const QImage& image, const QRect& plain) {
     QRegion region;
     if (image.isNull()) return region;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int w = rgb.width();
     const QRgb key = rgb.pixel(0, 0) & 0xFFFFFF;
+    // A run that reaches the plain rectangle goes on past it at once (one
+    // of the key's colour ends the run where it starts).
+    const QRect skipped = plain.intersected(rgb.rect());
+    const bool skip = !skipped.isEmpty();
     // Adds the runs that are not of the key colour, row by row from the top:
     // appending below the region built so far is QRegion's cheap case.
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const int skipFrom = skip && y >= skipped.top() && y <= skipped.bottom() ? skipped.left() : w;
         int x = 0;
         while (x < w) {
             while (x < w && (line[x] & 0xFFFFFF) == key) ++x;
             const int x0 = x;
-            while (x < w && (line[x] & 0xFFFFFF) != key) ++x;
+            while (x < w && (line[x] & 0xFFFFFF) != key)
+                x = x == skipFrom ? skipped.right() + 1 : x + 1;
             if (x > x0) region += QRect(x0, y, x - x0, 1);
         }
     }
@@ -260,6 +266,7 @@ void TSkinner::ComposeFrame() {
     captionHeight_ = captionHeight;
     closeRect_ = closeRect;
     bands_.Build(PaintedFrame(), interior);
+    interior_ = interior;
     closeBox_->setArea(ToQRect(closeRect_));
     ++compositions_;
     composed_ = {owner_->size(),
@@ -281,7 +288,7 @@ bool TSkinner::FrameIsCurrent() const {
 
 void TSkinner::ApplyShape(bool applied) {
     if (applied) {
-        skinRegion_ = BuildSkinRegion(frameImage_);
+        skinRegion_ = BuildSkinRegion(frameImage_, interior_);
         owner_->setMask(skinRegion_);
     } else {
         owner_->clearMask();

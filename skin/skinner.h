@@ -67,7 +67,9 @@ public:
     void RefreshSkin(bool Full);
 
     // Every pixel of `image` that is not the colour of its top-left pixel.
-    static QRegion BuildSkinRegion(const QImage& image);
+    // `plain`, when given, is a rectangle of the image in one colour: it is
+    // taken (or left out) whole, without reading each of its pixels.
+    static QRegion BuildSkinRegion(const QImage& image, const QRect& plain = {});
 
     TBitCache* FindSkinPiece(const QString& name) const;
     // The cached working copy of a piece, loaded on first use (the built-in
@@ -161,6 +163,7 @@ private:
     int captionHeight_ = 20;
     TRect closeRect_;
     FrameBands bands_;  // the frame's parts that differ from the owner's background
+    QRect interior_;    // the frame's inside, the owner's background alone
     int pieceCount_ = 0;
     int pieceReads_ = 0;
     int compositions_ = 0;

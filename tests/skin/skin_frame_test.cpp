@@ -86,6 +86,8 @@ private slots:
     void shapeLeavesOutKeyPixels();
     void backgroundOfKeyColourRemovesInterior();
     void maskFollowsRefresh();
+    void appliedShapeIsEveryPixelButTheKeys_data();
+    void appliedShapeIsEveryPixelButTheKeys();
     void repaintsComposeTheFrameOnlyWhenItChanged_data();
     void repaintsComposeTheFrameOnlyWhenItChanged();
     void thePaintedWindowShowsTheWholeFrame_data();
@@ -472,6 +474,37 @@ void SkinFrameTest::backgroundOfKeyColourRemovesInterior() {
     QVERIFY(!shape.contains(QPoint(7, H - 8)));  // a white block of bottomleft
     // interior (6..W-7) x (26..H-7) plus the 26 key pixels and the two 4x4 blocks
     QCOMPARE(Area(shape), qint64(W) * H - qint64(W - 12) * (H - 32) - 26);
+}
+
+// The shape applied (which skips over the frame's plain inside) is the one
+// read pixel by pixel from the whole frame.
+void SkinFrameTest::appliedShapeIsEveryPixelButTheKeys_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("background");
+    const QColor face(239, 239, 239);
+    QTest::newRow("window") << QSize(870, 546) << QStringLiteral("Balance Chart") << face;
+    QTest::newRow("no caption") << QSize(300, 200) << QString() << face;
+    QTest::newRow("long caption") << QSize(120, 90) << QString(60, QLatin1Char('W')) << face;
+    QTest::newRow("narrower than its corners") << QSize(40, 60) << QString() << face;
+    QTest::newRow("white inside") << QSize(300, 200) << QStringLiteral("x") << QColor(Qt::white);
+    QTest::newRow("inside of the key colour") << QSize(300, 200) << QString() << QColor(kKey);
+}
+
+void SkinFrameTest::appliedShapeIsEveryPixelButTheKeys() {
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(QColor, background);
+    QWidget owner;
+    owner.resize(size);
+    QPalette pal = owner.palette();
+    pal.setColor(QPalette::Window, background);
+    owner.setPalette(pal);
+    TSkinner skinner(&owner);
+    skinner.setCaption(caption);
+    skinner.RefreshSkin(true);
+    QVERIFY(skinner.RegionApplied());
+    QCOMPARE(owner.mask(), TSkinner::BuildSkinRegion(skinner.FrameImage()));
 }
 
 // A full refresh applies the shape once; a refresh without Full drops it.
