@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <system_error>
 
 #include "chart/balance_chart_view.h"
 #include "chart/chart_style.h"
@@ -55,6 +56,7 @@ TBalanceChart::TBalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 TBalanceChart::~TBalanceChart() {
+    if (totalling_.valid()) totalling_.wait();
     // The chart and the totals outlive the run and the pins (members, gone
     // before the children): they let go of them first.
     Chart->SetContent({}, region_);
@@ -121,6 +123,7 @@ void TBalanceChart::SetRegion(const core::RegionalSettings& region) {
 }
 
 void TBalanceChart::ShowRun(core::ChartRunFacts facts, const core::ResultTable& table) {
+    FinishTotals();
     calculator_ = facts.calculator;
     pending_ = Pending{std::move(facts), &table, table.Revision()};
     run_.reset();
@@ -132,6 +135,7 @@ void TBalanceChart::ShowRun(core::ChartRunFacts facts, const core::ResultTable& 
 }
 
 void TBalanceChart::ShowEmpty(const QString& reason) {
+    FinishTotals();
     pending_.reset();
     run_.reset();
     emptyReason_ = reason;
@@ -147,7 +151,19 @@ void TBalanceChart::TakePendingRun() {
         emptyReason_ = QStringLiteral("The table has changed since this run: calculate again.");
         return;
     }
-    run_ = std::make_unique<core::ChartRun>(core::MakeChartRun(pending.facts, *pending.table));
+    run_ = std::make_unique<core::ChartRun>(core::ReadChartRun(pending.facts, *pending.table));
+    // The totals take a pass over the rows as long as the chart's reduction
+    // does: they are worked out beside it (Refresh).
+    try {
+        totalling_ = std::async(std::launch::async,
+                                [run = run_.get()] { return core::TotalsOf(*run); });
+    } catch (const std::system_error&) {
+        run_->totals = core::TotalsOf(*run_);
+    }
+}
+
+void TBalanceChart::FinishTotals() {
+    if (totalling_.valid()) run_->totals = totalling_.get();
 }
 
 QString TBalanceChart::EmptyText() const {
@@ -172,6 +188,10 @@ void TBalanceChart::Refresh() {
         content.emptyText = EmptyText();
     }
     Chart->SetContent(std::move(content), region_);
+    // The lines are reduced now, while the totals are worked out, rather
+    // than at the chart's next paint.
+    if (totalling_.valid() && isVisible()) Chart->LayOutNow();
+    FinishTotals();
 
     Totals->SetRuns(calculator_, run_.get(), &pins, region_);
     TotalsGrid->clearSpans();
@@ -192,7 +212,7 @@ void TBalanceChart::Refresh() {
     PinButton->setEnabled(canPin);
     QString why;
     if (!canPin && run_) {
-        if (!run_->hasTotals || run_->empty)
+        if (!run_->totals.hasTotals || run_->empty)
             why = QStringLiteral("A run without totals cannot be pinned");
         else if (static_cast<int>(pins.size()) >= core::PinnedRuns::kMostPins)
             why = QStringLiteral("At most three runs can be pinned: remove one first");

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,8 @@ private:
     void BuildControls();
     // Makes the run noted by ShowRun ready, when the window is shown.
     void TakePendingRun();
+    // Waits for the totals being worked out, if any, and gives them to run_.
+    void FinishTotals();
     // Hands the run, the pins and the empty state to the chart, the totals
     // and the buttons.
     void Refresh();
@@ -86,6 +89,9 @@ private:
     };
     std::optional<Pending> pending_;
     std::unique_ptr<core::ChartRun> run_;
+    // The totals of run_ being worked out on a thread of their own, from
+    // TakePendingRun until Refresh.
+    std::future<core::ChartRunTotals> totalling_;
     core::Calculator calculator_ = core::Calculator::Mortgage;
     core::PinnedRuns pins_;
     core::RegionalSettings region_;

@@ -28,6 +28,10 @@ public:
     // Moves the read-out to `x` (a month or period), as the pointer would.
     void ReadOutAt(double x);
 
+    // Lays the chart out for its size (reducing its lines when they are not
+    // reduced for it yet) now rather than at the next paint.
+    void LayOutNow() { LayOut(); }
+
     // The chart as a picture at `dpr`, without read-out or dragged range.
     QImage Picture(qreal dpr) const;
 

@@ -28,7 +28,7 @@ void TotalsModel::SetRuns(core::Calculator calculator, const core::ChartRun* run
     spans_.clear();
     const auto add = [this](const core::ChartRun* of, int place) {
         const int first = static_cast<int>(rows_.size());
-        const int lines = of && of->hasTotals ? static_cast<int>(of->lines.size()) : 0;
+        const int lines = of && of->totals.hasTotals ? static_cast<int>(of->lines.size()) : 0;
         if (lines == 0) {
             rows_.push_back({of, place, -1});
             spans_.push_back({first, 2, 1, columnCount() - 2});
@@ -117,20 +117,20 @@ QString TotalsModel::Cell(const Row& row, int column) const {
     if (row.line < 0) {
         if (column != 2) return {};
         if (!run) return QString::fromLatin1(core::kEmptyTableText);
-        return QString::fromStdString(run->noTotalsText);
+        return QString::fromStdString(run->totals.noTotalsText);
     }
     if (!Loans()) {
         switch (column) {
             case 2:
-                return Money(run->compound.finalBalance);
+                return Money(run->totals.compound.finalBalance);
             case 3:
-                return Money(run->compound.interest);
+                return Money(run->totals.compound.interest);
             case 4:
-                return Money(run->compound.withdrawn);
+                return Money(run->totals.compound.withdrawn);
         }
         return {};
     }
-    const core::LoanSeriesTotals& totals = row.line == 0 ? run->loan.plain : run->loan.extra;
+    const core::LoanSeriesTotals& totals = row.line == 0 ? run->totals.loan.plain : run->totals.loan.extra;
     switch (column) {
         case 2:
             return QString::fromStdString(run->lineTitles[static_cast<std::size_t>(row.line)]);
@@ -141,7 +141,7 @@ QString TotalsModel::Cell(const Row& row, int column) const {
         case 5:
             return Money(totals.interest);
         case 6:
-            return row.line == 1 ? Money(run->loan.interestSaved) : QString();
+            return row.line == 1 ? Money(run->totals.loan.interestSaved) : QString();
     }
     return {};
 }

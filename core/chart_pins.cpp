@@ -23,7 +23,7 @@ const std::vector<PinnedRuns::PinnedRun>& PinnedRuns::Of(Calculator calculator) 
 }
 
 bool PinnedRuns::CanPin(const ChartRun& run) const {
-    if (!run.hasTotals || run.empty) return false;
+    if (!run.totals.hasTotals || run.empty) return false;
     const std::vector<PinnedRun>& pins = Of(run.facts.calculator);
     if (static_cast<int>(pins.size()) >= kMostPins) return false;
     return std::none_of(pins.begin(), pins.end(),

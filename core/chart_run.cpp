@@ -72,37 +72,42 @@ double ChartRun::LastX() const {
     return last;
 }
 
-namespace {
-
-void WorkOutTotals(ChartRun& run) {
+ChartRunTotals TotalsOf(const ChartRun& run) {
+    ChartRunTotals totals;
     const ChartRunFacts& facts = run.facts;
     if (facts.outcome != RunOutcome::Done) {
-        run.noTotalsText = facts.outcomeText.empty() ? std::string("No totals for this run")
-                                                     : "No totals: " + facts.outcomeText;
-        return;
+        totals.noTotalsText = facts.outcomeText.empty() ? std::string("No totals for this run")
+                                                        : "No totals: " + facts.outcomeText;
+        return totals;
     }
     if (!run.IsLoan()) {
-        run.compound = TotalCompound(run.table->Run(), facts.compound.principal);
-        run.hasTotals = run.compound.outcome == TotalsOutcome::Done;
-        run.noTotalsText = CompoundTotalsReason(run.compound.outcome);
-        return;
+        const RunRows rows = run.table ? run.table->Run() : RunRows{};
+        totals.compound = TotalCompound(rows, facts.compound.principal);
+        totals.hasTotals = totals.compound.outcome == TotalsOutcome::Done;
+        totals.noTotalsText = CompoundTotalsReason(totals.compound.outcome);
+        return totals;
     }
     if (!(facts.payment > 0) && !(facts.amount < kPaidOffBelow)) {
-        run.noTotalsText = "No totals: no monthly payment was worked out for this loan";
-        return;
+        totals.noTotalsText = "No totals: no monthly payment was worked out for this loan";
+        return totals;
     }
-    run.loan =
+    totals.loan =
         TotalLoan(facts.amount, MonthlyRate(facts.annualRate), facts.payment, facts.additional);
-    run.hasTotals = run.loan.Done();
-    const bool plainFailed = run.loan.plain.outcome != TotalsOutcome::Done;
-    run.noTotalsText =
-        LoanTotalsReason(plainFailed ? run.loan.plain.outcome : run.loan.extra.outcome,
+    totals.hasTotals = totals.loan.Done();
+    const bool plainFailed = totals.loan.plain.outcome != TotalsOutcome::Done;
+    totals.noTotalsText =
+        LoanTotalsReason(plainFailed ? totals.loan.plain.outcome : totals.loan.extra.outcome,
                          run.lineTitles[plainFailed ? 0 : 1]);
+    return totals;
 }
 
-}  // namespace
-
 ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
+    ChartRun run = ReadChartRun(std::move(facts), table);
+    run.totals = TotalsOf(run);
+    return run;
+}
+
+ChartRun ReadChartRun(ChartRunFacts facts, const ResultTable& table) {
     ChartRun run;
     run.facts = std::move(facts);
     run.table = &table;
@@ -124,7 +129,6 @@ ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
             run.facts.compound.principal, rows.first.first(size), rows.firstWithdrawal));
         run.lineTitles = {table.Cell(1, 0, {})};
     }
-    WorkOutTotals(run);
     return run;
 }
 
@@ -133,10 +137,7 @@ ChartRun KeepChartRun(const ChartRun& run) {
     kept.facts = run.facts;
     kept.lineTitles = run.lineTitles;
     kept.empty = run.empty;
-    kept.hasTotals = run.hasTotals;
-    kept.noTotalsText = run.noTotalsText;
-    kept.loan = run.loan;
-    kept.compound = run.compound;
+    kept.totals = run.totals;
     for (const ChartLine& line : run.lines) kept.lines.push_back(line.KeptCopy());
     return kept;
 }

@@ -50,6 +50,14 @@ ChartRunFacts ChartFacts(const CalculatorInput& input, const CalculatorResult& r
 // force, nor another calculator's field.
 bool ReadsField(const CalculatorInput& input, Field field);
 
+// A run's totals, or why it has none.
+struct ChartRunTotals {
+    bool hasTotals = false;
+    std::string noTotalsText;  // why there are none
+    LoanTotals loan;
+    CompoundTotals compound;
+};
+
 // A run made ready for the chart: its lines, named by the table's column
 // titles, and its totals, or why there are none.
 struct ChartRun {
@@ -60,10 +68,7 @@ struct ChartRun {
     std::vector<std::string> lineTitles;
     // Whether the table holds no rows to draw.
     bool empty = true;
-    bool hasTotals = false;
-    std::string noTotalsText;  // why there are none
-    LoanTotals loan;
-    CompoundTotals compound;
+    ChartRunTotals totals;
     // The table the lines are read from in place, and its revision then;
     // none for a kept run.
     const ResultTable* table = nullptr;
@@ -80,6 +85,12 @@ struct ChartRun {
 // Reads the run's lines from `table` in place (valid while the table's
 // Revision() stays the same) and works out its totals.
 ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table);
+
+// The two halves of MakeChartRun: the lines, with no totals yet, and then
+// the totals. TotalsOf reads only the run's facts, titles and rows, so it
+// may run on another thread while the lines are reduced for drawing.
+ChartRun ReadChartRun(ChartRunFacts facts, const ResultTable& table);
+ChartRunTotals TotalsOf(const ChartRun& run);
 
 // The same run with lines of its own, to keep after its table has changed.
 ChartRun KeepChartRun(const ChartRun& run);

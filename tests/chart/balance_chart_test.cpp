@@ -186,6 +186,22 @@ private slots:
         QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("24"));
     }
 
+    // The lines are reduced once as the window opens and once a run while it
+    // is open (beside the totals, before the paint), never again by a paint.
+    void linesReducedOnceAnOpeningAndOnceARun() {
+        window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
+        QCOMPARE(window->Chart->Scene().Reductions(), 0);
+        Open();
+        QCOMPARE(window->Chart->Scene().Reductions(), 1);
+        QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("360"));
+        window->ShowRun(ChartRuns::Mortgage(table, {1000, 9, 24, 50}), table);
+        QCOMPARE(window->Chart->Scene().Reductions(), 2);
+        QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("24"));
+        window->Chart->repaint();
+        QTest::qWait(200);  // past the wait for a settled size
+        QCOMPARE(window->Chart->Scene().Reductions(), 2);
+    }
+
     // A resize repaints at once with the lines as they were reduced, and
     // reduces them again for the new width once the size has settled.
     void resizeRedrawsAtOnceThenReducesAgain() {

@@ -141,10 +141,10 @@ TEST(ChartRunOfATable, MortgageLinesAndTotals) {
     EXPECT_EQ(Money(run.lines[1].RowValue(4)), "$85.20");  // month 5
     EXPECT_EQ(run.lines[1].RowValue(5), 0);                // paid off in month 6
     EXPECT_EQ(run.LastX(), 12);
-    ASSERT_TRUE(run.hasTotals);
-    EXPECT_EQ(run.loan.plain.months, 12);
-    EXPECT_EQ(run.loan.extra.months, 6);
-    EXPECT_EQ(Money(run.loan.interestSaved), "$13.69");
+    ASSERT_TRUE(run.totals.hasTotals);
+    EXPECT_EQ(run.totals.loan.plain.months, 12);
+    EXPECT_EQ(run.totals.loan.extra.months, 6);
+    EXPECT_EQ(Money(run.totals.loan.interestSaved), "$13.69");
     EXPECT_TRUE(run.Readable());
 }
 
@@ -161,8 +161,8 @@ TEST(ChartRunOfATable, CompoundLineByPeriod) {
     EXPECT_EQ(line.RowX(5), 5);
     EXPECT_EQ(Money(line.RowValue(5)), "$1,410.51");
     EXPECT_EQ(run.LastX(), 5);
-    ASSERT_TRUE(run.hasTotals);
-    EXPECT_EQ(Money(run.compound.withdrawn), "$200.00");
+    ASSERT_TRUE(run.totals.hasTotals);
+    EXPECT_EQ(Money(run.totals.compound.withdrawn), "$200.00");
 }
 
 TEST(ChartRunOfATable, EmptyTablesAndRunsWithoutTotals) {
@@ -192,8 +192,8 @@ TEST(ChartRunOfATable, EmptyTablesAndRunsWithoutTotals) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.run.empty, c.empty) << c.name;
-        EXPECT_EQ(c.run.hasTotals, c.noTotals.empty()) << c.name;
-        EXPECT_EQ(c.run.noTotalsText, c.noTotals) << c.name;
+        EXPECT_EQ(c.run.totals.hasTotals, c.noTotals.empty()) << c.name;
+        EXPECT_EQ(c.run.totals.noTotalsText, c.noTotals) << c.name;
     }
 }
 
@@ -207,7 +207,7 @@ TEST(ChartRunOfATable, UnreadableOnceTheTableChangesAndKeptCopiesStay) {
     EXPECT_TRUE(kept.Readable());
     EXPECT_EQ(kept.lines[1].RowValue(4), month5);
     EXPECT_EQ(kept.lines[0].RowCount(), 12u);
-    EXPECT_EQ(kept.loan.extra.months, 6);
+    EXPECT_EQ(kept.totals.loan.extra.months, 6);
 }
 
 TEST(PinnedRuns, UpToThreeOfACalculatorEachInItsPlace) {
@@ -240,7 +240,7 @@ TEST(PinnedRuns, UpToThreeOfACalculatorEachInItsPlace) {
     table.Clear();
     table.SetRowCount(2);
     EXPECT_EQ(mortgagePins[0].run.lines[0].RowCount(), 12u);
-    EXPECT_EQ(mortgagePins[0].run.loan.plain.months, 12);
+    EXPECT_EQ(mortgagePins[0].run.totals.loan.plain.months, 12);
     ResultTable compoundTable;
     EXPECT_TRUE(pins.Pin(Compound(compoundTable, {1000, 10, 5, 0, 0, false})));
     EXPECT_EQ(pins.Of(Calculator::CompoundInterest).size(), 1u);
