@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 #include "chart/chart_style.h"
 #include "chart/line_painter.h"
@@ -105,18 +107,39 @@ void ChartScene::Reduce(int columns) {
     for (const auto* pin : content_.pins) add(pin->run, false, pin->place);
     if (const core::ChartRun* run = ReadableRun()) add(*run, true, 0);
 
+    // Each line is a pass over its rows of its own: the first half of them
+    // are reduced on another thread while this one reduces the rest.
+    struct Range {
+        bool any = false;
+        double low = 0;
+        double high = 0;
+    };
+    std::vector<Range> ranges(drawn_.size());
+    const auto reduce = [this, columns, &ranges](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            core::ColumnReducer reducer(viewStart_, viewEnd_, columns);
+            drawn_[i].line->ReduceInto(reducer, viewStart_);
+            drawn_[i].points = reducer.Finish();
+            ranges[i].any = reducer.ValueRange(ranges[i].low, ranges[i].high);
+        }
+    };
+    const std::size_t half = drawn_.size() / 2;
+    std::future<void> firstHalf;
+    try {
+        if (half > 0) firstHalf = std::async(std::launch::async, reduce, 0, half);
+    } catch (const std::system_error&) {
+        reduce(0, half);
+    }
+    reduce(half, drawn_.size());
+    if (firstHalf.valid()) firstHalf.get();
+
     bool any = false;
     double low = 0;
     double high = 0;
-    for (DrawnLine& drawn : drawn_) {
-        core::ColumnReducer reducer(viewStart_, viewEnd_, columns);
-        drawn.line->ReduceInto(reducer, viewStart_);
-        drawn.points = reducer.Finish();
-        double lineLow = 0;
-        double lineHigh = 0;
-        if (!reducer.ValueRange(lineLow, lineHigh)) continue;
-        low = any ? std::min(low, lineLow) : lineLow;
-        high = any ? std::max(high, lineHigh) : lineHigh;
+    for (const Range& range : ranges) {
+        if (!range.any) continue;
+        low = any ? std::min(low, range.low) : range.low;
+        high = any ? std::max(high, range.high) : range.high;
         any = true;
     }
     // Balances are measured from 0, with room above the highest.
