@@ -191,7 +191,10 @@ void BalanceChartView::leaveEvent(QEvent* event) {
 }
 
 void BalanceChartView::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    // The chart draws no mark of the focus (the read-out shows where the
+    // keys act), so unlike QWidget's own handler this repaints nothing: the
+    // window coming up with the focus on the chart is not drawn twice.
+    event->accept();
     // Reached from the keyboard, the read-out starts at the left end, for the
     // arrow keys to move; a click or the window coming up shows none yet.
     const bool byKeyboard =
