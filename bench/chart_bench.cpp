@@ -1,8 +1,9 @@
-// The balance chart on the largest tables: opening it, a new run in the open
-// window and a redraw after a resize, beside floors measured in the same
-// run: one pass over the series, and a bare widget drawing the points the
-// chart draws. The window's memory is measured in a fresh process
-// (probe "chart-largest-compound").
+// The balance chart on the largest tables: opening it (the first time, when
+// the window is made, and again later), a new run in the open window and a
+// redraw after a resize, beside floors measured in the same run: one pass
+// over the series (with the rows in the caches, and out of them), and a bare
+// widget drawing the points the chart draws. The window's memory is measured
+// in a fresh process (probe "chart-largest-compound").
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -122,27 +123,63 @@ void ReportRows(benchmark::State& state, const LargestRun& run) {
     state.counters["rows"] = static_cast<double>(run.table.RowCount() - 1);
 }
 
-// Floor: one pass over the series, the lowest and highest of every line.
+// One pass over the series: the lowest and highest of every line.
+void PassOverTheSeries(const core::RunRows& numbers, bool mortgage) {
+    const std::size_t rows = numbers.size();
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (std::size_t i = 0; i < rows; ++i) {
+        low = std::min(low, numbers.first[i]);
+        high = std::max(high, numbers.first[i]);
+    }
+    if (mortgage) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            low = std::min(low, numbers.second[i]);
+            high = std::max(high, numbers.second[i]);
+        }
+    }
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
+}
+
+// Floor: one pass over the series, again and again, so that the rows stay
+// in the processor's caches as far as they fit.
 void OnePassOverTheSeries(benchmark::State& state, bool mortgage) {
     const LargestRun& run = Largest(mortgage);
     const core::RunRows numbers = run.table.Run();
-    const std::size_t rows = numbers.size();
+    for (auto _ : state) PassOverTheSeries(numbers, mortgage);
+    ReportRows(state, run);
+}
+
+// Floor: the same pass over rows that are not in the caches, as a window
+// being opened finds them (64 MiB of other memory is read before each pass).
+void OnePassOverRowsOutOfCache(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::RunRows numbers = run.table.Run();
+    std::vector<char> other(std::size_t{64} << 20, 1);
     for (auto _ : state) {
-        double low = std::numeric_limits<double>::infinity();
-        double high = -low;
-        for (std::size_t i = 0; i < rows; ++i) {
-            low = std::min(low, numbers.first[i]);
-            high = std::max(high, numbers.first[i]);
-        }
-        if (mortgage) {
-            for (std::size_t i = 0; i < rows; ++i) {
-                low = std::min(low, numbers.second[i]);
-                high = std::max(high, numbers.second[i]);
-            }
-        }
-        benchmark::DoNotOptimize(low);
-        benchmark::DoNotOptimize(high);
+        state.PauseTiming();
+        for (std::size_t i = 0; i < other.size(); i += 64) ++other[i];
+        benchmark::DoNotOptimize(other.data());
+        state.ResumeTiming();
+        PassOverTheSeries(numbers, mortgage);
     }
+    ReportRows(state, run);
+}
+
+// Parts of opening: the run made ready (its lines read in place and its
+// totals worked out), and its lines reduced for the chart's width.
+void MakeTheChartRun(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    for (auto _ : state) benchmark::DoNotOptimize(core::MakeChartRun(run.facts, run.table));
+    ReportRows(state, run);
+}
+
+void ReduceTheLines(benchmark::State& state, bool mortgage) {
+    const LargestRun& run = Largest(mortgage);
+    const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReducedPolylines(chartRun, kWindowSize - QSize(24, 260)));
     ReportRows(state, run);
 }
 
@@ -181,6 +218,28 @@ void OpenTheChart(benchmark::State& state, bool mortgage) {
         state.ResumeTiming();
     }
     state.counters["points"] = static_cast<double>(points);
+    ReportRows(state, run);
+}
+
+// The window opened once and closed, opened again on a new run (as the
+// link does once the window has been made), until the chart has painted.
+void ReopenTheChart(benchmark::State& state, bool mortgage) {
+    LargestRun& run = Largest(mortgage);
+    TBalanceChart window;
+    window.resize(kWindowSize);
+    bench::RunUntilPainted(window.Chart, [&] {
+        window.ShowRun(run.facts, run.table);
+        window.OpenOrRaise();
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.close();
+        QCoreApplication::processEvents();
+        window.ShowRun(run.facts, run.table);
+        state.ResumeTiming();
+        bench::RunUntilPainted(window.Chart, [&] { window.OpenOrRaise(); });
+    }
+    state.counters["reductions"] = window.Chart->Scene().Reductions();
     ReportRows(state, run);
 }
 
@@ -395,8 +454,12 @@ void QtChartsNewPoints(benchmark::State& state, bool mortgage) {
     BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 CHART_BENCHMARK(OnePassOverTheSeries, compound_1000002_rows, false);
+CHART_BENCHMARK(OnePassOverRowsOutOfCache, compound_1000002_rows, false);
 CHART_BENCHMARK(DrawTheReducedPoints, compound_1000002_rows, false);
-CHART_BENCHMARK(OpenTheChart, compound_1000002_rows, false)->Iterations(10);
+CHART_BENCHMARK(MakeTheChartRun, compound_1000002_rows, false);
+CHART_BENCHMARK(ReduceTheLines, compound_1000002_rows, false);
+CHART_BENCHMARK(OpenTheChart, compound_1000002_rows, false)->Iterations(30);
+CHART_BENCHMARK(ReopenTheChart, compound_1000002_rows, false)->Iterations(30);
 BENCHMARK(OpenABareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 CHART_BENCHMARK(NewRunInTheOpenChart, compound_1000002_rows, false);
 CHART_BENCHMARK(RedrawAfterResize, compound_1000002_rows, false);
@@ -407,10 +470,15 @@ CHART_BENCHMARK(QtChartsOpened, compound_1000002_rows, false)->Iterations(10);
 CHART_BENCHMARK(QtChartsNewPoints, compound_1000002_rows, false);
 #endif
 CHART_BENCHMARK(OnePassOverTheSeries, mortgage_1048576_rows, true);
+CHART_BENCHMARK(OnePassOverRowsOutOfCache, mortgage_1048576_rows, true);
 CHART_BENCHMARK(DrawTheReducedPoints, mortgage_1048576_rows, true);
-CHART_BENCHMARK(OpenTheChart, mortgage_1048576_rows, true)->Iterations(10);
+CHART_BENCHMARK(MakeTheChartRun, mortgage_1048576_rows, true);
+CHART_BENCHMARK(ReduceTheLines, mortgage_1048576_rows, true);
+CHART_BENCHMARK(OpenTheChart, mortgage_1048576_rows, true)->Iterations(30);
+CHART_BENCHMARK(ReopenTheChart, mortgage_1048576_rows, true)->Iterations(30);
 CHART_BENCHMARK(RedrawAfterResize, mortgage_1048576_rows, true);
 CHART_BENCHMARK(ExactRedrawAtANewWidth, mortgage_1048576_rows, true);
 BENCHMARK_CAPTURE(MemoryOfTheWindow, chart_largest_compound, "chart-largest-compound")
     ->Iterations(1);
 BENCHMARK_CAPTURE(MemoryOfTheWindow, bare_window_floor, "chart-bare-window")->Iterations(1);
+
