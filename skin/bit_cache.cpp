@@ -6,6 +6,9 @@
 #include <QImageReader>
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -185,25 +188,46 @@ QString TBitCache::BuiltInPath(const QString& name) {
     return QStringLiteral(":/skin/") + name.toLower() + QStringLiteral(".bmp");
 }
 
+namespace {
+
+// The built-in pieces as decoded once for the whole program: every skinned
+// window shows the same ones, and they never change.
+QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode) {
+    static std::mutex guard;
+    static std::map<QString, QImage> decoded;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = decoded.find(path);
+    if (found == decoded.end()) found = decoded.emplace(path, decode()).first;
+    return found->second;
+}
+
+}  // namespace
+
 TBitCache::TBitCache(const QString& dir, const QString& name) {
     QString path;
     if (!dir.isEmpty()) {
         const QString candidate = dir + QLatin1Char('/') + name + QStringLiteral(".bmp");
         if (QFileInfo(candidate).isFile()) path = candidate;
     }
+    const auto decode = [&path] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TSkinError("cannot read skin piece " + path.toStdString() + ": " +
+                             file.errorString().toStdString());
+        // A file larger than any piece the loader takes is refused unread.
+        if (file.size() > kMaxFileBytes)
+            throw TSkinError("skin piece " + path.toStdString() + " is larger than " +
+                             std::to_string(MaxSide) + " x " + std::to_string(MaxSide) +
+                             " pixels");
+        return ReadWindowsBitmap(file.read(kMaxFileBytes), path);
+    };
     if (path.isEmpty()) {
         path = BuiltInPath(name);
         if (!QFileInfo::exists(path)) throw TSkinError("no skin piece named " + name.toStdString());
+        Source = DecodedBuiltIn(path, decode);
+    } else {
+        Source = decode();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TSkinError("cannot read skin piece " + path.toStdString() + ": " +
-                         file.errorString().toStdString());
-    // A file larger than any piece the loader takes is refused unread.
-    if (file.size() > kMaxFileBytes)
-        throw TSkinError("skin piece " + path.toStdString() + " is larger than " +
-                         std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
-    Source = ReadWindowsBitmap(file.read(kMaxFileBytes), path);
     Bitmap = Source.copy();
     PieceName = name;
 }
