@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -54,6 +55,13 @@ private:
 };
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 std::int64_t ResidentBytes() { return StatusValue("VmRSS:"); }
 std::int64_t PeakResidentBytes() { return StatusValue("VmHWM:"); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QWidget;
@@ -20,6 +21,10 @@ std::int64_t PeakResidentBytes();
 // Starts a new peak at the current resident size; false where the system
 // cannot, and the peak then counts from the start of the process.
 bool ResetPeakResident();
+
+// The middle value (the mean of the two middle ones of an even count); 0
+// when there are none.
+double Median(std::vector<double> values);
 
 // Runs `action`, then the event loop until `widget` has painted and its frame
 // has been handed to the window system (at most ten seconds).

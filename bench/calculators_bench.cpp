@@ -51,12 +51,6 @@ void FirstClickToTableShown(benchmark::State& state, void (*setUp)(TForm1&),
     state.counters["grid_rows"] = rows;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The first click in a new window of a fresh process (probe `probe`, see
 // probes.cpp) beside its floor in a fresh process of its own: the bare
 // recurrence, then an empty table view given as many rows. The two alternate,
@@ -84,14 +78,14 @@ void FirstClickInFreshProcess(benchmark::State& state, const char* probe) {
         state.SetIterationTime(wall.back());
         state.counters["grid_rows"] = click.at(QStringLiteral("rows"));
     }
-    state.counters["click_ms"] = Median(wall) * 1000;
-    state.counters["click_cpu_ms"] = Median(cpu) * 1000;
-    state.counters["floor_ms"] = Median(floorWall) * 1000;
-    state.counters["floor_cpu_ms"] = Median(floorCpu) * 1000;
-    state.counters["ratio"] = Median(wall) / Median(floorWall);
-    state.counters["cpu_ratio"] = Median(cpu) / Median(floorCpu);
-    state.counters["page_faults"] = Median(faults);
-    state.counters["floor_page_faults"] = Median(floorFaults);
+    state.counters["click_ms"] = bench::Median(wall) * 1000;
+    state.counters["click_cpu_ms"] = bench::Median(cpu) * 1000;
+    state.counters["floor_ms"] = bench::Median(floorWall) * 1000;
+    state.counters["floor_cpu_ms"] = bench::Median(floorCpu) * 1000;
+    state.counters["ratio"] = bench::Median(wall) / bench::Median(floorWall);
+    state.counters["cpu_ratio"] = bench::Median(cpu) / bench::Median(floorCpu);
+    state.counters["page_faults"] = bench::Median(faults);
+    state.counters["floor_page_faults"] = bench::Median(floorFaults);
 }
 
 void SetUpLargestMortgage(TForm1& form) { bench::SetUpMortgage(form, core::kMortgageMaxTerm); }

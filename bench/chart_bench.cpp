@@ -7,10 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -197,50 +199,115 @@ void DrawTheReducedPoints(benchmark::State& state, bool mortgage) {
     state.counters["points"] = static_cast<double>(points);
 }
 
-// A window made and opened on the run, until the chart has painted.
+// Milliseconds from `action` until `widget` has painted.
+double MsUntilPainted(QWidget* widget, const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    bench::RunUntilPainted(widget, action);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The floors of opening the chart, one of each measured right after every
+// opening, so that a slow spell of the machine touches both alike (and the
+// rows are in the caches as the chart left them): one pass over the series,
+// the reduced points drawn by a bare widget already on screen, and a bare
+// window of the chart window's size made and shown, drawing them.
+class OpeningFloors {
+public:
+    explicit OpeningFloors(const LargestRun& run)
+        : run_(run), rows_(run.table.Run()), mortgage_(rows_.kind == core::RunKind::Loan) {
+        const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
+        lines_ = ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24,
+                                                   kWindowSize.height() - 260));
+        shown_.resize(kWindowSize.width() - 24, kWindowSize.height() - 260);
+        shown_.lines = lines_;
+        bench::RunUntilPainted(&shown_, [this] { shown_.show(); });
+    }
+
+    void Measure() {
+        QElapsedTimer timer;
+        timer.start();
+        PassOverTheSeries(rows_, mortgage_);
+        pass_.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        draw_.push_back(MsUntilPainted(&shown_, [this] { shown_.update(); }));
+        PolylinesWidget window;
+        window.resize(kWindowSize);
+        window.lines = lines_;
+        window_.push_back(MsUntilPainted(&window, [&window] { window.show(); }));
+    }
+
+    // The openings' median beside the floors': "ratio" to one pass and the
+    // points drawn, "ratio_with_window" to one pass and a bare window made
+    // and shown drawing the points.
+    void Report(benchmark::State& state, const std::vector<double>& openings) const {
+        const double opening = bench::Median(openings);
+        const double pass = bench::Median(pass_);
+        const double draw = bench::Median(draw_);
+        const double window = bench::Median(window_);
+        state.counters["open_ms"] = opening;
+        state.counters["pass_ms"] = pass;
+        state.counters["draw_ms"] = draw;
+        state.counters["bare_window_ms"] = window;
+        state.counters["ratio"] = opening / (pass + draw);
+        state.counters["ratio_with_window"] = opening / (pass + window);
+        ReportRows(state, run_);
+    }
+
+private:
+    const LargestRun& run_;
+    const core::RunRows rows_;
+    const bool mortgage_;
+    std::vector<QPolygonF> lines_;
+    PolylinesWidget shown_;
+    std::vector<double> pass_, draw_, window_;
+};
+
+// A window made and opened on the run, until the chart has painted, each
+// time beside the floors.
 void OpenTheChart(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
-    std::size_t points = 0;
+    OpeningFloors floors(run);
+    std::vector<double> openings;
     for (auto _ : state) {
-        state.PauseTiming();
         auto window = std::make_unique<TBalanceChart>();
         window->resize(kWindowSize);
-        state.ResumeTiming();
-        bench::RunUntilPainted(window->Chart, [&window, &run] {
+        openings.push_back(MsUntilPainted(window->Chart, [&window, &run] {
             window->ShowRun(run.facts, run.table);
             window->OpenOrRaise();
-        });
-        state.PauseTiming();
-        points = window->Chart->Scene().PointsDrawn();
+        }));
+        state.SetIterationTime(openings.back() / 1000);
+        state.counters["points"] = static_cast<double>(window->Chart->Scene().PointsDrawn());
         state.counters["reductions"] = window->Chart->Scene().Reductions();
         window.reset();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        floors.Measure();
     }
-    state.counters["points"] = static_cast<double>(points);
-    ReportRows(state, run);
+    floors.Report(state, openings);
 }
 
 // The window opened once and closed, opened again on a new run (as the
-// link does once the window has been made), until the chart has painted.
+// link does once the window has been made), until the chart has painted,
+// each time beside the floors.
 void ReopenTheChart(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
+    OpeningFloors floors(run);
     TBalanceChart window;
     window.resize(kWindowSize);
     bench::RunUntilPainted(window.Chart, [&] {
         window.ShowRun(run.facts, run.table);
         window.OpenOrRaise();
     });
+    std::vector<double> openings;
     for (auto _ : state) {
-        state.PauseTiming();
         window.close();
         QCoreApplication::processEvents();
         window.ShowRun(run.facts, run.table);
-        state.ResumeTiming();
-        bench::RunUntilPainted(window.Chart, [&] { window.OpenOrRaise(); });
+        openings.push_back(MsUntilPainted(window.Chart, [&] { window.OpenOrRaise(); }));
+        state.SetIterationTime(openings.back() / 1000);
+        floors.Measure();
     }
     state.counters["reductions"] = window.Chart->Scene().Reductions();
-    ReportRows(state, run);
+    floors.Report(state, openings);
 }
 
 // The window at the benchmarks' size, opened on the run and painted.
@@ -295,21 +362,6 @@ void ExactRedrawAtANewWidth(benchmark::State& state, bool mortgage) {
         benchmark::DoNotOptimize(window.Chart->Picture(window.devicePixelRatioF()));
     }
     ReportRows(state, run);
-}
-
-// Floor of opening: a bare window of the same size shown, until painted.
-void OpenABareWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<QWidget>();
-        window->resize(kWindowSize);
-        state.ResumeTiming();
-        bench::RunUntilPainted(window.get(), [&window] { window->show(); });
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
 }
 
 // Floor: a bare widget resized the same way, painting its points.
@@ -452,15 +504,18 @@ void QtChartsNewPoints(benchmark::State& state, bool mortgage) {
 
 #define CHART_BENCHMARK(function, name, mortgage) \
     BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseRealTime()
+// Openings time themselves; their floors are measured in the same loop.
+#define OPENING_BENCHMARK(function, name, mortgage)                                       \
+    BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseManualTime() \
+        ->Iterations(40)
 
 CHART_BENCHMARK(OnePassOverTheSeries, compound_1000002_rows, false);
 CHART_BENCHMARK(OnePassOverRowsOutOfCache, compound_1000002_rows, false);
 CHART_BENCHMARK(DrawTheReducedPoints, compound_1000002_rows, false);
 CHART_BENCHMARK(MakeTheChartRun, compound_1000002_rows, false);
 CHART_BENCHMARK(ReduceTheLines, compound_1000002_rows, false);
-CHART_BENCHMARK(OpenTheChart, compound_1000002_rows, false)->Iterations(30);
-CHART_BENCHMARK(ReopenTheChart, compound_1000002_rows, false)->Iterations(30);
-BENCHMARK(OpenABareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+OPENING_BENCHMARK(OpenTheChart, compound_1000002_rows, false);
+OPENING_BENCHMARK(ReopenTheChart, compound_1000002_rows, false);
 CHART_BENCHMARK(NewRunInTheOpenChart, compound_1000002_rows, false);
 CHART_BENCHMARK(RedrawAfterResize, compound_1000002_rows, false);
 CHART_BENCHMARK(ExactRedrawAtANewWidth, compound_1000002_rows, false);
@@ -474,8 +529,8 @@ CHART_BENCHMARK(OnePassOverRowsOutOfCache, mortgage_1048576_rows, true);
 CHART_BENCHMARK(DrawTheReducedPoints, mortgage_1048576_rows, true);
 CHART_BENCHMARK(MakeTheChartRun, mortgage_1048576_rows, true);
 CHART_BENCHMARK(ReduceTheLines, mortgage_1048576_rows, true);
-CHART_BENCHMARK(OpenTheChart, mortgage_1048576_rows, true)->Iterations(30);
-CHART_BENCHMARK(ReopenTheChart, mortgage_1048576_rows, true)->Iterations(30);
+OPENING_BENCHMARK(OpenTheChart, mortgage_1048576_rows, true);
+OPENING_BENCHMARK(ReopenTheChart, mortgage_1048576_rows, true);
 CHART_BENCHMARK(RedrawAfterResize, mortgage_1048576_rows, true);
 CHART_BENCHMARK(ExactRedrawAtANewWidth, mortgage_1048576_rows, true);
 BENCHMARK_CAPTURE(MemoryOfTheWindow, chart_largest_compound, "chart-largest-compound")

@@ -11,12 +11,6 @@ namespace {
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The time from starting a process to its first painted frame, for the
 // program and for a bare widget, in alternating runs so that a slow spell of
 // the machine touches both alike. The benchmark's time is the program's; the
@@ -40,8 +34,8 @@ void StartupToFirstFrame(benchmark::State& state) {
         barePeak = std::max(barePeak, ofBare.at(QStringLiteral("peak_bytes")));
         state.SetIterationTime(program.back());
     }
-    const double programMedian = Median(program);
-    const double bareMedian = Median(bare);
+    const double programMedian = bench::Median(program);
+    const double bareMedian = bench::Median(bare);
     state.counters["program_median_ms"] = programMedian * 1000;
     state.counters["bare_median_ms"] = bareMedian * 1000;
     state.counters["ratio"] = programMedian / bareMedian;
