@@ -77,6 +77,7 @@ void TBalanceChart::BuildControls() {
     TotalsGrid->setObjectName(QStringLiteral("TotalsGrid"));
     TotalsGrid->setAccessibleName(QStringLiteral("Totals"));
     TotalsGrid->setModel(Totals);
+    SkipActivationRepaints(TotalsGrid);
     TotalsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TotalsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     TotalsGrid->setTabKeyNavigation(false);

@@ -1,5 +1,25 @@
 #include "widgets/light_palette.h"
 
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+class ActivationRepaintFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+            return false;
+        const auto* widget = static_cast<const QWidget*>(watched);
+        return widget->palette().isEqual(QPalette::Active, QPalette::Inactive);
+    }
+};
+
+}  // namespace
+
 QPalette LightPalette() {
     const QColor window(239, 239, 239);
     const QColor light = window.lighter(150);
@@ -45,4 +65,8 @@ QPalette LightPalette() {
         palette.setBrush(QPalette::Disabled, r.role, r.disabled);
     }
     return palette;
+}
+
+void SkipActivationRepaints(QWidget* view) {
+    view->installEventFilter(new ActivationRepaintFilter(view));
 }
