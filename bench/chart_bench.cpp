@@ -219,7 +219,10 @@ public:
         const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
         lines_ = ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24,
                                                    kWindowSize.height() - 260));
-        shown_.resize(kWindowSize.width() - 24, kWindowSize.height() - 260);
+        // The floors' windows lie apart from each other and from the chart's
+        // in the middle of the screen, so that none of them, made or taken
+        // away, lays bare another to be painted again while a window is timed.
+        shown_.setGeometry(QRect(QPoint(0, 0), kWindowSize - QSize(24, 260)));
         shown_.lines = lines_;
         bench::RunUntilPainted(&shown_, [this] { shown_.show(); });
     }
@@ -231,7 +234,7 @@ public:
         pass_.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         draw_.push_back(MsUntilPainted(&shown_, [this] { shown_.update(); }));
         PolylinesWidget window;
-        window.resize(kWindowSize);
+        window.setGeometry(QRect(QPoint(0, kWindowSize.height()), kWindowSize));
         window.lines = lines_;
         window_.push_back(MsUntilPainted(&window, [&window] { window.show(); }));
     }
