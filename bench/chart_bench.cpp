@@ -510,7 +510,7 @@ void QtChartsNewPoints(benchmark::State& state, bool mortgage) {
 // Openings time themselves; their floors are measured in the same loop.
 #define OPENING_BENCHMARK(function, name, mortgage)                                       \
     BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseManualTime() \
-        ->Iterations(40)
+        ->Iterations(80)
 
 CHART_BENCHMARK(OnePassOverTheSeries, compound_1000002_rows, false);
 CHART_BENCHMARK(OnePassOverRowsOutOfCache, compound_1000002_rows, false);
