@@ -29,10 +29,12 @@ struct SkinnedWindow {
     }
 };
 
+// The shape as a refresh cuts it: the frame's plain inside taken whole.
 void BM_BuildSkinRegion(benchmark::State& state) {
     SkinnedWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QImage& frame = window.skinner->FrameImage();
-    for (auto _ : state) benchmark::DoNotOptimize(TSkinner::BuildSkinRegion(frame));
+    const QRect interior = window.skinner->Interior();
+    for (auto _ : state) benchmark::DoNotOptimize(TSkinner::BuildSkinRegion(frame, interior));
 }
 
 // The floor: a plain copy of the same image.

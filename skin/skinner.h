@@ -70,6 +70,8 @@ public:
     // `plain`, when given, is a rectangle of the image in one colour: it is
     // taken (or left out) whole, without reading each of its pixels.
     static QRegion BuildSkinRegion(const QImage& image, const QRect& plain = {});
+    // The inside of the frame last composed: the owner's background alone.
+    const QRect& Interior() const { return interior_; }
 
     TBitCache* FindSkinPiece(const QString& name) const;
     // The cached working copy of a piece, loaded on first use (the built-in
