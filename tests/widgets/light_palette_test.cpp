@@ -1,0 +1,65 @@
+// An item view on the light palette is not repainted when its window is
+// activated or deactivated; one whose palette differs between the two
+// states still is.
+#include "widgets/light_palette.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+class LightPaletteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void activationRepaints_data() {
+        QTest::addColumn<bool>("inactiveDiffers");
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("same in both states") << false << false;
+        QTest::newRow("inactive selection of its own") << true << true;
+    }
+
+    void activationRepaints() {
+        QFETCH(bool, inactiveDiffers);
+        QFETCH(bool, repainted);
+        QStandardItemModel model(3, 2);
+        QTableView view;
+        QPalette palette = LightPalette();
+        if (inactiveDiffers) palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+        view.setPalette(palette);
+        view.setModel(&model);
+        SkipActivationRepaints(&view);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(20);
+
+        PaintCounter counter;
+        view.viewport()->installEventFilter(&counter);
+        view.horizontalHeader()->viewport()->installEventFilter(&counter);
+        for (const QEvent::Type type : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(&view, &event);
+        }
+        QTest::qWait(20);
+        QCOMPARE(counter.paints > 0, repainted);
+    }
+};
+
+QTEST_MAIN(LightPaletteTest)
+#include "light_palette_test.moc"
