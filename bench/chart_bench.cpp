@@ -217,8 +217,8 @@ public:
     explicit OpeningFloors(const LargestRun& run)
         : run_(run), rows_(run.table.Run()), mortgage_(rows_.kind == core::RunKind::Loan) {
         const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
-        lines_ = ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24,
-                                                   kWindowSize.height() - 260));
+        lines_ =
+            ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24, kWindowSize.height() - 260));
         // The floors' windows lie apart from each other and from the chart's
         // in the middle of the screen, so that none of them, made or taken
         // away, lays bare another to be painted again while a window is timed.
@@ -508,8 +508,10 @@ void QtChartsNewPoints(benchmark::State& state, bool mortgage) {
 #define CHART_BENCHMARK(function, name, mortgage) \
     BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseRealTime()
 // Openings time themselves; their floors are measured in the same loop.
-#define OPENING_BENCHMARK(function, name, mortgage)                                       \
-    BENCHMARK_CAPTURE(function, name, mortgage)->Unit(benchmark::kMillisecond)->UseManualTime() \
+#define OPENING_BENCHMARK(function, name, mortgage) \
+    BENCHMARK_CAPTURE(function, name, mortgage)     \
+        ->Unit(benchmark::kMillisecond)             \
+        ->UseManualTime()                           \
         ->Iterations(80)
 
 CHART_BENCHMARK(OnePassOverTheSeries, compound_1000002_rows, false);
@@ -539,4 +541,3 @@ CHART_BENCHMARK(ExactRedrawAtANewWidth, mortgage_1048576_rows, true);
 BENCHMARK_CAPTURE(MemoryOfTheWindow, chart_largest_compound, "chart-largest-compound")
     ->Iterations(1);
 BENCHMARK_CAPTURE(MemoryOfTheWindow, bare_window_floor, "chart-bare-window")->Iterations(1);
-

@@ -156,8 +156,8 @@ void TBalanceChart::TakePendingRun() {
     // The totals take a pass over the rows as long as the chart's reduction
     // does: they are worked out beside it (Refresh).
     try {
-        totalling_ = std::async(std::launch::async,
-                                [run = run_.get()] { return core::TotalsOf(*run); });
+        totalling_ =
+            std::async(std::launch::async, [run = run_.get()] { return core::TotalsOf(*run); });
     } catch (const std::system_error&) {
         run_->totals = core::TotalsOf(*run_);
     }

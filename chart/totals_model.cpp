@@ -130,7 +130,8 @@ QString TotalsModel::Cell(const Row& row, int column) const {
         }
         return {};
     }
-    const core::LoanSeriesTotals& totals = row.line == 0 ? run->totals.loan.plain : run->totals.loan.extra;
+    const core::LoanSeriesTotals& totals =
+        row.line == 0 ? run->totals.loan.plain : run->totals.loan.extra;
     switch (column) {
         case 2:
             return QString::fromStdString(run->lineTitles[static_cast<std::size_t>(row.line)]);

@@ -217,8 +217,7 @@ TBitCache::TBitCache(const QString& dir, const QString& name) {
         // A file larger than any piece the loader takes is refused unread.
         if (file.size() > kMaxFileBytes)
             throw TSkinError("skin piece " + path.toStdString() + " is larger than " +
-                             std::to_string(MaxSide) + " x " + std::to_string(MaxSide) +
-                             " pixels");
+                             std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
         return ReadWindowsBitmap(file.read(kMaxFileBytes), path);
     };
     if (path.isEmpty()) {

@@ -185,7 +185,8 @@ QRegion TSkinner::BuildSkinRegion(const QImage& image, const QRect& plain) {
     // appending below the region built so far is QRegion's cheap case.
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        const int skipFrom = skip && y >= skipped.top() && y <= skipped.bottom() ? skipped.left() : w;
+        const int skipFrom =
+            skip && y >= skipped.top() && y <= skipped.bottom() ? skipped.left() : w;
         int x = 0;
         while (x < w) {
             while (x < w && (line[x] & 0xFFFFFF) == key) ++x;
