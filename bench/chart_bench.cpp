@@ -219,9 +219,10 @@ public:
         const core::ChartRun chartRun = core::MakeChartRun(run.facts, run.table);
         lines_ =
             ReducedPolylines(chartRun, QSize(kWindowSize.width() - 24, kWindowSize.height() - 260));
-        // The floors' windows lie apart from each other and from the chart's
-        // in the middle of the screen, so that none of them, made or taken
-        // away, lays bare another to be painted again while a window is timed.
+        // The floors' windows lie at the left of the screen, apart from each
+        // other, and the chart's (in the middle) covers no more than a strip
+        // of the first: no window made or taken away lays bare another to be
+        // painted again while an opening is timed.
         shown_.setGeometry(QRect(QPoint(0, 0), kWindowSize - QSize(24, 260)));
         shown_.lines = lines_;
         bench::RunUntilPainted(&shown_, [this] { shown_.show(); });
