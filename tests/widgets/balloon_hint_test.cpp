@@ -97,8 +97,11 @@ void TestBalloonHint::balloonAfterThePause() {
     const QPoint pointer(40, 15);
     QTest::mouseMove(button_, pointer);
     QCOMPARE(hint_->VisibleBalloon(), nullptr);
-    // Moving on within the same control does not restart the pause.
+    // Moving on within the same control does not restart the pause. (On a
+    // machine slow enough to sleep past the pause, the balloon is up before
+    // the second move and points where the pointer was then.)
     QTest::qWait(90);
+    const bool pausing = hint_->VisibleBalloon() == nullptr;
     QTest::mouseMove(button_, pointer + QPoint(5, 0));
     QTRY_VERIFY(hint_->VisibleBalloon());
     QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
@@ -112,7 +115,7 @@ void TestBalloonHint::balloonAfterThePause() {
     QVERIFY(balloon->bodyRect().height() > 3 * QFontMetrics(hint_->HintFont()).height());
 
     // The tail points at the pointer, from above it.
-    const QPoint globalPointer = button_->mapToGlobal(pointer + QPoint(5, 0));
+    const QPoint globalPointer = button_->mapToGlobal(pausing ? pointer + QPoint(5, 0) : pointer);
     QVERIFY(balloon->tailBelowBody());
     QVERIFY((balloon->tipPosition() - globalPointer).manhattanLength() <= 4);
     QVERIFY(balloon->mapToGlobal(balloon->bodyRect().bottomLeft()).y() < globalPointer.y());

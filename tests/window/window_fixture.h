@@ -35,7 +35,12 @@ struct ShownWindow {
         };
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // A window manager still starting up may let the first request pass
+        // unanswered: it is asked once more.
+        if (!QTest::qWaitForWindowActive(form.get(), 2000)) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
     }
 
     TForm1* operator->() const { return form.get(); }
