@@ -32,6 +32,9 @@ public:
     // reduced for it yet) now rather than at the next paint.
     void LayOutNow() { LayOut(); }
 
+    // Whether the size is still changing: the lines wait to be reduced again.
+    bool Settling() const { return settled_->isActive(); }
+
     // The chart as a picture at `dpr`, without read-out or dragged range.
     QImage Picture(qreal dpr) const;
 

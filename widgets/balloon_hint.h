@@ -88,6 +88,10 @@ public:
     TDanHintBalloon* VisibleBalloon() const;
     // The widget whose hint is shown or waiting for its pause to end.
     QWidget* HintWidget() const { return target_; }
+    // Whether a hint waits for its pause to end, and how many milliseconds of
+    // it are left.
+    bool Pausing() const { return pauseTimer_.isActive(); }
+    int PauseLeft() const { return pauseTimer_.remainingTime(); }
     void HideHint();
 
 protected:

@@ -176,7 +176,7 @@ private slots:
     void followsEveryRun() {
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
-        QTest::qWait(50);
+        QTRY_VERIFY(!window->Chart->Settling());
         const QImage first = window->Chart->Picture(1);
         const int reductions = window->Chart->Scene().Reductions();
         window->ShowRun(ChartRuns::Mortgage(table, {1000, 9, 24, 50}), table);
@@ -198,7 +198,9 @@ private slots:
         QCOMPARE(window->Chart->Scene().Reductions(), 2);
         QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("24"));
         window->Chart->repaint();
-        QTest::qWait(200);  // past the wait for a settled size
+        // Past the wait for a settled size, and the paint it asks for.
+        QTRY_VERIFY(!window->Chart->Settling());
+        QCoreApplication::processEvents();
         QCOMPARE(window->Chart->Scene().Reductions(), 2);
     }
 
@@ -208,7 +210,8 @@ private slots:
         window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
         Open();
         QTRY_VERIFY(window->Chart->Scene().Exact());
-        QTest::qWait(200);
+        QTRY_VERIFY(!window->Chart->Settling());
+        QCoreApplication::processEvents();
         const int reductions = window->Chart->Scene().Reductions();
         window->resize(window->size() - QSize(40, 0));
         window->Chart->repaint();

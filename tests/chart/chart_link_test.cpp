@@ -116,7 +116,7 @@ private slots:
         ShowMortgageTable(w);
         TBalanceChart* chart = OpenChart(w);
         QVERIFY(chart);
-        QTest::qWait(50);
+        QTRY_VERIFY(!chart->Chart->Settling());
         const QImage first = chart->Chart->Picture(1);
         const int reductions = chart->Chart->Scene().Reductions();
 

@@ -14,6 +14,7 @@
 #include "chart/balance_chart_view.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"
+#include "tests/window/settled_grab.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/glyph_label.h"
 
@@ -54,11 +55,10 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Chart->ReadOutAt(120);
-        QTest::qWait(300);
 
         const qreal dpr = window.devicePixelRatio();
         QCOMPARE(dpr, qreal(FINTARO_TEST_SCALE));
-        const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage shot = SettledGrab(&window);
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-scale-%1-%2.png")
                       .arg(dpr)
@@ -86,9 +86,8 @@ private slots:
         window.ShowRun(ChartRuns::Compound(table, {1000, 3000, 0.1, 1.5, 0, false}), table);
         window.OpenOrRaise();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(300);
         const qreal dpr = window.devicePixelRatio();
-        const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage shot = SettledGrab(&window);
         shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-scale-%1-dense.png").arg(dpr));
         // The line starts at the principal, top left, in the run's colour.
         const ChartScene& scene = window.Chart->Scene();
@@ -114,9 +113,7 @@ private slots:
             w->mortgage_a->setText(QString::fromLatin1(extra));
             w->Button2->click();
             if (!w->BalanceChart) {
-                QCoreApplication::processEvents();
-                QTest::qWait(150);
-                const QImage main = w->screen()->grabWindow(w->winId()).toImage();
+                const QImage main = SettledGrab(w.form.get());
                 main.save(QStringLiteral(SCREENSHOT_DIR "/chart-link-scale-%1.png").arg(dpr));
                 // The chart glyph is drawn at the link's left end: not the
                 // panel's plain colour all over.
@@ -137,8 +134,8 @@ private slots:
         chart->raise();
         chart->activateWindow();
         chart->Chart->ReadOutAt(120);
-        QTest::qWait(300);
-        const QImage shot = chart->screen()->grabWindow(chart->winId()).toImage();
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        const QImage shot = SettledGrab(chart);
         shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-from-window-scale-%1.png").arg(dpr));
         QCOMPARE(chart->Totals->rowCount(), 6);
         QCOMPARE(chart->Chart->Scene().Content().pins.size(), 2u);

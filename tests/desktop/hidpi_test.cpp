@@ -8,6 +8,7 @@
 
 #include "app/form_builder.h"
 #include "skin/skinner.h"
+#include "tests/window/settled_grab.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/page_control.h"
 #include "widgets/shape.h"
@@ -28,6 +29,32 @@ double PenShare(const QImage& shot, const QColor& pen, QPoint from, QPoint step,
         if (shot.rect().contains(p) && Near(shot.pixel(p), pen)) ++drawn;
     }
     return double(drawn) / count;
+}
+
+// Whether `shown` is the drawing `drawn`, pixel for pixel. A pixmap holds its
+// pixels premultiplied by their alpha, as the screen composes them, so both
+// are compared in that form; the conversion into it rounds, and how it rounds
+// depends on the machine's Qt (its vector code), so a channel may differ by
+// one unit. Any other picture differs by far more, or in size.
+bool SamePicture(const QImage& shown, const QImage& drawn) {
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size()) {
+        qWarning("sizes differ: %dx%d against %dx%d", a.width(), a.height(), b.width(), b.height());
+        return false;
+    }
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            // Read as stored, premultiplied.
+            const QRgb p = reinterpret_cast<const QRgb*>(a.constScanLine(y))[x];
+            const QRgb q = reinterpret_cast<const QRgb*>(b.constScanLine(y))[x];
+            if (qAbs(qRed(p) - qRed(q)) > 1 || qAbs(qGreen(p) - qGreen(q)) > 1 ||
+                qAbs(qBlue(p) - qBlue(q)) > 1 || qAlpha(p) != qAlpha(q)) {
+                qWarning("pixel %d,%d: %08x against %08x", x, y, p, q);
+                return false;
+            }
+        }
+    return true;
 }
 
 }  // namespace
@@ -56,8 +83,7 @@ private slots:
         ShownWindow w;
         w->a0->setCurrentIndex(page);
         w->move(0, 0);
-        QTest::qWait(300);
-        const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
+        const QImage shot = SettledGrab(w.form.get());
         QCOMPARE(shot.width(), qRound(w->width() * dpr_));
         // Kept for review beside the other screenshots.
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
@@ -125,8 +151,8 @@ private slots:
             QVERIFY(qAbs(logical.width() - twoTimes.width() / 2.0) < 0.5);
             QVERIFY(qAbs(logical.height() - twoTimes.height() / 2.0) < 0.5);
             if (dpr_ == 2)
-                QCOMPARE(picture.pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-                         twoTimes.convertToFormat(QImage::Format_ARGB32));
+                QVERIFY2(SamePicture(picture.pixmap.toImage(), twoTimes),
+                         qPrintable(QString::fromLatin1(picture.file)));
         }
     }
 
@@ -134,7 +160,8 @@ private slots:
     // would repeat every pixel in blocks.
     void frameDrawnAtTheDevicePixelRatio() {
         ShownWindow w;
-        QTest::qWait(300);
+        QTRY_VERIFY(w->Skinner1->RegionApplied());
+        const QImage shot = SettledGrab(w.form.get()).convertToFormat(QImage::Format_RGB32);
         const QImage& frame = w->Skinner1->PaintedFrame();
         QCOMPARE(frame.devicePixelRatio(), dpr_);
         QCOMPARE(frame.size(), (QSizeF(w->size()) * dpr_).toSize());
@@ -150,8 +177,6 @@ private slots:
                             finerThanOnePixel = true;
         QVERIFY(finerThanOnePixel);
         // And on screen as composed.
-        const QImage shot =
-            w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.copy(QRect(15 * dpr_, 5 * dpr_, 100 * dpr_, 14 * dpr_)), caption);
     }
 
@@ -170,12 +195,8 @@ private slots:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QTRY_VERIFY(skinner->RegionApplied());
-        QTest::qWait(200);
+        const QImage shot = SettledGrab(&owner).convertToFormat(QImage::Format_RGB32);
         const QImage frame = skinner->PaintedFrame().convertToFormat(QImage::Format_RGB32);
-        const QImage shot = owner.screen()
-                                ->grabWindow(owner.winId())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), frame.size());
         const QRgb key = frame.pixel(0, 0);
         int differing = 0;

@@ -2,6 +2,7 @@
 // this test), driven by real X input: the window's name as older window
 // managers read it, clicks on the minimise picture, and the About box's
 // first opening with the frame the window manager gives it.
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -20,15 +21,24 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 void XInput(const QStringList& arguments) { Run(QStringLiteral("xdotool"), arguments); }
 
-// The window's position once the window manager has stopped placing it.
-QPoint SettledPosition(const QWidget& window) {
-    QPoint last = window.pos();
-    for (int i = 0; i < 50; ++i) {
-        QTest::qWait(100);
-        if (window.pos() == last) return last;
-        last = window.pos();
+// Counts the mouse releases a widget receives.
+class ReleaseCounter : public QObject {
+public:
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) ++releases;
+        return false;
     }
-    return last;
+};
+
+// The window's frame extents once the window manager has framed it: set by
+// the window manager when it takes the window on, before it maps it.
+bool Framed(const QWidget& window) {
+    return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                         QStringLiteral("_NET_FRAME_EXTENTS")})
+        .contains(QLatin1Char('='));
 }
 
 }  // namespace
@@ -82,17 +92,22 @@ private slots:
         QFETCH(bool, minimised);
         ShownWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-        // The frameless window's client area starts at its position.
-        const QPoint start = SettledPosition(*w.form);
-        const QPoint picture = start + QPoint(w->width() - 22, 11);
-        XInput({QStringLiteral("mousemove"), QString::number(picture.x()),
-                QString::number(picture.y())});
-        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), picture, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(*w.form), 10000);
+        QWidget* picture = w->Image2;
+        ReleaseCounter counter;
+        picture->installEventFilter(&counter);
+        // The pointer placed by the X server relative to the window itself,
+        // wherever the window manager put it; in place once Qt has seen it
+        // enter the picture.
+        const QPoint inPicture = picture->mapTo(w.form.get(), picture->rect().center());
+        XInput({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                QString::number(w->winId()), QString::number(inPicture.x()),
+                QString::number(inPicture.y())});
+        QTRY_VERIFY_WITH_TIMEOUT(picture->underMouse(), 10000);
+        const QPoint start = w->pos();
         XInput(input);
-        if (minimised)
-            QTRY_VERIFY_WITH_TIMEOUT(w->windowState() & Qt::WindowMinimized, 5000);
-        else
-            QTest::qWait(500);
+        // The picture acts on the release, which it receives in every case.
+        QTRY_VERIFY_WITH_TIMEOUT(counter.releases > 0, 10000);
         QCOMPARE(bool(w->windowState() & Qt::WindowMinimized), minimised);
         // Not closed: the program goes on.
         QVERIFY(w->isVisible());
@@ -104,12 +119,20 @@ private slots:
         ShownWindow w;
         const QRect screen = w->screen()->geometry();
         QRect frame;
+        bool placed = false;
         QTimer::singleShot(0, w.about.get(), [&] {
-            QTest::qWait(1000);
+            // Placed once the window manager has made it active: it sends the
+            // placement before the activation. Its frame is known once Qt has
+            // read the extents the window manager set.
+            placed = QTest::qWaitForWindowActive(w.about.get(), 10000) &&
+                     QTest::qWaitFor(
+                         [&] { return w.about->frameGeometry().size() != w.about->size(); },
+                         10000);
             frame = w.about->frameGeometry();
             w.about->accept();
         });
         w->GlyphLabel1->click();
+        QVERIFY(placed);
         QVERIFY(frame.height() > w.about->height());  // the window manager's title bar
         QCOMPARE(frame.topLeft(),
                  screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,

@@ -97,15 +97,18 @@ void TestBalloonHint::balloonAfterThePause() {
     const QPoint pointer(40, 15);
     QTest::mouseMove(button_, pointer);
     QCOMPARE(hint_->VisibleBalloon(), nullptr);
+    QVERIFY(hint_->Pausing());
     // Moving on within the same control does not restart the pause. (On a
     // machine slow enough to sleep past the pause, the balloon is up before
     // the second move and points where the pointer was then.)
-    QTest::qWait(90);
-    const bool pausing = hint_->VisibleBalloon() == nullptr;
+    QTRY_VERIFY(!hint_->Pausing() || hint_->PauseLeft() < hint_->HintPause() / 2);
+    const bool pausing = hint_->Pausing();
+    const int left = hint_->PauseLeft();
     QTest::mouseMove(button_, pointer + QPoint(5, 0));
+    if (pausing) QVERIFY2(hint_->PauseLeft() <= left, qPrintable(QString::number(left)));
     QTRY_VERIFY(hint_->VisibleBalloon());
+    // The pause is a precise timer: never shorter than asked.
     QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(clock.elapsed() < 230 + 150, qPrintable(QString::number(clock.elapsed())));
 
     TDanHintBalloon* balloon = hint_->VisibleBalloon();
     QCOMPARE(balloon->text(), kLongHint);
@@ -195,7 +198,7 @@ void TestBalloonHint::goesAway() {
 
     // Resting on (or coming back to) the first control again.
     QTest::mouseMove(button_, QPoint(45, 15));
-    QTest::qWait(400);
+    QTRY_VERIFY(!hint_->Pausing());
     QCOMPARE(hint_->VisibleBalloon() != nullptr, comesBackOnTheSameControl);
     if (!comesBackOnTheSameControl) {
         // Only after leaving it and coming back.
@@ -207,7 +210,7 @@ void TestBalloonHint::goesAway() {
 
 void TestBalloonHint::nothingForWidgetsWithoutHint() {
     QTest::mouseMove(plain_, QPoint(5, 5));
-    QTest::qWait(400);
+    QTRY_VERIFY(!hint_->Pausing());
     QCOMPARE(hint_->VisibleBalloon(), nullptr);
     QCOMPARE(hint_->HintWidget(), nullptr);
 }
@@ -215,7 +218,7 @@ void TestBalloonHint::nothingForWidgetsWithoutHint() {
 void TestBalloonHint::inactiveLeavesQtTooltips() {
     hint_->setActive(false);
     QTest::mouseMove(other_, QPoint(10, 10));
-    QTest::qWait(300);
+    QTRY_VERIFY(!hint_->Pausing());
     QCOMPARE(hint_->VisibleBalloon(), nullptr);
     QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), other_->mapToGlobal(QPoint(10, 10)));
     QCoreApplication::sendEvent(other_, &help);

@@ -45,18 +45,21 @@ private slots:
         view.setPalette(palette);
         view.setModel(&model);
         SkipActivationRepaints(&view);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(20);
-
         PaintCounter counter;
         view.viewport()->installEventFilter(&counter);
         view.horizontalHeader()->viewport()->installEventFilter(&counter);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(counter.paints > 0);  // shown as it comes up
+        QCoreApplication::processEvents();
+
+        counter.paints = 0;
         for (const QEvent::Type type : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {
             QEvent event(type);
             QCoreApplication::sendEvent(&view, &event);
         }
-        QTest::qWait(20);
+        // A repaint asked for is a posted event: handled by the next pass.
+        QCoreApplication::processEvents();
         QCOMPARE(counter.paints > 0, repainted);
     }
 };

@@ -11,6 +11,7 @@
 #include "widgets/balloon_hint.h"
 #include "widgets/glyph_label.h"
 #include "widgets/page_control.h"
+#include "settled_grab.h"
 #include "window_fixture.h"
 
 class ScreenshotsTest : public QObject {
@@ -18,11 +19,11 @@ class ScreenshotsTest : public QObject {
 
 private:
     static QImage Grab(QWidget* window) {
-        QCoreApplication::processEvents();
-        QTest::qWait(150);
-        return window->screen()
-            ->grabWindow(0, window->x(), window->y(), window->width(), window->height())
-            .toImage();
+        return SettledGrab([window] {
+            return window->screen()
+                ->grabWindow(0, window->x(), window->y(), window->width(), window->height())
+                .toImage();
+        });
     }
 
     static void Save(const QImage& image, const char* name) {
@@ -66,16 +67,18 @@ private slots:
     void hintBalloon() {
         ShownWindow w;
         QTest::mouseMove(w->compound_p, QPoint(20, 5));
-        QTRY_VERIFY_WITH_TIMEOUT(w->DanHint1->VisibleBalloon() != nullptr, 3000);
+        QTRY_VERIFY(w->DanHint1->VisibleBalloon() != nullptr);
         QWidget* balloon = w->DanHint1->VisibleBalloon();
-        QTest::qWait(100);
         // The window around the balloon, so that its pointer and shadow show.
         const QRect area =
             balloon->geometry()
                 .united(w->compound_p->rect().translated(w->compound_p->mapToGlobal(QPoint(0, 0))))
                 .adjusted(-20, -20, 20, 20);
-        const QImage shot =
-            w->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QImage shot = SettledGrab([&] {
+            return w->screen()
+                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .toImage();
+        });
         const QPoint inside = balloon->geometry().center() - area.topLeft();
         bool balloonColour = false;
         for (int dx = -40; dx <= 40 && !balloonColour; ++dx)
@@ -87,8 +90,8 @@ private slots:
     void aboutBox() {
         ShownWindow w;
         QImage shot;
-        QTimer::singleShot(300, [&] {
-            shot = Grab(w.about.get());
+        QTimer::singleShot(0, [&] {
+            if (QTest::qWaitForWindowExposed(w.about.get())) shot = Grab(w.about.get());
             w.about->accept();
         });
         w->GlyphLabel1->click();

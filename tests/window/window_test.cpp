@@ -289,7 +289,7 @@ private slots:
         QElapsedTimer pause;
         pause.start();
         QTest::mouseMove(w->Button1, QPoint(10, 10));
-        QTRY_VERIFY_WITH_TIMEOUT(w->DanHint1->VisibleBalloon() != nullptr, 3000);
+        QTRY_VERIFY(w->DanHint1->VisibleBalloon() != nullptr);
         QVERIFY(pause.elapsed() >= 550);
         QCOMPARE(w->DanHint1->VisibleBalloon()->text(),
                  QStringLiteral("Click this button to calculate the future value"));
