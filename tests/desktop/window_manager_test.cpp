@@ -21,14 +21,18 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 void XInput(const QStringList& arguments) { Run(QStringLiteral("xdotool"), arguments); }
 
-// Counts the mouse releases a widget receives.
-class ReleaseCounter : public QObject {
+// Counts the mouse releases the widgets it watches receive, and the moves
+// the program makes of them (a move of its own is sent straight away; one
+// the window manager makes comes in from the window system).
+class EventCounter : public QObject {
 public:
     int releases = 0;
+    int ownMoves = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease) ++releases;
+        if (event->type() == QEvent::Move && !event->spontaneous()) ++ownMoves;
         return false;
     }
 };
@@ -94,8 +98,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(Framed(*w.form), 10000);
         QWidget* picture = w->Image2;
-        ReleaseCounter counter;
+        EventCounter counter;
         picture->installEventFilter(&counter);
+        w->installEventFilter(&counter);
         // The pointer placed by the X server relative to the window itself,
         // wherever the window manager put it; in place once Qt has seen it
         // enter the picture.
@@ -104,14 +109,16 @@ private slots:
                 QString::number(w->winId()), QString::number(inPicture.x()),
                 QString::number(inPicture.y())});
         QTRY_VERIFY_WITH_TIMEOUT(picture->underMouse(), 10000);
-        const QPoint start = w->pos();
         XInput(input);
         // The picture acts on the release, which it receives in every case.
         QTRY_VERIFY_WITH_TIMEOUT(counter.releases > 0, 10000);
         QCOMPARE(bool(w->windowState() & Qt::WindowMinimized), minimised);
         // Not closed: the program goes on.
         QVERIFY(w->isVisible());
-        if (!minimised) QCOMPARE(w->pos(), start);
+        // Not dragged by the picture either. (Qt's own idea of the window's
+        // position may lag behind the window manager's, so the moves the
+        // program makes are counted instead.)
+        QCOMPARE(counter.ownMoves, 0);
     }
 
     // Centred on the screen, frame included, to the pixel, the first time too.
