@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/calc.h"
 #include "app/form_builder.h"
-#include "widgets/shape.h"
+#include "app/main_window.h"
+#include "widgets/outline_box.h"
 
-void TForm1::BuildCompoundPage() {
-    QWidget* page = a1;
+void MainWindow::BuildCompoundPage() {
+    QWidget* page = compoundPage;
     Shape5 = form::Shape(page, {12, 11, 377, 206}, QColor(), Qt::black);
     Shape6 = form::Shape(page, {12, 237, 377, 86}, QColor(), Qt::black);
     Shape24 = form::Shape(page, {12, 335, 378, 58}, QColor(), Qt::black);

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/calc.h"
 #include "app/error_guard.h"
 #include "app/form_builder.h"
+#include "app/main_window.h"
 #include "core/number_text.h"
-#include "widgets/shape.h"
+#include "widgets/outline_box.h"
 
 namespace {
 const char* const kFieldKindProperty = "fieldKind";
@@ -20,8 +20,8 @@ const char* const kFieldKindProperty = "fieldKind";
 constexpr int kFieldMaxLength = 20;
 }  // namespace
 
-QLineEdit* TForm1::MakeEntryField(QWidget* page, FieldKind kind, const QString& text,
-                                  const QRect& field, const QRect& box) {
+QLineEdit* MainWindow::MakeEntryField(QWidget* page, FieldKind kind, const QString& text,
+                                      const QRect& field, const QRect& box) {
     form::Shape(page, box, form::kFieldColor, Qt::black);
     auto* edit = new QLineEdit(text, page);
     edit->setGeometry(field);
@@ -38,15 +38,15 @@ QLineEdit* TForm1::MakeEntryField(QWidget* page, FieldKind kind, const QString& 
     return edit;
 }
 
-TForm1::FieldKind TForm1::KindOf(QObject* field) const {
+MainWindow::FieldKind MainWindow::KindOf(QObject* field) const {
     return static_cast<FieldKind>(field->property(kFieldKindProperty).toInt());
 }
 
-double TForm1::ReadNumberOr(QLineEdit* field, double fallback) const {
+double MainWindow::ReadNumberOr(QLineEdit* field, double fallback) const {
     return core::ReadFieldNumberOr(field->text().toStdString(), fallback);
 }
 
-void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
+void MainWindow::SetFieldText(QLineEdit* field, const QString& text) {
     // The limit holds for typing and pasting only: a display form with its
     // unit, or a payment the program writes, keeps every character. Set
     // before the text, as changing the limit moves the cursor.
@@ -55,17 +55,17 @@ void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);
 }
 
-QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
+QPushButton* MainWindow::CalculateButtonOf(QObject* widget) const {
     const CalculatorPage* row = PageRowOf(qobject_cast<QWidget*>(widget));
     return row ? row->defaultButton : nullptr;
 }
 
-void TForm1::compound_rKeyPress(QObject*, QChar& Key) {
+void MainWindow::compound_rKeyPress(QObject*, QChar& Key) {
     const bool passes = Key == QChar(8) || Key == u'.' || (Key >= u'0' && Key <= u'9');
     if (!passes) Key = QChar();
 }
 
-void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
+void MainWindow::ShowEditForm(QLineEdit* field, const QString&) {
     SetFieldText(field, QString::fromStdString(core::CleanNumberText(field->text().toStdString())));
     field->selectAll();
 }
@@ -79,12 +79,12 @@ QString DisplayForm(const QString& text, const QString& unit, bool unitAfter, bo
 }
 }  // namespace
 
-void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
-                             bool wholeNumber) {
+void MainWindow::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
+                                 bool wholeNumber) {
     SetFieldText(field, DisplayForm(field->text(), unit, unitAfter, wholeNumber));
 }
 
-QString TForm1::DisplayText(QLineEdit* field) const {
+QString MainWindow::DisplayText(QLineEdit* field) const {
     switch (KindOf(field)) {
         case FieldKind::Money:
             return DisplayForm(field->text(), QStringLiteral("$"), false, false);
@@ -104,13 +104,13 @@ bool KeepsEmpty(const QLineEdit* field, const QLineEdit* payment) {
 }
 }  // namespace
 
-void TForm1::compound_pEnter(QObject* Sender) {
+void MainWindow::compound_pEnter(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
     if (KeepsEmpty(field, mortgage_min)) return;
     ShowEditForm(field, QStringLiteral("$"));
 }
 
-void TForm1::compound_pExit(QObject* Sender) {
+void MainWindow::compound_pExit(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
     if (KeepsEmpty(field, mortgage_min)) return;
     ShowDisplayForm(field, QStringLiteral("$"), false, false);
@@ -124,23 +124,23 @@ void TForm1::compound_pExit(QObject* Sender) {
     }
 }
 
-void TForm1::compound_rEnter(QObject* Sender) {
+void MainWindow::compound_rEnter(QObject* Sender) {
     ShowEditForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"));
 }
 
-void TForm1::compound_rExit(QObject* Sender) {
+void MainWindow::compound_rExit(QObject* Sender) {
     ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"), true, false);
 }
 
-void TForm1::compound_nEnter(QObject* Sender) {
+void MainWindow::compound_nEnter(QObject* Sender) {
     ShowEditForm(qobject_cast<QLineEdit*>(Sender), QString());
 }
 
-void TForm1::compound_nExit(QObject* Sender) {
+void MainWindow::compound_nExit(QObject* Sender) {
     ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QString(), true, true);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     bool consumed = false;
     Guarded([&] {
         auto* field = qobject_cast<QLineEdit*>(watched);
@@ -194,15 +194,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                     return;
             }
         }
-        if (watched == Label7 || watched == Label8 || watched == Label9) {
-            if (event->type() == QEvent::Enter) Label9MouseEnter(watched);
-            if (event->type() == QEvent::Leave) Label9MouseLeave(watched);
+        if (watched == logoStart || watched == logoMiddle || watched == logoEnd) {
+            if (event->type() == QEvent::Enter) HighlightLogo(watched);
+            if (event->type() == QEvent::Leave) UnhighlightLogo(watched);
         }
     });
     return consumed || QWidget::eventFilter(watched, event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere on a page presses that page's Calculate button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (QPushButton* button = CalculateButtonOf(focusWidget())) {

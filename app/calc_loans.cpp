@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/calc.h"
 #include "app/form_builder.h"
-#include "widgets/shape.h"
+#include "app/main_window.h"
+#include "widgets/outline_box.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ QLabel* Picture(QWidget* page, int top) {
 
 }  // namespace
 
-void TForm1::BuildMortgagePage() {
-    QWidget* page = a2;
+void MainWindow::BuildMortgagePage() {
+    QWidget* page = mortgagePage;
     // The result sentence may need four lines (five rows of a taller fallback
     // font for some currency symbols): the results box is taller than the
     // other sections, which give up their spare rows so that the tip's box
@@ -97,8 +97,8 @@ void TForm1::BuildMortgagePage() {
     QWidget::setTabOrder(Button2, CheckBox2);
 }
 
-void TForm1::BuildCreditCardPage() {
-    QWidget* page = a3;
+void MainWindow::BuildCreditCardPage() {
+    QWidget* page = creditCardPage;
     // As on the mortgage page: a taller results box, and the calculator's and
     // the tip's boxes closer around their contents, all inside the page.
     form::Shape(page, {12, 11, 377, 187}, QColor(), Qt::black);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "app/calc.h"
+#include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "core/loan_month.h"
 
@@ -46,9 +46,9 @@ core::CreditCardInputs CreditCardAtMonthLimit() {
     return in;
 }
 
-void SetUpDefaultCompound(TForm1& form) { SetCheckedQuietly(form.CheckBox1, true); }
+void SetUpDefaultCompound(MainWindow& form) { SetCheckedQuietly(form.CheckBox1, true); }
 
-void SetUpLargestCompound(TForm1& form) {
+void SetUpLargestCompound(MainWindow& form) {
     form.compound_p->setText(QStringLiteral("$1000"));
     form.compound_r->setText(QStringLiteral("0.1%"));
     form.compound_n->setText(QStringLiteral("500000"));
@@ -56,19 +56,19 @@ void SetUpLargestCompound(TForm1& form) {
     SetCheckedQuietly(form.CheckBox1, true);
 }
 
-void SetUpMortgage(TForm1& form, std::int64_t months) {
-    form.MortgageCalculator1->trigger();
+void SetUpMortgage(MainWindow& form, std::int64_t months) {
+    form.mortgageMenuItem->trigger();
     form.mortgage_n->setText(QStringLiteral("%1 months").arg(months));
     SetCheckedQuietly(form.CheckBox2, true);
 }
 
-void SetUpDefaultCreditCard(TForm1& form) {
-    form.CreditCardCalculator1->trigger();
+void SetUpDefaultCreditCard(MainWindow& form) {
+    form.creditCardMenuItem->trigger();
     SetCheckedQuietly(form.CheckBox3, true);
 }
 
-void SetUpCreditCardAtMonthLimit(TForm1& form) {
-    form.CreditCardCalculator1->trigger();
+void SetUpCreditCardAtMonthLimit(MainWindow& form) {
+    form.creditCardMenuItem->trigger();
     form.creditcard_p->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
     form.creditcard_r->setText(QStringLiteral("0%"));
     form.creditcard_m->setText(QStringLiteral("$1"));

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "chart/balance_chart.h"
 #include "chart/balance_chart_view.h"
+#include "chart/balance_chart_window.h"
 #include "chart/totals_model.h"
 #include "tests/window/window_fixture.h"
-#include "widgets/glyph_label.h"
-#include "widgets/shape.h"
+#include "widgets/glyph_link.h"
+#include "widgets/outline_box.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ QStringList Row(QTableView* grid, int row) {
 // The mortgage page with its table shown, run on the page's own inputs
 // ($1000 at 5 % over 12 months, $100 extra).
 void ShowMortgageTable(ShownWindow& w) {
-    w->MortgageCalculator1->trigger();
+    w->mortgageMenuItem->trigger();
     w->CheckBox2->setChecked(true);
-    QVERIFY(!w->Panel3->isHidden());
+    QVERIFY(!w->tablePanel->isHidden());
 }
 
 // Runs the page of `button` with `field` set to `text`.
@@ -50,9 +50,9 @@ void RunWith(QLineEdit* field, const QString& text, QPushButton* button) {
     button->click();
 }
 
-TBalanceChart* OpenChart(ShownWindow& w) {
-    w->GlyphLabel6->click();
-    TBalanceChart* chart = w->BalanceChart;
+BalanceChartWindow* OpenChart(ShownWindow& w) {
+    w->chartLink->click();
+    BalanceChartWindow* chart = w->BalanceChart;
     if (chart && !QTest::qWaitForWindowExposed(chart)) return nullptr;
     return chart;
 }
@@ -82,12 +82,12 @@ private slots:
         // Nothing of the chart is made until it is opened.
         QVERIFY(!w->BalanceChart);
         if (accessiblePress)
-            QAccessible::queryAccessibleInterface(w->GlyphLabel6)
+            QAccessible::queryAccessibleInterface(w->chartLink)
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
         else
-            w->GlyphLabel6->click();
-        TBalanceChart* chart = w->BalanceChart;
+            w->chartLink->click();
+        BalanceChartWindow* chart = w->BalanceChart;
         QVERIFY(chart);
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QCOMPARE(chart->windowTitle(), QStringLiteral("Balance Chart"));
@@ -102,9 +102,9 @@ private slots:
 
         // Once more: the same window, raised, not a second one.
         chart->lower();
-        w->GlyphLabel6->click();
+        w->chartLink->click();
         QCOMPARE(w->BalanceChart, chart);
-        QCOMPARE(w->findChildren<TBalanceChart*>().size(), 1);
+        QCOMPARE(w->findChildren<BalanceChartWindow*>().size(), 1);
         QVERIFY(chart->isVisible());
         QVERIFY(w.errors.isEmpty());
     }
@@ -114,7 +114,7 @@ private slots:
     void followsEveryRunOfEveryPage() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         QTRY_VERIFY(!chart->Chart->Settling());
         const QImage first = chart->Chart->Picture(1);
@@ -136,16 +136,16 @@ private slots:
 
         // Another page: leaving the mortgage page runs it once more (its
         // table hidden), then the compound interest table is shown.
-        w->CompoundInterestCalculator1->trigger();
+        w->compoundMenuItem->trigger();
         w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Final Balance"));
         QCOMPARE(Cell(chart->TotalsGrid, 0, 2), QStringLiteral("$1,628.89"));
         QVERIFY(chart->Chart->Scene().HasLines());
 
         // A refused credit card run: the chart says why.
-        w->CreditCardCalculator1->trigger();
+        w->creditCardMenuItem->trigger();
         w->CheckBox3->setChecked(true);
         RunWith(w->creditcard_m, QStringLiteral("$1"), w->Button3);
         QVERIFY(!chart->Chart->Scene().HasLines());
@@ -161,7 +161,7 @@ private slots:
     void runsWhileClosedShowWhenOpened() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->close();
         RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
@@ -176,7 +176,7 @@ private slots:
     void aFieldBeingEditedIsListedInItsDisplayForm() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
@@ -193,7 +193,7 @@ private slots:
     void pinsAndRemovesRuns() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->PinButton->click();
         RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
@@ -220,20 +220,20 @@ private slots:
     void theChartLinkLeavesTheOtherLinksInPlace() {
         ShownWindow w;
         ShowMortgageTable(w);
-        QCOMPARE(w->GlyphLabel3->pos(), QPoint(67, 360));
-        QCOMPARE(w->GlyphLabel4->pos(), QPoint(191, 360));
-        const QRect chart = w->GlyphLabel6->geometry();
-        QCOMPARE(w->GlyphLabel6->Caption(), QStringLiteral("Chart This Table"));
-        QVERIFY(w->GlyphLabel6->isVisible());
-        QVERIFY(chart.width() >= w->GlyphLabel6->sizeHint().width());
-        QVERIFY(w->Shape17->geometry().contains(chart.topRight() + QPoint(0, 6)));
-        QVERIFY(chart.bottom() < w->StringGrid1->geometry().top());
-        for (QAction* page :
-             {w->CompoundInterestCalculator1, w->MortgageCalculator1, w->CreditCardCalculator1}) {
+        QCOMPARE(w->printLink->pos(), QPoint(67, 360));
+        QCOMPARE(w->exportLink->pos(), QPoint(191, 360));
+        const QRect chart = w->chartLink->geometry();
+        QCOMPARE(w->chartLink->Caption(), QStringLiteral("Chart This Table"));
+        QVERIFY(w->chartLink->isVisible());
+        QVERIFY(chart.width() >= w->chartLink->sizeHint().width());
+        QVERIFY(w->tableOutline->geometry().contains(chart.topRight() + QPoint(0, 6)));
+        QVERIFY(chart.bottom() < w->resultGrid->geometry().top());
+        for (QAction* page : {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem}) {
             page->trigger();
-            QVERIFY2(w->Label23->geometry().right() < chart.left(), qPrintable(w->Label23->text()));
+            QVERIFY2(w->tableTitle->geometry().right() < chart.left(),
+                     qPrintable(w->tableTitle->text()));
         }
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 };
 

@@ -15,8 +15,8 @@
 #include "core/regional_settings.h"
 #include "core/savings_sentence.h"
 #include "tests/window/window_fixture.h"
-#include "widgets/page_control.h"
-#include "widgets/shape.h"
+#include "widgets/outline_box.h"
+#include "widgets/page_tabs.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ private slots:
     // at 15 % with a minimum of 130 and 100 extra.
     void aFourLineSentenceShowsWhole() {
         ShownWindow w;
-        w->a0->setCurrentIndex(2);
+        w->pageTabs->setCurrentIndex(2);
         ShownWindow::Focus(w->creditcard_p);
         w->creditcard_p->setText(QStringLiteral("10000"));
         w->creditcard_r->setText(QStringLiteral("15"));
@@ -144,14 +144,14 @@ private slots:
     void everyBoxInsideItsPage() {
         QFETCH(int, page);
         ShownWindow w;
-        w->a0->setCurrentIndex(page);
+        w->pageTabs->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        QWidget* shown = w->a0->currentWidget();
+        QWidget* shown = w->pageTabs->currentWidget();
         const QRect visible = shown->visibleRegion().boundingRect();
         QVERIFY(visible.height() > 300);
         QStringList wrong;
         for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isHidden() || child == w->Panel3) continue;
+            if (child->isHidden() || child == w->tablePanel) continue;
             if (!visible.contains(child->geometry()))
                 wrong << QStringLiteral("%1 %2 at %3,%4 %5x%6 outside %7x%8")
                              .arg(QLatin1String(child->metaObject()->className()),

@@ -100,8 +100,7 @@ private slots:
         QFETCH(QString, heading);
         ShownWindow w;
         AccessibilityEvents events;
-        QAction* items[] = {w->CompoundInterestCalculator1, w->MortgageCalculator1,
-                            w->CreditCardCalculator1};
+        QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
         QPushButton* buttons[] = {w->Button1, w->Button2, w->Button3};
         QWidget* controls[] = {w->compound_result, w->mortgage_result, w->creditcard_result};
         QWidget* control = controls[page];

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "widgets/page_control.h"
+#include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
 class LoansWindowTest : public QObject {
@@ -15,40 +15,40 @@ class LoansWindowTest : public QObject {
 private:
     static QString Cell(ShownWindow& w, int gridRow, int column) {
         if (gridRow == 0)
-            return w->StringGrid1->model()->headerData(column, Qt::Horizontal).toString();
-        return w->StringGrid1->model()->index(gridRow - 1, column).data().toString();
+            return w->resultGrid->model()->headerData(column, Qt::Horizontal).toString();
+        return w->resultGrid->model()->index(gridRow - 1, column).data().toString();
     }
 
 private slots:
     void mortgageCalculatesAndShowsItsTableBesideThePage() {
         ShownWindow w;
         QTest::mouseClick(w->Button1, Qt::LeftButton);  // empties the balance heading
-        QCOMPARE(w->Label24->text(), QString());
-        w->MortgageCalculator1->trigger();
+        QCOMPARE(w->tableHeaderLine->text(), QString());
+        w->mortgageMenuItem->trigger();
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
         QCOMPARE(w->mortgage_result->text(),
                  QStringLiteral("With $100.00 Additional Monthly Payment, you should be able to "
                                 "pay off this Mortgage 6 months quicker."));
-        QCOMPARE(w->Label24->text(), QStringLiteral("Remaining Balance"));
-        QCOMPARE(w->StringGrid1->model()->rowCount(), 12);
+        QCOMPARE(w->tableHeaderLine->text(), QStringLiteral("Remaining Balance"));
+        QCOMPARE(w->resultGrid->model()->rowCount(), 12);
         QCOMPARE(Cell(w, 0, 1), QStringLiteral("With Monthly Payments"));
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
         QCOMPARE(Cell(w, 5, 2), QStringLiteral("$85.20"));
         QCOMPARE(Cell(w, 6, 2), QString());
-        QVERIFY(w->Panel3->isHidden());
+        QVERIFY(w->tablePanel->isHidden());
 
         QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(w->CheckBox2->isChecked());
-        QVERIFY(!w->Panel3->isHidden());
-        QCOMPARE(w->Panel3->parentWidget(), w->a2);
-        QCOMPARE(w->a0->width(), 787);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+        QVERIFY(!w->tablePanel->isHidden());
+        QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
+        QCOMPARE(w->pageTabs->width(), 787);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
     }
 
     void whatIsTypedIntoTheMinimumPaymentChangesNothing() {
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
+        w->mortgageMenuItem->trigger();
         w->mortgage_min->setText(QStringLiteral("$5000"));
         QTest::keyClick(w->mortgage_p, Qt::Key_Return);
         QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
+        w->mortgageMenuItem->trigger();
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
 
@@ -105,7 +105,7 @@ private slots:
     // read as a thousandth of itself.
     void aLongPaymentIsWrittenWhole() {
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
+        w->mortgageMenuItem->trigger();
         w->mortgage_r->setText(QStringLiteral("99999999999999999999"));
         w->mortgage_n->setText(QStringLiteral("100"));
         QTest::mouseClick(w->Button2, Qt::LeftButton);
@@ -115,7 +115,7 @@ private slots:
     void aRunInDecemberStartsWithJanuary() {
         ShownWindow w;
         w->CurrentDate = [] { return QDate(2026, 12, 31); };
-        w->MortgageCalculator1->trigger();
+        w->mortgageMenuItem->trigger();
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
         w->CurrentDate = [] { return QDate(2026, 11, 3); };
@@ -127,39 +127,39 @@ private slots:
     void creditCardCalculatesAndKeepsItsBoxWhenLeft() {
         ShownWindow w;
         QTest::mouseClick(w->Button1, Qt::LeftButton);  // empties the balance heading
-        QCOMPARE(w->Label24->text(), QString());
-        w->CreditCardCalculator1->trigger();
+        QCOMPARE(w->tableHeaderLine->text(), QString());
+        w->creditCardMenuItem->trigger();
         QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(w->creditcard_result->text(),
                  QStringLiteral("With $100.00 Monthly Additional Payment, you should be able to "
                                 "pay off this Credit Card balance 10 years quicker"));
         QCOMPARE(w->creditcard_m->text(), QStringLiteral("$10.00"));
-        QCOMPARE(w->StringGrid1->model()->rowCount(), 130);
+        QCOMPARE(w->resultGrid->model()->rowCount(), 130);
         QCOMPARE(Cell(w, 130, 0), QStringLiteral("10/2037"));
         QCOMPARE(Cell(w, 130, 1) + Cell(w, 130, 2), QString());
-        QVERIFY(!w->Panel3->isHidden());
-        QCOMPARE(w->Panel3->parentWidget(), w->a3);
-        QCOMPARE(w->Label24->text(), QStringLiteral("Remaining Balance"));
+        QVERIFY(!w->tablePanel->isHidden());
+        QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
+        QCOMPARE(w->tableHeaderLine->text(), QStringLiteral("Remaining Balance"));
 
         // The credit card page has no leave step: the box stays checked, and
         // entering the compound interest page hides the table.
-        w->CompoundInterestCalculator1->trigger();
+        w->compoundMenuItem->trigger();
         QVERIFY(w->CheckBox3->isChecked());
-        QVERIFY(w->Panel3->isHidden());
+        QVERIFY(w->tablePanel->isHidden());
     }
 
     void creditCardRefusalLeavesTheTableAsItWas() {
         ShownWindow w;
-        w->CreditCardCalculator1->trigger();
+        w->creditCardMenuItem->trigger();
         QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
         w->creditcard_r->setText(QStringLiteral("24"));
         QTest::mouseClick(w->Button3, Qt::LeftButton);
         QCOMPARE(w->creditcard_result->text(),
                  QStringLiteral("The minimum payment cannot be this low of this credit card "
                                 "balance"));
-        QCOMPARE(w->StringGrid1->model()->rowCount(), 1);
-        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->resultGrid->model()->rowCount(), 1);
+        QVERIFY(!w->tablePanel->isHidden());
     }
 };
 

@@ -17,7 +17,7 @@
 #include "core/print_layout.h"
 #include "output/painter_canvas.h"
 #include "url_recorder.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 #include "window_fixture.h"
 
 class OutputTest : public QObject {
@@ -41,8 +41,8 @@ private slots:
             offered.append(o);
             return path;
         };
-        w->GlyphLabel4->click();
-        w->GlyphLabel4->click();
+        w->exportLink->click();
+        w->exportLink->click();
         QCOMPARE(offered, (QStringList{QStringLiteral("export.csv"), path}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         w->AskExportPath = [&](const QString&) { return blocker.fileName() + "/table.csv"; };
-        w->GlyphLabel4->click();
+        w->exportLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
         QVERIFY2(w.errors.first().endsWith(QStringLiteral("\nNot a directory")),
@@ -79,8 +79,8 @@ private slots:
         w->AskExportPath = [](const QString&) { return QString(); };
         bool asked = false;
         w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
-        w->GlyphLabel4->click();
-        w->GlyphLabel3->click();
+        w->exportLink->click();
+        w->printLink->click();
         QVERIFY(asked);
         QVERIFY(Opened().isEmpty());
         QVERIFY(w.errors.isEmpty());
@@ -90,7 +90,7 @@ private slots:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
+        w->mortgageMenuItem->trigger();
         w->mortgage_n->setText(QStringLiteral("360"));
         QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
         QTemporaryDir dir;
@@ -105,7 +105,7 @@ private slots:
             }
             return true;
         };
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QVERIFY(w.errors.isEmpty());
         QProcess text;
         text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(out.contains(QStringLiteral("With Extra Payments")));
         // The second print offers the same printer with the settings chosen before.
         QVERIFY(QFile::remove(pdf));
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QCOMPARE(printers.size(), 2);
         QCOMPARE(printers[0], printers[1]);
         QCOMPARE(printers[1]->outputFileName(), pdf);
@@ -153,7 +153,7 @@ private slots:
             dialog->cancel();
         });
         cancelWhenShown.start(20);
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QVERIFY(used != nullptr);
         const int rowsPerPage =
             core::RowsPerPage(output::PainterCanvas::LayoutSize(*used).height());
@@ -176,7 +176,7 @@ private slots:
             printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));
             return true;
         };
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().startsWith(
             QStringLiteral("Print This Table: The table could not be printed.\n")));

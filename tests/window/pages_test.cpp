@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "widgets/glyph_label.h"
-#include "widgets/page_control.h"
-#include "widgets/shape.h"
+#include "widgets/glyph_link.h"
+#include "widgets/outline_box.h"
+#include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
 class PagesTest : public QObject {
@@ -25,7 +25,7 @@ private:
     }
 
     static void ClickTab(ShownWindow& w, int index) {
-        OwnerDrawTabBar* bar = w->a0->TabBar();
+        OwnerDrawTabBar* bar = w->pageTabs->TabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QCoreApplication::processEvents();
     }
@@ -34,28 +34,28 @@ private slots:
     void menuMovesTheFocusToTheNewPageAndHidesTheTable() {
         ShownWindow w;
         w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
         ShownWindow::Focus(w->compound_n);
         w->compound_p->setText(QStringLiteral("$2000"));  // not calculated yet
 
-        w->MortgageCalculator1->trigger();
-        QCOMPARE(w->a0->currentIndex(), 1);
+        w->mortgageMenuItem->trigger();
+        QCOMPARE(w->pageTabs->currentIndex(), 1);
         QVERIFY(!w->CheckBox1->isChecked());
         // Clearing the box recalculated the compound interest with the new principal.
         QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
-        QVERIFY(w->Panel3->isHidden());
-        QCOMPARE(w->Panel3->parentWidget(), w->a2);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+        QVERIFY(w->tablePanel->isHidden());
+        QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
         QCOMPARE(QApplication::focusWidget(), w->mortgage_p);
         QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
         QCOMPARE(w->mortgage_p->selectedText(), QStringLiteral("1000"));
         QCOMPARE(w->compound_n->text(), QStringLiteral("10"));  // its leave step ran
-        QVERIFY(w->MortgageCalculator1->isChecked());
-        QVERIFY(!w->CompoundInterestCalculator1->isChecked());
+        QVERIFY(w->mortgageMenuItem->isChecked());
+        QVERIFY(!w->compoundMenuItem->isChecked());
 
-        w->CreditCardCalculator1->trigger();
-        QCOMPARE(w->Panel3->parentWidget(), w->a3);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        w->creditCardMenuItem->trigger();
+        QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
         QCOMPARE(QApplication::focusWidget(), w->creditcard_p);
     }
 
@@ -66,26 +66,26 @@ private slots:
         w->CheckBox1->setChecked(true);
         ShownWindow::Focus(w->compound_n);
 
-        w->GlyphLabel2->click();
-        QTRY_VERIFY(w->PopupMenu1->isVisible());
-        QTest::mouseClick(w->PopupMenu1, Qt::LeftButton, {},
-                          w->PopupMenu1->actionGeometry(w->MortgageCalculator1).center());
-        QTRY_VERIFY(!w->PopupMenu1->isVisible());
-        QCOMPARE(w->a0->currentIndex(), 1);
+        w->viewLink->click();
+        QTRY_VERIFY(w->viewMenu->isVisible());
+        QTest::mouseClick(w->viewMenu, Qt::LeftButton, {},
+                          w->viewMenu->actionGeometry(w->mortgageMenuItem).center());
+        QTRY_VERIFY(!w->viewMenu->isVisible());
+        QCOMPARE(w->pageTabs->currentIndex(), 1);
         QVERIFY(!w->CheckBox1->isChecked());  // the page's leave step ran
-        QVERIFY(w->Panel3->isHidden());
-        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+        QVERIFY(w->tablePanel->isHidden());
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
         QTRY_COMPARE(QApplication::focusWidget(), w->mortgage_p);
 
-        w->GlyphLabel2->click();
-        QTRY_VERIFY(w->PopupMenu1->isVisible());
-        w->PopupMenu1->setActiveAction(w->MortgageCalculator1);
-        QTest::keyClick(w->PopupMenu1, Qt::Key_Down);
-        QCOMPARE(w->PopupMenu1->activeAction(), w->CreditCardCalculator1);
-        QTest::keyClick(w->PopupMenu1, Qt::Key_Return);
-        QTRY_VERIFY(!w->PopupMenu1->isVisible());
-        QCOMPARE(w->a0->currentIndex(), 2);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        w->viewLink->click();
+        QTRY_VERIFY(w->viewMenu->isVisible());
+        w->viewMenu->setActiveAction(w->mortgageMenuItem);
+        QTest::keyClick(w->viewMenu, Qt::Key_Down);
+        QCOMPARE(w->viewMenu->activeAction(), w->creditCardMenuItem);
+        QTest::keyClick(w->viewMenu, Qt::Key_Return);
+        QTRY_VERIFY(!w->viewMenu->isVisible());
+        QCOMPARE(w->pageTabs->currentIndex(), 2);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
         QTRY_COMPARE(QApplication::focusWidget(), w->creditcard_p);
     }
 
@@ -93,69 +93,69 @@ private slots:
         ShownWindow w;
         w->CheckBox1->setChecked(true);
         const QPoint pos = w->pos();
-        w->CompoundInterestCalculator1->trigger();
+        w->compoundMenuItem->trigger();
         QVERIFY(w->CheckBox1->isChecked());
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pos(), pos);
         QCOMPARE(QApplication::focusWidget(), w->compound_p);
-        QVERIFY(w->CompoundInterestCalculator1->isChecked());
+        QVERIFY(w->compoundMenuItem->isChecked());
     }
 
     void clickingTheCurrentTabRunsTheLeaveStep() {
         ShownWindow w;
         w->CheckBox1->setChecked(true);
         ClickTab(w, 0);
-        QCOMPARE(QApplication::focusWidget(), w->a0->TabBar());
+        QCOMPARE(QApplication::focusWidget(), w->pageTabs->TabBar());
         QVERIFY(!w->CheckBox1->isChecked());
-        QVERIFY(w->Panel3->isHidden());
+        QVERIFY(w->tablePanel->isHidden());
     }
 
     void theMenuMarksThePageChosenByATab() {
         ShownWindow w;
         ClickTab(w, 2);
-        QCOMPARE(w->a0->currentIndex(), 2);
-        QVERIFY(w->CompoundInterestCalculator1->isChecked());  // not yet brought up to date
-        w->GlyphLabel2->click();
-        QTRY_VERIFY(w->PopupMenu1->isVisible());
-        QVERIFY(w->CreditCardCalculator1->isChecked());
-        QVERIFY(!w->CompoundInterestCalculator1->isChecked());
-        QVERIFY(!w->GlyphLabel2->IsHovered());
+        QCOMPARE(w->pageTabs->currentIndex(), 2);
+        QVERIFY(w->compoundMenuItem->isChecked());  // not yet brought up to date
+        w->viewLink->click();
+        QTRY_VERIFY(w->viewMenu->isVisible());
+        QVERIFY(w->creditCardMenuItem->isChecked());
+        QVERIFY(!w->compoundMenuItem->isChecked());
+        QVERIFY(!w->viewLink->IsHovered());
         // The menu opens at the link's corner taken in its panel's coordinates.
-        const QPoint expected(w->x() + w->GlyphLabel2->x() + w->GlyphLabel2->width(),
-                              w->y() + w->GlyphLabel2->y() + w->GlyphLabel2->height());
+        const QPoint expected(w->x() + w->viewLink->x() + w->viewLink->width(),
+                              w->y() + w->viewLink->y() + w->viewLink->height());
         const QRect screen = w->screen()->availableGeometry();
-        if (screen.contains(QRect(expected, w->PopupMenu1->size())))
-            QCOMPARE(w->PopupMenu1->pos(), expected);
-        w->PopupMenu1->close();
+        if (screen.contains(QRect(expected, w->viewMenu->size())))
+            QCOMPARE(w->viewMenu->pos(), expected);
+        w->viewMenu->close();
         // The page's enter step runs once the focus enters it.
         ShownWindow::Focus(w->creditcard_m);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 
     void showTabsTwiceRestoresTheLayoutWithoutMovingTheWindow() {
         ShownWindow w;
         const QSize shown = w->size();
         const QPoint pos = w->pos();
-        w->ShowTabs1->trigger();
-        QVERIFY(!w->ShowTabs1->isChecked());
-        QCOMPARE(w->a0->pos(), QPoint(-15, -30));
+        w->showTabsItem->trigger();
+        QVERIFY(!w->showTabsItem->isChecked());
+        QCOMPARE(w->pageTabs->pos(), QPoint(-15, -30));
         QCOMPARE(w->width(), shown.width() - 10);
         QCOMPARE(w->height(), shown.height() - 30);
         QCOMPARE(w->pos(), pos);
         // The menu still switches calculators with the tabs hidden.
-        w->MortgageCalculator1->trigger();
-        QCOMPARE(w->a0->currentIndex(), 1);
-        w->ShowTabs1->trigger();
-        QVERIFY(w->ShowTabs1->isChecked());
-        QCOMPARE(w->a0->pos(), QPoint(-3, 0));
+        w->mortgageMenuItem->trigger();
+        QCOMPARE(w->pageTabs->currentIndex(), 1);
+        w->showTabsItem->trigger();
+        QVERIFY(w->showTabsItem->isChecked());
+        QCOMPARE(w->pageTabs->pos(), QPoint(-3, 0));
         QCOMPARE(w->size(), shown);
         QCOMPARE(w->pos(), pos);
     }
 
     void tabsAreGreyWithTheSelectedCaptionInRed() {
         ShownWindow w;
-        w->a0->setCurrentIndex(1);
-        OwnerDrawTabBar* bar = w->a0->TabBar();
+        w->pageTabs->setCurrentIndex(1);
+        OwnerDrawTabBar* bar = w->pageTabs->TabBar();
         const QImage image = bar->grab().toImage();
         const qreal dpr = image.devicePixelRatio();
         for (int tab = 0; tab < 3; ++tab) {
@@ -245,8 +245,8 @@ private slots:
         QFETCH(QString, display);
         ShownWindow w;
         auto* e = w->findChild<QLineEdit*>(field);
-        for (QWidget* page : {w->a1, w->a2, w->a3})
-            if (page->isAncestorOf(e)) w->a0->setCurrentWidget(page);
+        for (QWidget* page : {w->compoundPage, w->mortgagePage, w->creditCardPage})
+            if (page->isAncestorOf(e)) w->pageTabs->setCurrentWidget(page);
         ShownWindow::Focus(e);
         QCOMPARE(e->text(), edit);
         QCOMPARE(e->selectedText(), edit);
@@ -288,8 +288,8 @@ private slots:
         QFETCH(QString, display);
         ShownWindow w;
         auto* e = w->findChild<QLineEdit*>(field);
-        for (QWidget* page : {w->a1, w->a2, w->a3})
-            if (page->isAncestorOf(e)) w->a0->setCurrentWidget(page);
+        for (QWidget* page : {w->compoundPage, w->mortgagePage, w->creditCardPage})
+            if (page->isAncestorOf(e)) w->pageTabs->setCurrentWidget(page);
         ShownWindow::Focus(e);
         QTest::keyClicks(e, QStringLiteral("99999999999999999999"));
         QCOMPARE(e->text().size(), 20);

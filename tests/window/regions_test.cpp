@@ -39,7 +39,7 @@ double MoneyAmount(const QString& text, const core::RegionalSettings& region) {
 // Every cell of the grid in the default region's money text: the numbers the
 // run stored, whatever region the window shows them in.
 QStringList TableInDefaultRegion(ShownWindow& w) {
-    const core::ResultTable& table = w->TableModel->Table();
+    const core::ResultTable& table = w->tableModel->Table();
     QStringList cells;
     for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < core::ResultTable::kColumnCount; ++column)
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        w->MortgageCalculator1->trigger();
+        w->mortgageMenuItem->trigger();
         Type(w->mortgage_p, QStringLiteral("1000.5"));
         Type(w->mortgage_r, QStringLiteral("3.5"));
         Type(w->mortgage_a, QStringLiteral("100.4"));
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        w->CreditCardCalculator1->trigger();
+        w->creditCardMenuItem->trigger();
         Type(w->creditcard_p, QStringLiteral("1000.5"));
         Type(w->creditcard_m, QStringLiteral("1000.4"));
         Type(w->creditcard_r, QStringLiteral("5.5"));
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(w->creditcard_result->text(), sentence);
 
         QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(TableInDefaultRegion(w), first);
         QCOMPARE(w->creditcard_m->text(), payment);
     }

@@ -27,39 +27,39 @@ class QPrinter;
 class QPushButton;
 class QTableView;
 class ResultTableModel;
-class TAboutBox;
-class TBalanceChart;
-class TDanHint;
-class TGlyphLabel;
-class TPageControl;
-class TShape;
-class TSkinner;
+class AboutBox;
+class BalanceChartWindow;
+class BalloonHints;
+class GlyphLink;
+class PageTabs;
+class OutlineBox;
+class SkinnedFrame;
 
 // The main window: three calculator pages, the shared result table, and the
 // links of the header. Its code is split by concern over the calc_*.cpp files.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // --- window and layout (calc_window.cpp)
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormResize(QObject* Sender);
-    void Skinner1Resize(QObject* Sender);
+    void LayOutWindow(QObject* Sender);
     void CentreOnWorkArea();
-    void Image2Click(QObject* Sender);
+    void Minimise(QObject* Sender);
 
     // --- result table panel (calc_table.cpp)
     void ShowTablePanel(QFrame* panel, bool visible);
 
     // --- pages and View menu (calc_pages.cpp)
-    void CompoundInterestCalculator1Click(QObject* Sender);
-    void GlyphLabel2Click(QObject* Sender);
-    void PopupMenu1Popup(QObject* Sender);
-    void a0DrawTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active);
-    void ShowTabs1Click(QObject* Sender);
+    void ChoosePageFromMenu(QObject* Sender);
+    void ShowViewMenu(QObject* Sender);
+    void CheckShownPageInMenu(QObject* Sender);
+    void DrawPageTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active);
+    void ToggleTabs(QObject* Sender);
     void a1Enter(QObject* Sender);
     void a2Enter(QObject* Sender);
     void a3Enter(QObject* Sender);
@@ -89,18 +89,18 @@ public:
     const CalculatorPage& PageRow(core::Calculator calculator) const;
 
     // --- printing and export (calc_output.cpp)
-    void GlyphLabel3Click(QObject* Sender);
-    void GlyphLabel4Click(QObject* Sender);
+    void PrintTable(QObject* Sender);
+    void ExportTable(QObject* Sender);
 
     // --- the balance chart (calc_chart.cpp)
-    void GlyphLabel6Click(QObject* Sender);
+    void OpenChart(QObject* Sender);
 
     // --- links (calc_links.cpp)
-    void Label9MouseEnter(QObject* Sender);
-    void Label9MouseLeave(QObject* Sender);
-    void Label9Click(QObject* Sender);
-    void GlyphLabel1Click(QObject* Sender);
-    void GlyphLabel5Click(QObject* Sender);
+    void HighlightLogo(QObject* Sender);
+    void UnhighlightLogo(QObject* Sender);
+    void OpenWebSite(QObject* Sender);
+    void OpenAbout(QObject* Sender);
+    void OpenHelp(QObject* Sender);
 
     // Seams that tests replace: the current local date, the printer dialog
     // (true when the user confirms), the save dialog (empty when cancelled)
@@ -115,49 +115,49 @@ public:
     core::RegionalSettings Region;
 
     // --- controls outside the pages
-    TSkinner* Skinner1 = nullptr;
-    TDanHint* DanHint1 = nullptr;
-    QList<QPixmap> ImageList1;
-    QFrame* Panel1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    TGlyphLabel* GlyphLabel1 = nullptr;
-    TGlyphLabel* GlyphLabel2 = nullptr;
-    TGlyphLabel* GlyphLabel5 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QLabel* Image2 = nullptr;
-    QFrame* a = nullptr;
-    TPageControl* a0 = nullptr;
-    QWidget* a1 = nullptr;
-    QWidget* a2 = nullptr;
-    QWidget* a3 = nullptr;
-    QLabel* Label13 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* CompoundInterestCalculator1 = nullptr;
-    QAction* MortgageCalculator1 = nullptr;
-    QAction* CreditCardCalculator1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* ShowTabs1 = nullptr;
-    TAboutBox* AboutBox = nullptr;  // made on first use unless given
+    SkinnedFrame* skinnedFrame = nullptr;
+    BalloonHints* balloonHints = nullptr;
+    QList<QPixmap> linkGlyphs;
+    QFrame* headerPanel = nullptr;
+    QLabel* logoStart = nullptr;
+    QLabel* logoMiddle = nullptr;
+    QLabel* logoEnd = nullptr;
+    QLabel* tagline = nullptr;
+    GlyphLink* aboutLink = nullptr;
+    GlyphLink* viewLink = nullptr;
+    GlyphLink* helpLink = nullptr;
+    QFrame* minimisePanel = nullptr;
+    QLabel* minimiseButton = nullptr;
+    QFrame* pageFrame = nullptr;
+    PageTabs* pageTabs = nullptr;
+    QWidget* compoundPage = nullptr;
+    QWidget* mortgagePage = nullptr;
+    QWidget* creditCardPage = nullptr;
+    QLabel* footer = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* compoundMenuItem = nullptr;
+    QAction* mortgageMenuItem = nullptr;
+    QAction* creditCardMenuItem = nullptr;
+    QAction* menuSeparator = nullptr;
+    QAction* showTabsItem = nullptr;
+    AboutBox* aboutBox = nullptr;  // made on first use unless given
 
     // --- result table panel
-    QFrame* Panel3 = nullptr;
-    TShape* Shape17 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    QTableView* StringGrid1 = nullptr;
-    TShape* Shape27 = nullptr;
-    TGlyphLabel* GlyphLabel3 = nullptr;
-    TGlyphLabel* GlyphLabel4 = nullptr;
-    TGlyphLabel* GlyphLabel6 = nullptr;
-    ResultTableModel* TableModel = nullptr;  // owns the grid's table
-    TBalanceChart* BalanceChart = nullptr;   // made when first opened
+    QFrame* tablePanel = nullptr;
+    OutlineBox* tableOutline = nullptr;
+    QLabel* tableTitle = nullptr;
+    QLabel* tableHeaderLine = nullptr;
+    QTableView* resultGrid = nullptr;
+    OutlineBox* linkRule = nullptr;
+    GlyphLink* printLink = nullptr;
+    GlyphLink* exportLink = nullptr;
+    GlyphLink* chartLink = nullptr;
+    ResultTableModel* tableModel = nullptr;      // owns the grid's table
+    BalanceChartWindow* BalanceChart = nullptr;  // made when first opened
 
-    // --- compound interest page a1
+    // --- compound interest page compoundPage
     QLabel* Label4 = nullptr;
-    TShape* Shape5 = nullptr;
+    OutlineBox* Shape5 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -171,17 +171,17 @@ public:
     QLineEdit* compound_minw = nullptr;
     QPushButton* Button1 = nullptr;
     QLabel* Label5 = nullptr;
-    TShape* Shape6 = nullptr;
+    OutlineBox* Shape6 = nullptr;
     QLabel* fintpic1 = nullptr;
     QLabel* Label6 = nullptr;
     QLineEdit* compound_result = nullptr;
-    TShape* Shape7 = nullptr;
+    OutlineBox* Shape7 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QLabel* Label31 = nullptr;
-    TShape* Shape24 = nullptr;
+    OutlineBox* Shape24 = nullptr;
     QLabel* Label21 = nullptr;
 
-    // --- mortgage page a2
+    // --- mortgage page mortgagePage
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
     QLabel* Label16 = nullptr;
@@ -201,13 +201,13 @@ public:
     QLabel* Label33 = nullptr;
     QLabel* Label34 = nullptr;
 
-    // --- credit card page a3
+    // --- credit card page creditCardPage
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
     QLabel* Label27 = nullptr;
     QLabel* Label28 = nullptr;
     QLabel* Label29 = nullptr;
-    TShape* Shape22 = nullptr;
+    OutlineBox* Shape22 = nullptr;
     QLineEdit* creditcard_p = nullptr;
     QLineEdit* creditcard_m = nullptr;
     QLineEdit* creditcard_r = nullptr;
@@ -221,8 +221,8 @@ public:
     QLabel* Label32 = nullptr;
 
     // --- printing and export
-    std::unique_ptr<QPrinter> PrinterSetupDialog1;  // the printer and settings chosen last
-    QString SaveDialog1LastPath;
+    std::unique_ptr<QPrinter> chosenPrinter;  // the printer and settings chosen last
+    QString lastExportPath;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -284,7 +284,7 @@ private:
     QWidget* focusPage_ = nullptr;
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
-    std::unique_ptr<TAboutBox> ownAboutBox_;
+    std::unique_ptr<AboutBox> ownAboutBox_;
     // The last run, for the chart not yet made, and the table's revision
     // then: a table changed since holds no run the chart can read.
     std::optional<core::ChartRunFacts> chartFacts_;
