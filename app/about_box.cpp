@@ -66,33 +66,33 @@ AboutBox::AboutBox(QWidget* parent)
     boxFont.setPixelSize(12);
     setFont(boxFont);
 
-    headerPanel = new BevelPanel(this);
-    headerPanel->setObjectName(QStringLiteral("Panel1"));
-    headerPanel->setGeometry(8, 8, 321, 153);
+    panel = new BevelPanel(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 8, 321, 153);
 
-    ProgramIcon = new QLabel(headerPanel);
+    ProgramIcon = new QLabel(panel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(form::Art(QStringLiteral(":/art/mascot.jpg")));
     ProgramIcon->setGeometry(8, 10, 147, 89);
 
-    aboutLink = new GlyphLink(headerPanel);
-    aboutLink->setObjectName(QStringLiteral("GlyphLabel1"));
-    aboutLink->setCaption(QLatin1String(fintaro::kProductDomain));
-    aboutLink->move(168, 32);
-    connect(aboutLink, &GlyphLink::clicked, this, &AboutBox::OpenAbout);
+    webLink = new GlyphLink(panel);
+    webLink->setObjectName(QStringLiteral("GlyphLabel1"));
+    webLink->setCaption(QLatin1String(fintaro::kProductDomain));
+    webLink->move(168, 32);
+    connect(webLink, &GlyphLink::clicked, this, &AboutBox::OpenWebSite);
 
     auto addLabel = [this](const char* name, const QString& text, const QPoint& at) {
-        auto* label = new QLabel(text, headerPanel);
+        auto* label = new QLabel(text, panel);
         label->setObjectName(QLatin1String(name));
         label->move(at);
         label->adjustSize();
         return label;
     };
-    Label1 = addLabel("Label1", QStringLiteral("Calculator"), {168, 48});
+    productName = addLabel("Label1", QStringLiteral("Calculator"), {168, 48});
     Version = addLabel("Version", QLatin1String(fintaro::kProductVersionText), {168, 85});
 
-    Comments = new QLabel(headerPanel);
+    Comments = new QLabel(panel);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -107,7 +107,7 @@ AboutBox::AboutBox(QWidget* parent)
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 
-    setTabOrder(aboutLink, OKButton);
+    setTabOrder(webLink, OKButton);
 }
 
 void AboutBox::CentreOnScreen() {
@@ -145,4 +145,4 @@ void AboutBox::moveEvent(QMoveEvent* event) {
 
 void AboutBox::OKButtonClick() { done(QDialog::Accepted); }
 
-void AboutBox::OpenAbout() { ShellOpen(QUrl(QLatin1String(fintaro::kProductWebAddress))); }
+void AboutBox::OpenWebSite() { ShellOpen(QUrl(QLatin1String(fintaro::kProductWebAddress))); }

@@ -20,10 +20,10 @@ public:
     // (the primary screen when it has none), without showing it.
     void CentreOnScreen();
 
-    QFrame* headerPanel = nullptr;
+    QFrame* panel = nullptr;
     QLabel* ProgramIcon = nullptr;
-    GlyphLink* aboutLink = nullptr;
-    QLabel* Label1 = nullptr;
+    GlyphLink* webLink = nullptr;
+    QLabel* productName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
@@ -41,5 +41,5 @@ private:
 
 private slots:
     void OKButtonClick();
-    void OpenAbout();
+    void OpenWebSite();
 };

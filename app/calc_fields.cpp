@@ -60,7 +60,7 @@ QPushButton* MainWindow::CalculateButtonOf(QObject* widget) const {
     return row ? row->defaultButton : nullptr;
 }
 
-void MainWindow::compound_rKeyPress(QObject*, QChar& Key) {
+void MainWindow::FilterFieldKey(QObject*, QChar& Key) {
     const bool passes = Key == QChar(8) || Key == u'.' || (Key >= u'0' && Key <= u'9');
     if (!passes) Key = QChar();
 }
@@ -104,39 +104,39 @@ bool KeepsEmpty(const QLineEdit* field, const QLineEdit* payment) {
 }
 }  // namespace
 
-void MainWindow::compound_pEnter(QObject* Sender) {
+void MainWindow::EnterMoneyField(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
-    if (KeepsEmpty(field, mortgage_min)) return;
+    if (KeepsEmpty(field, mortgagePaymentField)) return;
     ShowEditForm(field, QStringLiteral("$"));
 }
 
-void MainWindow::compound_pExit(QObject* Sender) {
+void MainWindow::LeaveMoneyField(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
-    if (KeepsEmpty(field, mortgage_min)) return;
+    if (KeepsEmpty(field, mortgagePaymentField)) return;
     ShowDisplayForm(field, QStringLiteral("$"), false, false);
-    if (field == compound_w) {
-        const bool withdrawing = ReadNumberOr(compound_w, 0) > 0;
-        Panel4->setVisible(withdrawing);
-        Button1->move(Button1->x(), withdrawing ? 193 : 169);
-        Shape5->resize(Shape5->width(), withdrawing ? 214 : 206);
-    } else if (field == compound_minw) {
-        CheckBox4->setChecked(ReadNumberOr(compound_minw, 0) > 0);
+    if (field == compoundWithdrawalField) {
+        const bool withdrawing = ReadNumberOr(compoundWithdrawalField, 0) > 0;
+        compoundWithdrawFromPanel->setVisible(withdrawing);
+        compoundCalculateButton->move(compoundCalculateButton->x(), withdrawing ? 193 : 169);
+        compoundInputBox->resize(compoundInputBox->width(), withdrawing ? 214 : 206);
+    } else if (field == compoundWithdrawFromField) {
+        compoundWithdrawFromBox->setChecked(ReadNumberOr(compoundWithdrawFromField, 0) > 0);
     }
 }
 
-void MainWindow::compound_rEnter(QObject* Sender) {
+void MainWindow::EnterPercentField(QObject* Sender) {
     ShowEditForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"));
 }
 
-void MainWindow::compound_rExit(QObject* Sender) {
+void MainWindow::LeavePercentField(QObject* Sender) {
     ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"), true, false);
 }
 
-void MainWindow::compound_nEnter(QObject* Sender) {
+void MainWindow::EnterCountField(QObject* Sender) {
     ShowEditForm(qobject_cast<QLineEdit*>(Sender), QString());
 }
 
-void MainWindow::compound_nExit(QObject* Sender) {
+void MainWindow::LeaveCountField(QObject* Sender) {
     ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QString(), true, true);
 }
 
@@ -159,7 +159,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                                            key->key() != Qt::Key_Delete;
                     if (!character) return;
                     QChar ch = key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
-                    compound_rKeyPress(field, ch);
+                    FilterFieldKey(field, ch);
                     consumed = ch.isNull();
                     return;
                 }
@@ -179,13 +179,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                     }
                     switch (KindOf(field)) {
                         case FieldKind::Money:
-                            entering ? compound_pEnter(field) : compound_pExit(field);
+                            entering ? EnterMoneyField(field) : LeaveMoneyField(field);
                             break;
                         case FieldKind::Percent:
-                            entering ? compound_rEnter(field) : compound_rExit(field);
+                            entering ? EnterPercentField(field) : LeavePercentField(field);
                             break;
                         case FieldKind::Count:
-                            entering ? compound_nEnter(field) : compound_nExit(field);
+                            entering ? EnterCountField(field) : LeaveCountField(field);
                             break;
                     }
                     return;

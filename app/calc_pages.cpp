@@ -44,15 +44,18 @@ void MainWindow::BuildViewMenu() {
 }
 
 void MainWindow::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(Button1); }));
-    connect(CheckBox1, &QCheckBox::toggled, this,
-            GuardedSlot([this] { CheckBox1Click(CheckBox1); }));
-    connect(Button2, &QPushButton::clicked, this, GuardedSlot([this] { Button2Click(Button2); }));
-    connect(CheckBox2, &QCheckBox::toggled, this,
-            GuardedSlot([this] { CheckBox2Click(CheckBox2); }));
-    connect(Button3, &QPushButton::clicked, this, GuardedSlot([this] { Button3Click(Button3); }));
-    connect(CheckBox3, &QCheckBox::toggled, this,
-            GuardedSlot([this] { CheckBox3Click(CheckBox3); }));
+    connect(compoundCalculateButton, &QPushButton::clicked, this,
+            GuardedSlot([this] { CalculateCompoundPage(compoundCalculateButton); }));
+    connect(compoundTableBox, &QCheckBox::toggled, this,
+            GuardedSlot([this] { CompoundTableBoxToggled(compoundTableBox); }));
+    connect(mortgageCalculateButton, &QPushButton::clicked, this,
+            GuardedSlot([this] { CalculateMortgagePage(mortgageCalculateButton); }));
+    connect(mortgageTableBox, &QCheckBox::toggled, this,
+            GuardedSlot([this] { MortgageTableBoxToggled(mortgageTableBox); }));
+    connect(cardCalculateButton, &QPushButton::clicked, this,
+            GuardedSlot([this] { CalculateCardPage(cardCalculateButton); }));
+    connect(cardTableBox, &QCheckBox::toggled, this,
+            GuardedSlot([this] { CardTableBoxToggled(cardTableBox); }));
 
     for (QAction* item : {compoundMenuItem, mortgageMenuItem, creditCardMenuItem})
         connect(item, &QAction::triggered, this,
@@ -144,15 +147,19 @@ void MoveTablePanel(QFrame* panel, QWidget* page) {
 }
 }  // namespace
 
-void MainWindow::a1Enter(QObject*) { EnterPage(PageRow(core::Calculator::CompoundInterest)); }
+void MainWindow::EnterCompoundPage(QObject*) {
+    EnterPage(PageRow(core::Calculator::CompoundInterest));
+}
 
-void MainWindow::a2Enter(QObject*) { EnterPage(PageRow(core::Calculator::Mortgage)); }
+void MainWindow::EnterMortgagePage(QObject*) { EnterPage(PageRow(core::Calculator::Mortgage)); }
 
-void MainWindow::a3Enter(QObject*) { EnterPage(PageRow(core::Calculator::CreditCard)); }
+void MainWindow::EnterCardPage(QObject*) { EnterPage(PageRow(core::Calculator::CreditCard)); }
 
-void MainWindow::a1Exit(QObject*) { LeavePage(PageRow(core::Calculator::CompoundInterest)); }
+void MainWindow::LeaveCompoundPage(QObject*) {
+    LeavePage(PageRow(core::Calculator::CompoundInterest));
+}
 
-void MainWindow::a2Exit(QObject*) { LeavePage(PageRow(core::Calculator::Mortgage)); }
+void MainWindow::LeaveMortgagePage(QObject*) { LeavePage(PageRow(core::Calculator::Mortgage)); }
 
 // Entering a page moves the table panel there and titles it; a page whose
 // leave step clears its table check box runs that step too.

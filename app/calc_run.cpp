@@ -15,17 +15,19 @@
 #include "widgets/page_tabs.h"
 #include "widgets/result_text.h"
 
-void MainWindow::Button1Click(QObject*) { RunCalculatorPage(core::Calculator::CompoundInterest); }
+void MainWindow::CalculateCompoundPage(QObject*) {
+    RunCalculatorPage(core::Calculator::CompoundInterest);
+}
 
-void MainWindow::CheckBox1Click(QObject* Sender) { Button1Click(Sender); }
+void MainWindow::CompoundTableBoxToggled(QObject* Sender) { CalculateCompoundPage(Sender); }
 
-void MainWindow::Button2Click(QObject*) { RunCalculatorPage(core::Calculator::Mortgage); }
+void MainWindow::CalculateMortgagePage(QObject*) { RunCalculatorPage(core::Calculator::Mortgage); }
 
-void MainWindow::CheckBox2Click(QObject* Sender) { Button2Click(Sender); }
+void MainWindow::MortgageTableBoxToggled(QObject* Sender) { CalculateMortgagePage(Sender); }
 
-void MainWindow::Button3Click(QObject*) { RunCalculatorPage(core::Calculator::CreditCard); }
+void MainWindow::CalculateCardPage(QObject*) { RunCalculatorPage(core::Calculator::CreditCard); }
 
-void MainWindow::CheckBox3Click(QObject* Sender) { Button3Click(Sender); }
+void MainWindow::CardTableBoxToggled(QObject* Sender) { CalculateCardPage(Sender); }
 
 void MainWindow::RunCalculatorPage(core::Calculator calculator) {
     const CalculatorPage& row = PageRow(calculator);
@@ -34,7 +36,8 @@ void MainWindow::RunCalculatorPage(core::Calculator calculator) {
     for (const auto& [field, edit] : row.fields)
         input.fields.Set(field, edit->text().toStdString());
     input.minimumOptionInForce = calculator == core::Calculator::CompoundInterest &&
-                                 !Panel4->isHidden() && CheckBox4->isChecked();
+                                 !compoundWithdrawFromPanel->isHidden() &&
+                                 compoundWithdrawFromBox->isChecked();
     const QDate today = CurrentDate();
     const core::CalendarMonth month{today.month(), today.year()};
     core::CalculatorResult result;
@@ -101,41 +104,41 @@ void MainWindow::ListCalculatorPages() {
     pages_ = {{
         {core::Calculator::CompoundInterest,
          compoundPage,
-         compound_p,
-         Button1,
-         CheckBox1,
-         compound_result,
+         compoundPrincipalField,
+         compoundCalculateButton,
+         compoundTableBox,
+         compoundResultField,
          compoundMenuItem,
          true,
-         {{Field::CompoundPrincipal, compound_p},
-          {Field::CompoundPeriods, compound_n},
-          {Field::CompoundRate, compound_r},
-          {Field::CompoundWithdrawal, compound_w},
-          {Field::CompoundMinimum, compound_minw}}},
+         {{Field::CompoundPrincipal, compoundPrincipalField},
+          {Field::CompoundPeriods, compoundPeriodsField},
+          {Field::CompoundRate, compoundRateField},
+          {Field::CompoundWithdrawal, compoundWithdrawalField},
+          {Field::CompoundMinimum, compoundWithdrawFromField}}},
         {core::Calculator::Mortgage,
          mortgagePage,
-         mortgage_p,
-         Button2,
-         CheckBox2,
-         mortgage_result,
+         mortgageAmountField,
+         mortgageCalculateButton,
+         mortgageTableBox,
+         mortgageResultText,
          mortgageMenuItem,
          true,
-         {{Field::MortgageAmount, mortgage_p},
-          {Field::MortgagePayment, mortgage_min},
-          {Field::MortgageRate, mortgage_r},
-          {Field::MortgageAdditional, mortgage_a},
-          {Field::MortgageTerm, mortgage_n}}},
+         {{Field::MortgageAmount, mortgageAmountField},
+          {Field::MortgagePayment, mortgagePaymentField},
+          {Field::MortgageRate, mortgageRateField},
+          {Field::MortgageAdditional, mortgageExtraField},
+          {Field::MortgageTerm, mortgageTermField}}},
         {core::Calculator::CreditCard,
          creditCardPage,
-         creditcard_p,
-         Button3,
-         CheckBox3,
-         creditcard_result,
+         cardBalanceField,
+         cardCalculateButton,
+         cardTableBox,
+         cardResultText,
          creditCardMenuItem,
          false,
-         {{Field::CreditCardBalance, creditcard_p},
-          {Field::CreditCardMinimum, creditcard_m},
-          {Field::CreditCardRate, creditcard_r},
-          {Field::CreditCardAdditional, creditcard_a}}},
+         {{Field::CreditCardBalance, cardBalanceField},
+          {Field::CreditCardMinimum, cardPaymentField},
+          {Field::CreditCardRate, cardRateField},
+          {Field::CreditCardAdditional, cardExtraField}}},
     }};
 }

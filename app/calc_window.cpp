@@ -190,60 +190,62 @@ void MainWindow::BuildPageArea() {
 
 // Object names for the controls that accessibility tools and tests look up.
 void MainWindow::NameControls() {
-    const std::pair<QObject*, const char*> names[] = {{compound_p, "compound_p"},
-                                                      {compound_n, "compound_n"},
-                                                      {compound_r, "compound_r"},
-                                                      {compound_w, "compound_w"},
-                                                      {compound_minw, "compound_minw"},
-                                                      {compound_result, "compound_result"},
-                                                      {mortgage_p, "mortgage_p"},
-                                                      {mortgage_min, "mortgage_min"},
-                                                      {mortgage_r, "mortgage_r"},
-                                                      {mortgage_a, "mortgage_a"},
-                                                      {mortgage_n, "mortgage_n"},
-                                                      {mortgage_result, "mortgage_result"},
-                                                      {creditcard_p, "creditcard_p"},
-                                                      {creditcard_m, "creditcard_m"},
-                                                      {creditcard_r, "creditcard_r"},
-                                                      {creditcard_a, "creditcard_a"},
-                                                      {creditcard_result, "creditcard_result"},
+    const std::pair<QObject*, const char*> names[] = {{compoundPrincipalField, "compound_p"},
+                                                      {compoundPeriodsField, "compound_n"},
+                                                      {compoundRateField, "compound_r"},
+                                                      {compoundWithdrawalField, "compound_w"},
+                                                      {compoundWithdrawFromField, "compound_minw"},
+                                                      {compoundResultField, "compound_result"},
+                                                      {mortgageAmountField, "mortgage_p"},
+                                                      {mortgagePaymentField, "mortgage_min"},
+                                                      {mortgageRateField, "mortgage_r"},
+                                                      {mortgageExtraField, "mortgage_a"},
+                                                      {mortgageTermField, "mortgage_n"},
+                                                      {mortgageResultText, "mortgage_result"},
+                                                      {cardBalanceField, "creditcard_p"},
+                                                      {cardPaymentField, "creditcard_m"},
+                                                      {cardRateField, "creditcard_r"},
+                                                      {cardExtraField, "creditcard_a"},
+                                                      {cardResultText, "creditcard_result"},
                                                       {tablePanel, "Panel3"},
                                                       {resultGrid, "StringGrid1"},
-                                                      {Button1, "Button1"},
-                                                      {Button2, "Button2"},
-                                                      {Button3, "Button3"},
-                                                      {CheckBox1, "CheckBox1"},
-                                                      {CheckBox2, "CheckBox2"},
-                                                      {CheckBox3, "CheckBox3"},
-                                                      {CheckBox4, "CheckBox4"}};
+                                                      {compoundCalculateButton, "Button1"},
+                                                      {mortgageCalculateButton, "Button2"},
+                                                      {cardCalculateButton, "Button3"},
+                                                      {compoundTableBox, "CheckBox1"},
+                                                      {mortgageTableBox, "CheckBox2"},
+                                                      {cardTableBox, "CheckBox3"},
+                                                      {compoundWithdrawFromBox, "CheckBox4"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Assistive technology names each field after its label, without the "&".
-    const std::pair<QWidget*, QString> labelled[] = {{compound_p, Label1->text()},
-                                                     {compound_n, Label2->text()},
-                                                     {compound_r, Label3->text()},
-                                                     {compound_w, Label11->text()},
-                                                     {compound_minw, CheckBox4->text()},
-                                                     {mortgage_p, Label15->text()},
-                                                     {mortgage_min, Label17->text()},
-                                                     {mortgage_r, Label19->text()},
-                                                     {mortgage_a, Label16->text()},
-                                                     {mortgage_n, Label22->text()},
-                                                     {creditcard_p, Label26->text()},
-                                                     {creditcard_m, Label28->text()},
-                                                     {creditcard_r, Label29->text()},
-                                                     {creditcard_a, Label27->text()},
-                                                     {minimiseButton, minimiseButton->toolTip()}};
+    const std::pair<QWidget*, QString> labelled[] = {
+        {compoundPrincipalField, compoundPrincipalLabel->text()},
+        {compoundPeriodsField, compoundPeriodsLabel->text()},
+        {compoundRateField, compoundRateLabel->text()},
+        {compoundWithdrawalField, compoundWithdrawalLabel->text()},
+        {compoundWithdrawFromField, compoundWithdrawFromBox->text()},
+        {mortgageAmountField, mortgageAmountLabel->text()},
+        {mortgagePaymentField, mortgagePaymentLabel->text()},
+        {mortgageRateField, mortgageRateLabel->text()},
+        {mortgageExtraField, mortgageExtraLabel->text()},
+        {mortgageTermField, mortgageTermLabel->text()},
+        {cardBalanceField, cardBalanceLabel->text()},
+        {cardPaymentField, cardPaymentLabel->text()},
+        {cardRateField, cardRateLabel->text()},
+        {cardExtraField, cardExtraLabel->text()},
+        {minimiseButton, minimiseButton->toolTip()}};
     for (const auto& [control, text] : labelled)
         control->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
     // A result is named by the result itself, so that a screen reader says it;
     // its heading is the description. The labels are named by their own text.
-    const std::pair<QWidget*, QString> results[] = {{compound_result, Label6->text()},
-                                                    {mortgage_result, Label20->text()},
-                                                    {creditcard_result, Label30->text()}};
+    const std::pair<QWidget*, QString> results[] = {
+        {compoundResultField, compoundResultLabel->text()},
+        {mortgageResultText, mortgageResultsHeading->text()},
+        {cardResultText, cardResultsHeading->text()}};
     for (const auto& [control, heading] : results)
         control->setAccessibleDescription(QString(heading).remove(QLatin1Char('&')).trimmed());
-    compound_result->setAccessibleName(compound_result->text());
+    compoundResultField->setAccessibleName(compoundResultField->text());
     // Each logo piece is named by its caption; all three open the same site.
     for (QLabel* piece : {logoStart, logoMiddle, logoEnd})
         piece->setAccessibleDescription(QString::fromLatin1(fintaro::kProductDomain));
@@ -254,8 +256,8 @@ void MainWindow::FormCreate(QObject*) {
     QPalette pal = headerPanel->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
     headerPanel->setPalette(pal);
-    fintpic2->setPixmap(fintpic1->pixmap());
-    fintpic3->setPixmap(fintpic1->pixmap());
+    mortgagePicture->setPixmap(compoundPicture->pixmap());
+    cardPicture->setPixmap(compoundPicture->pixmap());
     // Errors that escape a handler end that handler and are dropped silently.
     SetUnhandledErrorHandler([](const char*) {});
     // Money text always writes negatives as minus, symbol, number; the rest of

@@ -60,30 +60,30 @@ public:
     void CheckShownPageInMenu(QObject* Sender);
     void DrawPageTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active);
     void ToggleTabs(QObject* Sender);
-    void a1Enter(QObject* Sender);
-    void a2Enter(QObject* Sender);
-    void a3Enter(QObject* Sender);
-    void a1Exit(QObject* Sender);
-    void a2Exit(QObject* Sender);
+    void EnterCompoundPage(QObject* Sender);
+    void EnterMortgagePage(QObject* Sender);
+    void EnterCardPage(QObject* Sender);
+    void LeaveCompoundPage(QObject* Sender);
+    void LeaveMortgagePage(QObject* Sender);
 
     // --- entry fields (calc_fields.cpp)
-    void compound_rKeyPress(QObject* Sender, QChar& Key);
+    void FilterFieldKey(QObject* Sender, QChar& Key);
     void ShowEditForm(QLineEdit* field, const QString& unit);
     void ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter, bool wholeNumber);
-    void compound_pEnter(QObject* Sender);
-    void compound_pExit(QObject* Sender);
-    void compound_rEnter(QObject* Sender);
-    void compound_rExit(QObject* Sender);
-    void compound_nEnter(QObject* Sender);
-    void compound_nExit(QObject* Sender);
+    void EnterMoneyField(QObject* Sender);
+    void LeaveMoneyField(QObject* Sender);
+    void EnterPercentField(QObject* Sender);
+    void LeavePercentField(QObject* Sender);
+    void EnterCountField(QObject* Sender);
+    void LeaveCountField(QObject* Sender);
 
     // --- calculators (calc_run.cpp; their pages in calc_compound.cpp and calc_loans.cpp)
-    void Button1Click(QObject* Sender);
-    void CheckBox1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void CheckBox2Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
-    void CheckBox3Click(QObject* Sender);
+    void CalculateCompoundPage(QObject* Sender);
+    void CompoundTableBoxToggled(QObject* Sender);
+    void CalculateMortgagePage(QObject* Sender);
+    void MortgageTableBoxToggled(QObject* Sender);
+    void CalculateCardPage(QObject* Sender);
+    void CardTableBoxToggled(QObject* Sender);
     // The calculator whose page is shown, and the window's row of each.
     core::Calculator CurrentCalculator() const;
     const CalculatorPage& PageRow(core::Calculator calculator) const;
@@ -156,69 +156,69 @@ public:
     BalanceChartWindow* BalanceChart = nullptr;  // made when first opened
 
     // --- compound interest page compoundPage
-    QLabel* Label4 = nullptr;
-    OutlineBox* Shape5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLineEdit* compound_p = nullptr;
-    QLineEdit* compound_n = nullptr;
-    QLineEdit* compound_r = nullptr;
-    QLineEdit* compound_w = nullptr;
-    QFrame* Panel4 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QLineEdit* compound_minw = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Label5 = nullptr;
-    OutlineBox* Shape6 = nullptr;
-    QLabel* fintpic1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* compound_result = nullptr;
-    OutlineBox* Shape7 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QLabel* Label31 = nullptr;
-    OutlineBox* Shape24 = nullptr;
-    QLabel* Label21 = nullptr;
+    QLabel* compoundHeading = nullptr;
+    OutlineBox* compoundInputBox = nullptr;
+    QLabel* compoundPrincipalLabel = nullptr;
+    QLabel* compoundPeriodsLabel = nullptr;
+    QLabel* compoundRateLabel = nullptr;
+    QLabel* compoundWithdrawalLabel = nullptr;
+    QLineEdit* compoundPrincipalField = nullptr;
+    QLineEdit* compoundPeriodsField = nullptr;
+    QLineEdit* compoundRateField = nullptr;
+    QLineEdit* compoundWithdrawalField = nullptr;
+    QFrame* compoundWithdrawFromPanel = nullptr;
+    QCheckBox* compoundWithdrawFromBox = nullptr;
+    QLineEdit* compoundWithdrawFromField = nullptr;
+    QPushButton* compoundCalculateButton = nullptr;
+    QLabel* compoundResultsHeading = nullptr;
+    OutlineBox* compoundResultsBox = nullptr;
+    QLabel* compoundPicture = nullptr;
+    QLabel* compoundResultLabel = nullptr;
+    QLineEdit* compoundResultField = nullptr;
+    OutlineBox* compoundResultOutline = nullptr;
+    QCheckBox* compoundTableBox = nullptr;
+    QLabel* compoundDisclaimerHeading = nullptr;
+    OutlineBox* compoundDisclaimerBox = nullptr;
+    QLabel* compoundDisclaimer = nullptr;
 
     // --- mortgage page mortgagePage
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLineEdit* mortgage_p = nullptr;
-    QLineEdit* mortgage_min = nullptr;
-    QLineEdit* mortgage_r = nullptr;
-    QLineEdit* mortgage_a = nullptr;
-    QLineEdit* mortgage_n = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* fintpic2 = nullptr;
-    QLabel* mortgage_result = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* Label34 = nullptr;
+    QLabel* mortgageHeading = nullptr;
+    QLabel* mortgageAmountLabel = nullptr;
+    QLabel* mortgageExtraLabel = nullptr;
+    QLabel* mortgagePaymentLabel = nullptr;
+    QLabel* mortgageRateLabel = nullptr;
+    QLabel* mortgageTermLabel = nullptr;
+    QLineEdit* mortgageAmountField = nullptr;
+    QLineEdit* mortgagePaymentField = nullptr;
+    QLineEdit* mortgageRateField = nullptr;
+    QLineEdit* mortgageExtraField = nullptr;
+    QLineEdit* mortgageTermField = nullptr;
+    QPushButton* mortgageCalculateButton = nullptr;
+    QLabel* mortgageResultsHeading = nullptr;
+    QLabel* mortgagePicture = nullptr;
+    QLabel* mortgageResultText = nullptr;
+    QCheckBox* mortgageTableBox = nullptr;
+    QLabel* mortgageTipHeading = nullptr;
+    QLabel* mortgageTip = nullptr;
 
     // --- credit card page creditCardPage
-    QLabel* Label25 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;
-    OutlineBox* Shape22 = nullptr;
-    QLineEdit* creditcard_p = nullptr;
-    QLineEdit* creditcard_m = nullptr;
-    QLineEdit* creditcard_r = nullptr;
-    QLineEdit* creditcard_a = nullptr;
-    QPushButton* Button3 = nullptr;
-    QLabel* Label30 = nullptr;
-    QLabel* fintpic3 = nullptr;
-    QLabel* creditcard_result = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label32 = nullptr;
+    QLabel* cardHeading = nullptr;
+    QLabel* cardBalanceLabel = nullptr;
+    QLabel* cardExtraLabel = nullptr;
+    QLabel* cardPaymentLabel = nullptr;
+    QLabel* cardRateLabel = nullptr;
+    OutlineBox* cardRateOutline = nullptr;
+    QLineEdit* cardBalanceField = nullptr;
+    QLineEdit* cardPaymentField = nullptr;
+    QLineEdit* cardRateField = nullptr;
+    QLineEdit* cardExtraField = nullptr;
+    QPushButton* cardCalculateButton = nullptr;
+    QLabel* cardResultsHeading = nullptr;
+    QLabel* cardPicture = nullptr;
+    QLabel* cardResultText = nullptr;
+    QCheckBox* cardTableBox = nullptr;
+    QLabel* cardTipHeading = nullptr;
+    QLabel* cardTip = nullptr;
 
     // --- printing and export
     std::unique_ptr<QPrinter> chosenPrinter;  // the printer and settings chosen last

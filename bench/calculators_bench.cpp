@@ -95,7 +95,7 @@ void SetUpLargestMortgage(::MainWindow& form) {
 void BM_CompoundDefault_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpDefaultCompound(*window);
-    ClickToTableShown(state, window, window->Button1);
+    ClickToTableShown(state, window, window->compoundCalculateButton);
 }
 
 void BM_CompoundDefault_BareLoop(benchmark::State& state) {
@@ -106,7 +106,7 @@ void BM_CompoundDefault_BareLoop(benchmark::State& state) {
 void BM_CompoundLargest_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpLargestCompound(*window);
-    ClickToTableShown(state, window, window->Button1);
+    ClickToTableShown(state, window, window->compoundCalculateButton);
 }
 
 void BM_CompoundLargest_CoreRun(benchmark::State& state) {
@@ -143,7 +143,7 @@ void BM_CompoundLargest_EmptyViewOfSameRows(benchmark::State& state) {
 void BM_Mortgage360_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpMortgage(*window, 360);
-    ClickToTableShown(state, window, window->Button2);
+    ClickToTableShown(state, window, window->mortgageCalculateButton);
 }
 
 void BM_Mortgage360_BareLoop(benchmark::State& state) {
@@ -154,7 +154,7 @@ void BM_Mortgage360_BareLoop(benchmark::State& state) {
 void BM_MortgageLongest_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpMortgage(*window, core::kMortgageMaxTerm);
-    ClickToTableShown(state, window, window->Button2);
+    ClickToTableShown(state, window, window->mortgageCalculateButton);
 }
 
 void BM_MortgageLongest_BareLoop(benchmark::State& state) {
@@ -165,7 +165,7 @@ void BM_MortgageLongest_BareLoop(benchmark::State& state) {
 void BM_CreditCardDefault_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpDefaultCreditCard(*window);
-    ClickToTableShown(state, window, window->Button3);
+    ClickToTableShown(state, window, window->cardCalculateButton);
 }
 
 void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
@@ -176,7 +176,7 @@ void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
 void BM_CreditCardMonthLimit_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpCreditCardAtMonthLimit(*window);
-    ClickToTableShown(state, window, window->Button3);
+    ClickToTableShown(state, window, window->cardCalculateButton);
 }
 
 void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
@@ -187,22 +187,22 @@ void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundDefault, bench::SetUpDefaultCompound,
-                  &::MainWindow::Button1)
+                  &::MainWindow::compoundCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundLargest, bench::SetUpLargestCompound,
-                  &::MainWindow::Button1)
+                  &::MainWindow::compoundCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, MortgageLongest, SetUpLargestMortgage,
-                  &::MainWindow::Button2)
+                  &::MainWindow::mortgageCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, CreditCardMonthLimit, bench::SetUpCreditCardAtMonthLimit,
-                  &::MainWindow::Button3)
+                  &::MainWindow::cardCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

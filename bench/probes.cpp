@@ -61,7 +61,8 @@ int LargestCompoundTable(int argc, char** argv) {
     QCoreApplication::processEvents();
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
-    bench::RunUntilPainted(window->resultGrid->viewport(), [&window] { window->Button1->click(); });
+    bench::RunUntilPainted(window->resultGrid->viewport(),
+                           [&window] { window->compoundCalculateButton->click(); });
     Report("rows", window->tableModel->Table().RowCount());
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);
@@ -141,13 +142,16 @@ void SetUpLongestMortgage(::MainWindow& form) {
 }
 
 constexpr LargestRun kLargestCompound{
-    bench::SetUpLargestCompound, &::MainWindow::Button1, bench::kLargestCompoundGridRows,
+    bench::SetUpLargestCompound, &::MainWindow::compoundCalculateButton,
+    bench::kLargestCompoundGridRows,
     [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); }};
 constexpr LargestRun kLongestMortgage{
-    SetUpLongestMortgage, &::MainWindow::Button2, static_cast<int>(core::kMortgageMaxTerm) + 1,
+    SetUpLongestMortgage, &::MainWindow::mortgageCalculateButton,
+    static_cast<int>(core::kMortgageMaxTerm) + 1,
     [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); }};
 constexpr LargestRun kCreditCardAtLimit{
-    bench::SetUpCreditCardAtMonthLimit, &::MainWindow::Button3, core::kCreditCardMaxMonths + 1,
+    bench::SetUpCreditCardAtMonthLimit, &::MainWindow::cardCalculateButton,
+    core::kCreditCardMaxMonths + 1,
     [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); }};
 
 // The first Calculate click in a new window of a fresh process, until the

@@ -46,34 +46,34 @@ core::CreditCardInputs CreditCardAtMonthLimit() {
     return in;
 }
 
-void SetUpDefaultCompound(MainWindow& form) { SetCheckedQuietly(form.CheckBox1, true); }
+void SetUpDefaultCompound(MainWindow& form) { SetCheckedQuietly(form.compoundTableBox, true); }
 
 void SetUpLargestCompound(MainWindow& form) {
-    form.compound_p->setText(QStringLiteral("$1000"));
-    form.compound_r->setText(QStringLiteral("0.1%"));
-    form.compound_n->setText(QStringLiteral("500000"));
-    form.compound_w->setText(QStringLiteral("$1"));
-    SetCheckedQuietly(form.CheckBox1, true);
+    form.compoundPrincipalField->setText(QStringLiteral("$1000"));
+    form.compoundRateField->setText(QStringLiteral("0.1%"));
+    form.compoundPeriodsField->setText(QStringLiteral("500000"));
+    form.compoundWithdrawalField->setText(QStringLiteral("$1"));
+    SetCheckedQuietly(form.compoundTableBox, true);
 }
 
 void SetUpMortgage(MainWindow& form, std::int64_t months) {
     form.mortgageMenuItem->trigger();
-    form.mortgage_n->setText(QStringLiteral("%1 months").arg(months));
-    SetCheckedQuietly(form.CheckBox2, true);
+    form.mortgageTermField->setText(QStringLiteral("%1 months").arg(months));
+    SetCheckedQuietly(form.mortgageTableBox, true);
 }
 
 void SetUpDefaultCreditCard(MainWindow& form) {
     form.creditCardMenuItem->trigger();
-    SetCheckedQuietly(form.CheckBox3, true);
+    SetCheckedQuietly(form.cardTableBox, true);
 }
 
 void SetUpCreditCardAtMonthLimit(MainWindow& form) {
     form.creditCardMenuItem->trigger();
-    form.creditcard_p->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
-    form.creditcard_r->setText(QStringLiteral("0%"));
-    form.creditcard_m->setText(QStringLiteral("$1"));
-    form.creditcard_a->setText(QStringLiteral("$0"));
-    SetCheckedQuietly(form.CheckBox3, true);
+    form.cardBalanceField->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
+    form.cardRateField->setText(QStringLiteral("0%"));
+    form.cardPaymentField->setText(QStringLiteral("$1"));
+    form.cardExtraField->setText(QStringLiteral("$0"));
+    SetCheckedQuietly(form.cardTableBox, true);
 }
 
 double BareCompoundLoop(const core::CompoundInputs& in) {

@@ -40,7 +40,7 @@ QStringList Row(QTableView* grid, int row) {
 // ($1000 at 5 % over 12 months, $100 extra).
 void ShowMortgageTable(ShownWindow& w) {
     w->mortgageMenuItem->trigger();
-    w->CheckBox2->setChecked(true);
+    w->mortgageTableBox->setChecked(true);
     QVERIFY(!w->tablePanel->isHidden());
 }
 
@@ -120,7 +120,7 @@ private slots:
         const QImage first = chart->Chart->Picture(1);
         const int reductions = chart->Chart->Scene().Reductions();
 
-        RunWith(w->mortgage_n, QStringLiteral("24 months"), w->Button2);
+        RunWith(w->mortgageTermField, QStringLiteral("24 months"), w->mortgageCalculateButton);
         QTRY_VERIFY(chart->Chart->Scene().Reductions() > reductions);
         QCOMPARE(chart->Chart->Scene().FullEnd(), 24.0);
         QVERIFY(chart->Chart->Picture(1) != first);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(Cell(chart->TotalsGrid, 0, 3), QStringLiteral("24"));
 
         // A term of one month leaves the table without rows.
-        RunWith(w->mortgage_n, QStringLiteral("1 month"), w->Button2);
+        RunWith(w->mortgageTermField, QStringLiteral("1 month"), w->mortgageCalculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         QVERIFY(chart->Chart->Scene().Content().emptyText.startsWith(
             QStringLiteral("The table is empty")));
@@ -137,7 +137,7 @@ private slots:
         // Another page: leaving the mortgage page runs it once more (its
         // table hidden), then the compound interest table is shown.
         w->compoundMenuItem->trigger();
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Final Balance"));
@@ -146,8 +146,8 @@ private slots:
 
         // A refused credit card run: the chart says why.
         w->creditCardMenuItem->trigger();
-        w->CheckBox3->setChecked(true);
-        RunWith(w->creditcard_m, QStringLiteral("$1"), w->Button3);
+        w->cardTableBox->setChecked(true);
+        RunWith(w->cardPaymentField, QStringLiteral("$1"), w->cardCalculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         const QString says = chart->Chart->Scene().Content().emptyText;
         QVERIFY2(says.startsWith(QStringLiteral("The table is empty.\n")) &&
@@ -164,7 +164,7 @@ private slots:
         BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->close();
-        RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
+        RunWith(w->mortgageAmountField, QStringLiteral("$2000"), w->mortgageCalculateButton);
         QVERIFY(!chart->isVisible());
         QCOMPARE(OpenChart(w), chart);
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
@@ -180,11 +180,11 @@ private slots:
         QVERIFY(chart);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        ShownWindow::Focus(w->mortgage_p);
-        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
-        w->mortgage_p->setText(QStringLiteral("2500"));
-        QTest::keyClick(w->mortgage_p, Qt::Key_Return);
-        QCOMPARE(w->mortgage_p->text(), QStringLiteral("2500"));
+        ShownWindow::Focus(w->mortgageAmountField);
+        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("1000"));
+        w->mortgageAmountField->setText(QStringLiteral("2500"));
+        QTest::keyClick(w->mortgageAmountField, Qt::Key_Return);
+        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("2500"));
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
     }
 
@@ -196,10 +196,10 @@ private slots:
         BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->PinButton->click();
-        RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
+        RunWith(w->mortgageAmountField, QStringLiteral("$2000"), w->mortgageCalculateButton);
         QVERIFY(chart->PinButton->isEnabled());
         chart->PinButton->click();
-        RunWith(w->mortgage_p, QStringLiteral("$3000"), w->Button2);
+        RunWith(w->mortgageAmountField, QStringLiteral("$3000"), w->mortgageCalculateButton);
         QCOMPARE(chart->Totals->rowCount(), 6);
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$3000, 12 months, $100, 5%"));
         QCOMPARE(Cell(chart->TotalsGrid, 2, 0), QStringLiteral("Pin 1"));

@@ -102,16 +102,16 @@ private slots:
     void openedFromTheMainWindow() {
         ShownWindow w;
         w->mortgageMenuItem->trigger();
-        w->CheckBox2->setChecked(true);
+        w->mortgageTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
-        w->mortgage_p->setText(QStringLiteral("$200000"));
-        w->mortgage_n->setText(QStringLiteral("360 months"));
-        w->mortgage_r->setText(QStringLiteral("6.5%"));
+        w->mortgageAmountField->setText(QStringLiteral("$200000"));
+        w->mortgageTermField->setText(QStringLiteral("360 months"));
+        w->mortgageRateField->setText(QStringLiteral("6.5%"));
         const qreal dpr = w->devicePixelRatio();
         QCOMPARE(dpr, qreal(FINTARO_TEST_SCALE));
         for (const char* extra : {"$0", "$200", "$500"}) {
-            w->mortgage_a->setText(QString::fromLatin1(extra));
-            w->Button2->click();
+            w->mortgageExtraField->setText(QString::fromLatin1(extra));
+            w->mortgageCalculateButton->click();
             if (!w->BalanceChart) {
                 const QImage main = SettledGrab(w.form.get());
                 main.save(QStringLiteral(SCREENSHOT_DIR "/chart-link-scale-%1.png").arg(dpr));

@@ -139,7 +139,7 @@ private slots:
             const char* file;
         };
         const Picture pictures[] = {{w->minimiseButton->pixmap(), ":/art/minimise@2x.png"},
-                                    {w->fintpic1->pixmap(), ":/art/page_picture@2x.png"},
+                                    {w->compoundPicture->pixmap(), ":/art/page_picture@2x.png"},
                                     {w->linkGlyphs.at(0), ":/art/glyph_help@2x.png"},
                                     {w->linkGlyphs.at(4), ":/art/glyph_about@2x.png"}};
         for (const Picture& picture : pictures) {

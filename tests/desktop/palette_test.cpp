@@ -92,9 +92,11 @@ private slots:
         QFETCH(bool, table);
         auto prepare = [&](ShownWindow& w) {
             w->pageTabs->setCurrentIndex(page);
-            if (page == 1) ShownWindow::Focus(w->mortgage_p);
-            if (page == 2) ShownWindow::Focus(w->creditcard_p);
-            QCheckBox* box = page == 0 ? w->CheckBox1 : page == 1 ? w->CheckBox2 : w->CheckBox3;
+            if (page == 1) ShownWindow::Focus(w->mortgageAmountField);
+            if (page == 2) ShownWindow::Focus(w->cardBalanceField);
+            QCheckBox* box = page == 0   ? w->compoundTableBox
+                             : page == 1 ? w->mortgageTableBox
+                                         : w->cardTableBox;
             box->setChecked(table);
         };
         ShownWindow light;

@@ -90,11 +90,11 @@ private slots:
 
     void showingTheTableRecentresOnTheWindowsScreen() {
         WindowOn w(QPoint(2000, 100));
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->screen(), ScreenWith(kRight));
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
-        w->CheckBox1->setChecked(false);
+        w->compoundTableBox->setChecked(false);
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
     }
 
@@ -128,7 +128,7 @@ private slots:
     void aSmallScreenKeepsTheStripOnIt() {
         WindowOn w(QPoint(3300, 50));
         QCOMPARE(w->screen(), ScreenWith(kSmall));
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(w->width() > kSmall.width() && w->height() > kSmall.height());
         QCOMPARE(w->pos(), kSmall.topLeft());
 

@@ -60,12 +60,12 @@ void TestAboutBox::windowLook() {
     QCOMPARE(box.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(box.font().pixelSize(), 12);
 
-    QCOMPARE(box.headerPanel->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(box.panel->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(!box.ProgramIcon->pixmap().isNull());
     QVERIFY(box.ProgramIcon->hasScaledContents());
     QVERIFY(box.OKButton->isDefault());
-    QCOMPARE(box.aboutLink->ImageList(), nullptr);
-    QCOMPARE(box.aboutLink->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(box.webLink->ImageList(), nullptr);
+    QCOMPARE(box.webLink->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(box.Comments->wordWrap());
     QVERIFY(box.Comments->font().bold());
 }
@@ -172,7 +172,7 @@ void TestAboutBox::webLinkOpensTheAddressAndStaysOpen() {
     AboutBox box;
     bool stillOpen = false;
     runModal(box, [&] {
-        QTest::mouseClick(box.aboutLink, Qt::LeftButton);
+        QTest::mouseClick(box.webLink, Qt::LeftButton);
         stillOpen = box.isVisible();
         box.accept();
     });

@@ -101,8 +101,9 @@ private slots:
         ShownWindow w;
         AccessibilityEvents events;
         QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
-        QPushButton* buttons[] = {w->Button1, w->Button2, w->Button3};
-        QWidget* controls[] = {w->compound_result, w->mortgage_result, w->creditcard_result};
+        QPushButton* buttons[] = {w->compoundCalculateButton, w->mortgageCalculateButton,
+                                  w->cardCalculateButton};
+        QWidget* controls[] = {w->compoundResultField, w->mortgageResultText, w->cardResultText};
         QWidget* control = controls[page];
         items[page]->trigger();
         w->findChild<QLineEdit*>(field)->setText(typed);

@@ -65,7 +65,7 @@ private slots:
         ShownWindow w;
         DialogsAsked asked(w);
         QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
-        QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3};
+        QCheckBox* boxes[] = {w->compoundTableBox, w->mortgageTableBox, w->cardTableBox};
         items[page]->trigger();
         QCheckBox* box = boxes[page];
         box->setFocus(Qt::TabFocusReason);
@@ -120,20 +120,21 @@ private slots:
     void ctrlPCtrlEAndCtrlGActOnlyWhileTheTableIsShown() {
         ShownWindow w;
         DialogsAsked asked(w);
-        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print + asked.exportTable, 0);
         QVERIFY(!ChartShown(w));
 
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
-        ShownWindow::Focus(w->compound_p);
-        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
-        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 1);
-        QCOMPARE(w->compound_p->text(), QStringLiteral("1000"));  // the field took no key
+        QCOMPARE(w->compoundPrincipalField->text(),
+                 QStringLiteral("1000"));  // the field took no key
         w->resultGrid->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->resultGrid, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 2);
@@ -141,12 +142,12 @@ private slots:
         QVERIFY(ChartShown(w));
         CloseChart(w);
 
-        w->CheckBox1->setChecked(false);
+        w->compoundTableBox->setChecked(false);
         QVERIFY(w->tablePanel->isHidden());
-        ShownWindow::Focus(w->compound_p);
-        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_G, Qt::ControlModifier);
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
         QCOMPARE(asked.exportTable, 2);
         QVERIFY(!ChartShown(w));
@@ -157,11 +158,11 @@ private slots:
     void aFocusedLinkShowsAMarkAndLooksAsBeforeWithout() {
         ShownWindow w;
         // The table's links first: the focus leaving the page hides the table.
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         for (QWidget* link : std::initializer_list<QWidget*>{
                  w->printLink, w->exportLink, w->chartLink, w->logoStart, w->logoMiddle, w->logoEnd,
                  w->viewLink, w->helpLink, w->aboutLink}) {
-            ShownWindow::Focus(w->compound_p);
+            ShownWindow::Focus(w->compoundPrincipalField);
             const QImage plain = link->grab().toImage();
             link->setFocus(Qt::TabFocusReason);
             QVERIFY(link->isVisible());
@@ -184,7 +185,7 @@ private slots:
             const int ring = 2 * (plain.width() + plain.height()) - 4;
             QVERIFY2(marked >= ring / 4, qPrintable(QString::number(marked)));
 
-            ShownWindow::Focus(w->compound_p);
+            ShownWindow::Focus(w->compoundPrincipalField);
             QCOMPARE(link->grab().toImage(), plain);
         }
     }

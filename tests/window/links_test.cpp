@@ -36,7 +36,7 @@ private slots:
             QVERIFY(piece->font().bold());
             QVERIFY(piece->font().underline());
         }
-        QTest::mouseMove(w->compound_p, QPoint(5, 5));
+        QTest::mouseMove(w->compoundPrincipalField, QPoint(5, 5));
         QTRY_COMPARE(TextColor(w->logoMiddle), QColor(255, 128, 0));
         QCOMPARE(TextColor(w->logoStart), QColor(0, 0, 0));
         QCOMPARE(TextColor(w->logoEnd), QColor(0, 0, 0));
@@ -50,7 +50,7 @@ private slots:
         ShownWindow w;
         for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd})
             QTest::mouseClick(piece, Qt::LeftButton);
-        w.about->aboutLink->click();
+        w.about->webLink->click();
         QCOMPARE(Opened().size(), 4);
         for (const QUrl& url : Opened())
             QCOMPARE(url, QUrl(QString::fromLatin1(fintaro::kProductWebAddress)));
@@ -112,18 +112,21 @@ private slots:
         ShownWindow w;
         QAccessible::setActive(true);
         for (QWidget* field : std::initializer_list<QWidget*>{
-                 w->compound_p, w->compound_n, w->compound_r, w->compound_w, w->compound_minw,
-                 w->compound_result, w->mortgage_p, w->mortgage_min, w->mortgage_r, w->mortgage_a,
-                 w->mortgage_n, w->mortgage_result, w->creditcard_p, w->creditcard_m,
-                 w->creditcard_r, w->creditcard_a, w->creditcard_result}) {
+                 w->compoundPrincipalField, w->compoundPeriodsField, w->compoundRateField,
+                 w->compoundWithdrawalField, w->compoundWithdrawFromField, w->compoundResultField,
+                 w->mortgageAmountField, w->mortgagePaymentField, w->mortgageRateField,
+                 w->mortgageExtraField, w->mortgageTermField, w->mortgageResultText,
+                 w->cardBalanceField, w->cardPaymentField, w->cardRateField, w->cardExtraField,
+                 w->cardResultText}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
             QVERIFY(a);
             const QString name = a->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')),
                      qPrintable(field->objectName() + ": " + name));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->compound_r)->text(QAccessible::Name),
-                 QStringLiteral("Interest Rate (%):"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(w->compoundRateField)->text(QAccessible::Name),
+            QStringLiteral("Interest Rate (%):"));
 
         QStringList exportAsked;
         w->AskExportPath = [&](const QString& offered) {

@@ -33,7 +33,7 @@ private slots:
 
     void exportWritesTheTableAndOpensIt() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.csv"));
         QStringList offered;
@@ -59,7 +59,7 @@ private slots:
 
     void aFailedExportSaysSoAndOpensNothing() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -75,7 +75,7 @@ private slots:
 
     void cancellingTheDialogsDoesNothing() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         w->AskExportPath = [](const QString&) { return QString(); };
         bool asked = false;
         w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
@@ -91,8 +91,8 @@ private slots:
         if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
         ShownWindow w;
         w->mortgageMenuItem->trigger();
-        w->mortgage_n->setText(QStringLiteral("360"));
-        QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
+        w->mortgageTermField->setText(QStringLiteral("360"));
+        QTest::mouseClick(w->mortgageTableBox, Qt::LeftButton, {}, QPoint(5, 8));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
         QList<QPrinter*> printers;
@@ -128,10 +128,10 @@ private slots:
     // Cancel ends the job early, with nothing to report.
     void aLongPrintShowsItsProgressAndCanBeCancelled() {
         ShownWindow w;
-        w->compound_n->setText(QStringLiteral("500000"));
-        w->compound_w->setText(QStringLiteral("$1"));
-        w->compound_r->setText(QStringLiteral("0.1%"));
-        w->CheckBox1->setChecked(true);
+        w->compoundPeriodsField->setText(QStringLiteral("500000"));
+        w->compoundWithdrawalField->setText(QStringLiteral("$1"));
+        w->compoundRateField->setText(QStringLiteral("0.1%"));
+        w->compoundTableBox->setChecked(true);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QPrinter* used = nullptr;
@@ -170,7 +170,7 @@ private slots:
 
     void aFailedPrintSaysSo() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         w->AskPrinter = [](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));

@@ -33,38 +33,38 @@ private:
 private slots:
     void menuMovesTheFocusToTheNewPageAndHidesTheTable() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
-        ShownWindow::Focus(w->compound_n);
-        w->compound_p->setText(QStringLiteral("$2000"));  // not calculated yet
+        ShownWindow::Focus(w->compoundPeriodsField);
+        w->compoundPrincipalField->setText(QStringLiteral("$2000"));  // not calculated yet
 
         w->mortgageMenuItem->trigger();
         QCOMPARE(w->pageTabs->currentIndex(), 1);
-        QVERIFY(!w->CheckBox1->isChecked());
+        QVERIFY(!w->compoundTableBox->isChecked());
         // Clearing the box recalculated the compound interest with the new principal.
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$3,257.79"));
         QVERIFY(w->tablePanel->isHidden());
         QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
         QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
-        QCOMPARE(QApplication::focusWidget(), w->mortgage_p);
-        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
-        QCOMPARE(w->mortgage_p->selectedText(), QStringLiteral("1000"));
-        QCOMPARE(w->compound_n->text(), QStringLiteral("10"));  // its leave step ran
+        QCOMPARE(QApplication::focusWidget(), w->mortgageAmountField);
+        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("1000"));
+        QCOMPARE(w->mortgageAmountField->selectedText(), QStringLiteral("1000"));
+        QCOMPARE(w->compoundPeriodsField->text(), QStringLiteral("10"));  // its leave step ran
         QVERIFY(w->mortgageMenuItem->isChecked());
         QVERIFY(!w->compoundMenuItem->isChecked());
 
         w->creditCardMenuItem->trigger();
         QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
         QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
-        QCOMPARE(QApplication::focusWidget(), w->creditcard_p);
+        QCOMPARE(QApplication::focusWidget(), w->cardBalanceField);
     }
 
     // The same switch through the real popup: opened by the View link, chosen
     // with the mouse and then with the keyboard.
     void theViewMenuSwitchesPagesByMouseAndKeys() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
-        ShownWindow::Focus(w->compound_n);
+        w->compoundTableBox->setChecked(true);
+        ShownWindow::Focus(w->compoundPeriodsField);
 
         w->viewLink->click();
         QTRY_VERIFY(w->viewMenu->isVisible());
@@ -72,10 +72,10 @@ private slots:
                           w->viewMenu->actionGeometry(w->mortgageMenuItem).center());
         QTRY_VERIFY(!w->viewMenu->isVisible());
         QCOMPARE(w->pageTabs->currentIndex(), 1);
-        QVERIFY(!w->CheckBox1->isChecked());  // the page's leave step ran
+        QVERIFY(!w->compoundTableBox->isChecked());  // the page's leave step ran
         QVERIFY(w->tablePanel->isHidden());
         QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
-        QTRY_COMPARE(QApplication::focusWidget(), w->mortgage_p);
+        QTRY_COMPARE(QApplication::focusWidget(), w->mortgageAmountField);
 
         w->viewLink->click();
         QTRY_VERIFY(w->viewMenu->isVisible());
@@ -86,27 +86,27 @@ private slots:
         QTRY_VERIFY(!w->viewMenu->isVisible());
         QCOMPARE(w->pageTabs->currentIndex(), 2);
         QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
-        QTRY_COMPARE(QApplication::focusWidget(), w->creditcard_p);
+        QTRY_COMPARE(QApplication::focusWidget(), w->cardBalanceField);
     }
 
     void choosingTheCurrentPageChangesNothing() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         const QPoint pos = w->pos();
         w->compoundMenuItem->trigger();
-        QVERIFY(w->CheckBox1->isChecked());
+        QVERIFY(w->compoundTableBox->isChecked());
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pos(), pos);
-        QCOMPARE(QApplication::focusWidget(), w->compound_p);
+        QCOMPARE(QApplication::focusWidget(), w->compoundPrincipalField);
         QVERIFY(w->compoundMenuItem->isChecked());
     }
 
     void clickingTheCurrentTabRunsTheLeaveStep() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         ClickTab(w, 0);
         QCOMPARE(QApplication::focusWidget(), w->pageTabs->TabBar());
-        QVERIFY(!w->CheckBox1->isChecked());
+        QVERIFY(!w->compoundTableBox->isChecked());
         QVERIFY(w->tablePanel->isHidden());
     }
 
@@ -128,7 +128,7 @@ private slots:
             QCOMPARE(w->viewMenu->pos(), expected);
         w->viewMenu->close();
         // The page's enter step runs once the focus enters it.
-        ShownWindow::Focus(w->creditcard_m);
+        ShownWindow::Focus(w->cardPaymentField);
         QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 
@@ -256,7 +256,7 @@ private slots:
 
     void keyFilterLetsOnlyDigitsPointAndBackspaceThrough() {
         ShownWindow w;
-        QLineEdit* p = w->compound_p;
+        QLineEdit* p = w->compoundPrincipalField;
         QCOMPARE(QApplication::focusWidget(), p);
         QTest::keyClicks(p, QStringLiteral("a-1,2x.5$ %"));
         QCOMPARE(p->text(), QStringLiteral("12.5"));
@@ -305,20 +305,20 @@ private slots:
     // The run uses the whole number left in a full field.
     void aFullPrincipalIsCalculatedWhole() {
         ShownWindow w;
-        QTest::keyClicks(w->compound_p, QStringLiteral("99999999999999999999"));
-        Leave(w->compound_p);
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QTest::keyClicks(w->compoundPrincipalField, QStringLiteral("99999999999999999999"));
+        Leave(w->compoundPrincipalField);
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
         // 1E20 x 1.05^10; a digit fewer would read E19.
-        QCOMPARE(w->compound_result->text(), QStringLiteral("1.62889462677744124E20"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("1.62889462677744124E20"));
     }
 
     void enterCalculatesFromTheEditForm() {
         ShownWindow w;
-        QLineEdit* p = w->compound_p;
+        QLineEdit* p = w->compoundPrincipalField;
         p->selectAll();
         QTest::keyClicks(p, QStringLiteral("2000"));
         QTest::keyClick(p, Qt::Key_Return);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$3,257.79"));
         QCOMPARE(QApplication::focusWidget(), p);
         QCOMPARE(p->text(), QStringLiteral("2000"));
     }
@@ -337,43 +337,44 @@ private slots:
         QFETCH(bool, optionShown);
         QFETCH(QString, shown);
         ShownWindow w;
-        ShownWindow::Focus(w->compound_w);
-        w->compound_w->setText(withdrawal);
-        ShownWindow::Focus(w->compound_p);
-        QCOMPARE(w->compound_w->text(), shown);
-        QCOMPARE(!w->Panel4->isHidden(), optionShown);
-        QCOMPARE(w->Button1->geometry(), QRect(295, optionShown ? 193 : 169, 86, 25));
-        QCOMPARE(w->Shape5->height(), optionShown ? 214 : 206);
+        ShownWindow::Focus(w->compoundWithdrawalField);
+        w->compoundWithdrawalField->setText(withdrawal);
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QCOMPARE(w->compoundWithdrawalField->text(), shown);
+        QCOMPARE(!w->compoundWithdrawFromPanel->isHidden(), optionShown);
+        QCOMPARE(w->compoundCalculateButton->geometry(),
+                 QRect(295, optionShown ? 193 : 169, 86, 25));
+        QCOMPARE(w->compoundInputBox->height(), optionShown ? 214 : 206);
     }
 
     void leavingTheMinimumSetsItsCheckBox() {
         ShownWindow w;
-        ShownWindow::Focus(w->compound_w);
-        w->compound_w->setText(QStringLiteral("200"));
-        ShownWindow::Focus(w->compound_minw);
-        w->compound_minw->setText(QStringLiteral("500"));
-        ShownWindow::Focus(w->compound_p);
-        QVERIFY(w->CheckBox4->isChecked());
+        ShownWindow::Focus(w->compoundWithdrawalField);
+        w->compoundWithdrawalField->setText(QStringLiteral("200"));
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        w->compoundWithdrawFromField->setText(QStringLiteral("500"));
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QVERIFY(w->compoundWithdrawFromBox->isChecked());
         // The user clears the box; leaving the field checks it again.
-        QTest::mouseClick(w->CheckBox4, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->CheckBox4->isChecked());
-        ShownWindow::Focus(w->compound_minw);
-        ShownWindow::Focus(w->compound_p);
-        QVERIFY(w->CheckBox4->isChecked());
-        ShownWindow::Focus(w->compound_minw);
-        w->compound_minw->setText(QStringLiteral("0"));
-        ShownWindow::Focus(w->compound_p);
-        QVERIFY(!w->CheckBox4->isChecked());
+        QTest::mouseClick(w->compoundWithdrawFromBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->compoundWithdrawFromBox->isChecked());
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QVERIFY(w->compoundWithdrawFromBox->isChecked());
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        w->compoundWithdrawFromField->setText(QStringLiteral("0"));
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QVERIFY(!w->compoundWithdrawFromBox->isChecked());
 
         // With the option in force withdrawals wait for the minimum.
-        ShownWindow::Focus(w->compound_minw);
-        w->compound_minw->setText(QStringLiteral("1500"));
-        ShownWindow::Focus(w->compound_p);
-        w->compound_p->setText(QStringLiteral("1000"));
-        w->compound_n->setText(QStringLiteral("5"));
-        w->compound_r->setText(QStringLiteral("10"));
-        QTest::keyClick(w->compound_p, Qt::Key_Enter);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,410.51"));
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        w->compoundWithdrawFromField->setText(QStringLiteral("1500"));
+        ShownWindow::Focus(w->compoundPrincipalField);
+        w->compoundPrincipalField->setText(QStringLiteral("1000"));
+        w->compoundPeriodsField->setText(QStringLiteral("5"));
+        w->compoundRateField->setText(QStringLiteral("10"));
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_Enter);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,410.51"));
     }
 
     void altLettersMoveTheFocus_data() {
@@ -388,7 +389,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, field);
         ShownWindow w;
-        ShownWindow::Focus(w->compound_n);
+        ShownWindow::Focus(w->compoundPeriodsField);
         QTest::keyClick(w.form.get(), Qt::Key(key), Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
     }

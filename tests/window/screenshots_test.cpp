@@ -50,7 +50,7 @@ private slots:
 
     void compoundTableShown() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "compound-table");
     }
@@ -58,22 +58,22 @@ private slots:
     void mortgagePageWithTable() {
         ShownWindow w;
         w->pageTabs->setCurrentIndex(1);
-        ShownWindow::Focus(w->mortgage_p);
-        w->CheckBox2->setChecked(true);
+        ShownWindow::Focus(w->mortgageAmountField);
+        w->mortgageTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "mortgage-table");
     }
 
     void hintBalloon() {
         ShownWindow w;
-        QTest::mouseMove(w->compound_p, QPoint(20, 5));
+        QTest::mouseMove(w->compoundPrincipalField, QPoint(20, 5));
         QTRY_VERIFY(w->balloonHints->VisibleBalloon() != nullptr);
         QWidget* balloon = w->balloonHints->VisibleBalloon();
         // The window around the balloon, so that its pointer and shadow show.
-        const QRect area =
-            balloon->geometry()
-                .united(w->compound_p->rect().translated(w->compound_p->mapToGlobal(QPoint(0, 0))))
-                .adjusted(-20, -20, 20, 20);
+        const QRect area = balloon->geometry()
+                               .united(w->compoundPrincipalField->rect().translated(
+                                   w->compoundPrincipalField->mapToGlobal(QPoint(0, 0))))
+                               .adjusted(-20, -20, 20, 20);
         const QImage shot = SettledGrab([&] {
             return w->screen()
                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())

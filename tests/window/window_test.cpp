@@ -25,11 +25,11 @@ class WindowTest : public QObject {
 private:
     static void Calculate(ShownWindow& w, const QString& p, const QString& n, const QString& r,
                           const QString& withdrawal) {
-        w->compound_p->setText(p);
-        w->compound_n->setText(n);
-        w->compound_r->setText(r);
-        w->compound_w->setText(withdrawal);
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        w->compoundPrincipalField->setText(p);
+        w->compoundPeriodsField->setText(n);
+        w->compoundRateField->setText(r);
+        w->compoundWithdrawalField->setText(withdrawal);
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
     }
 
 private slots:
@@ -40,8 +40,8 @@ private slots:
         QCOMPARE(w->pageTabs->pos(), QPoint(-3, 0));
         QCOMPARE(w->pageTabs->width(), 411);
         QVERIFY(w->tablePanel->isHidden());
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$0.00"));
-        QCOMPARE(QApplication::focusWidget(), w->compound_p);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$0.00"));
+        QCOMPARE(QApplication::focusWidget(), w->compoundPrincipalField);
         // The focus entered the page: the panel is there with the page's title.
         QCOMPARE(w->tablePanel->parentWidget(), w->compoundPage);
         QCOMPARE(w->tableTitle->text(), QStringLiteral("Compound Interest Table:"));
@@ -75,7 +75,7 @@ private slots:
     void showingTheTableWidensAndRecentresOnTheWorkArea() {
         ShownWindow w;
         const QSize before = w->size();
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pageTabs->width(), 787);
         QVERIFY(w->width() > before.width());
@@ -83,9 +83,9 @@ private slots:
         // Wider than this 800-pixel screen: the strip's top-left stays on it.
         QVERIFY(w->width() > area.width());
         QCOMPARE(w->pos(), QPoint(area.left(), (area.height() - w->height()) / 2));
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
 
-        w->CheckBox1->setChecked(false);
+        w->compoundTableBox->setChecked(false);
         QVERIFY(w->tablePanel->isHidden());
         QCOMPARE(w->pageTabs->width(), 411);
         QCOMPARE(w->size(), before);
@@ -98,7 +98,7 @@ private slots:
         w->move(7, 9);
         w->ShowTablePanel(w->tablePanel, false);
         QCOMPARE(w->pos(), QPoint(7, 9));
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         w->move(7, 9);
         w->ShowTablePanel(w->tablePanel, true);
         QCOMPARE(w->pos(), QPoint(7, 9));
@@ -107,8 +107,8 @@ private slots:
 
     void calculateFillsTheGridAndSetsItsColumns() {
         ShownWindow w;
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
         QAbstractItemModel* grid = w->resultGrid->model();
         QCOMPARE(grid->rowCount(), 11);  // ten periods and the empty last row
         QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Account Balance"));
@@ -148,9 +148,9 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, gridRows);
         ShownWindow w;
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
         Calculate(w, QStringLiteral("$1"), periods, rate, QStringLiteral("$0"));
-        QCOMPARE(w->compound_result->text(), result);
+        QCOMPARE(w->compoundResultField->text(), result);
         QCOMPARE(w->resultGrid->model()->rowCount(), gridRows);
     }
 
@@ -160,19 +160,19 @@ private slots:
         ShownWindow w;
         Calculate(w, QStringLiteral("$1"), QStringLiteral("1100"), QStringLiteral("100"),
                   QStringLiteral("$0"));
-        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w->CheckBox1->isChecked());
-        QCOMPARE(w->compound_result->text(), QStringLiteral("Value too large"));
+        QTest::mouseClick(w->compoundTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->compoundTableBox->isChecked());
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("Value too large"));
         QVERIFY(w->tablePanel->isHidden());
 
         Calculate(w, QStringLiteral("$1"), QStringLiteral("10"), QStringLiteral("100"),
                   QStringLiteral("$0"));
         QVERIFY(!w->tablePanel->isHidden());
         const int wide = w->width();
-        w->compound_n->setText(QStringLiteral("1100"));
-        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->CheckBox1->isChecked());
-        QCOMPARE(w->compound_result->text(), QStringLiteral("Value too large"));
+        w->compoundPeriodsField->setText(QStringLiteral("1100"));
+        QTest::mouseClick(w->compoundTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->compoundTableBox->isChecked());
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("Value too large"));
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->width(), wide);
     }
@@ -218,8 +218,9 @@ private slots:
         for (const bool boxChecked : {true, false}) {
             ShownWindow w;
             QAction* pages[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
-            QPushButton* buttons[] = {w->Button1, w->Button2, w->Button3};
-            QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3};
+            QPushButton* buttons[] = {w->compoundCalculateButton, w->mortgageCalculateButton,
+                                      w->cardCalculateButton};
+            QCheckBox* boxes[] = {w->compoundTableBox, w->mortgageTableBox, w->cardTableBox};
             pages[page]->trigger();
             for (const QString& entry : typed) {
                 const QStringList fieldAndText = entry.split(QLatin1Char('='));
@@ -233,8 +234,8 @@ private slots:
             }
             QTest::mouseClick(buttons[page], Qt::LeftButton);
             const QString shown =
-                page == 0 ? w->compound_result->text()
-                          : (page == 1 ? w->mortgage_result : w->creditcard_result)->text();
+                page == 0 ? w->compoundResultField->text()
+                          : (page == 1 ? w->mortgageResultText : w->cardResultText)->text();
             QCOMPARE(shown, result);
             const bool panelShown = !w->tablePanel->isHidden();
             QCOMPARE(panelShown, followsBox ? boxChecked : !boxChecked);
@@ -256,8 +257,8 @@ private slots:
         Calculate(w, QStringLiteral("100"), QStringLiteral("6"), QStringLiteral("0"),
                   QStringLiteral("50"));
         const QString symbol = QString::fromStdString(w->Region.currencySymbol);
-        QVERIFY2(w->compound_result->text().startsWith(QStringLiteral("-") + symbol + "200"),
-                 qPrintable(w->compound_result->text()));
+        QVERIFY2(w->compoundResultField->text().startsWith(QStringLiteral("-") + symbol + "200"),
+                 qPrintable(w->compoundResultField->text()));
         QVERIFY(w->resultGrid->model()->index(1, 2).data().toString().contains(QStringLiteral("-") +
                                                                                symbol + "50"));
     }
@@ -278,8 +279,8 @@ private slots:
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY2(top == w.form.get() || !top->isVisible() || top->inherits("QMenu"),
                      qPrintable(top->metaObject()->className()));
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
     }
 
     void hintsShowAsBalloonsAfterTheirPause() {
@@ -288,12 +289,12 @@ private slots:
         QCOMPARE(w->balloonHints->HideTimeout(), 5000);
         QElapsedTimer pause;
         pause.start();
-        QTest::mouseMove(w->Button1, QPoint(10, 10));
+        QTest::mouseMove(w->compoundCalculateButton, QPoint(10, 10));
         QTRY_VERIFY(w->balloonHints->VisibleBalloon() != nullptr);
         QVERIFY(pause.elapsed() >= 550);
         QCOMPARE(w->balloonHints->VisibleBalloon()->text(),
                  QStringLiteral("Click this button to calculate the future value"));
-        QCOMPARE(w->balloonHints->HintWidget(), w->Button1);
+        QCOMPARE(w->balloonHints->HintWidget(), w->compoundCalculateButton);
     }
 
     // The frame of the window as shown: pieces at the corners, bands along the
