@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/calc.h"
-#include "chart/balance_chart.h"
+#include "app/main_window.h"
+#include "chart/balance_chart_window.h"
 #include "output/result_table_model.h"
 
-void TForm1::ShowRunInChart(const CalculatorPage& row, const core::CalculatorInput& input,
-                            const core::CalculatorResult& result, core::CalendarMonth month) {
+void MainWindow::ShowRunInChart(const CalculatorPage& row, const core::CalculatorInput& input,
+                                const core::CalculatorResult& result, core::CalendarMonth month) {
     // The fields the run read, in their order on the page, each named by its
     // label and written as it shows, in its display form while being edited.
     std::vector<QLineEdit*> read;
@@ -24,18 +24,18 @@ void TForm1::ShowRunInChart(const CalculatorPage& row, const core::CalculatorInp
 
     core::ChartRunFacts facts = core::ChartFacts(input, result, month, std::move(shown));
     if (BalanceChart) {
-        BalanceChart->ShowRun(std::move(facts), TableModel->Table());
+        BalanceChart->ShowRun(std::move(facts), tableModel->Table());
         return;
     }
     chartFacts_ = std::move(facts);
-    chartRevision_ = TableModel->Table().Revision();
+    chartRevision_ = tableModel->Table().Revision();
 }
 
-void TForm1::GlyphLabel6Click(QObject*) {
+void MainWindow::OpenChart(QObject*) {
     if (!BalanceChart) {
-        BalanceChart = new TBalanceChart(this);
+        BalanceChart = new BalanceChartWindow(this);
         BalanceChart->SetRegion(Region);
-        const core::ResultTable& table = TableModel->Table();
+        const core::ResultTable& table = tableModel->Table();
         if (chartFacts_ && table.Revision() == chartRevision_)
             BalanceChart->ShowRun(std::move(*chartFacts_), table);
         else

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/calc.h"
 #include "app/error_guard.h"
 #include "app/form_builder.h"
+#include "app/main_window.h"
 #include "core/number_text.h"
-#include "widgets/shape.h"
+#include "widgets/outline_box.h"
 
 namespace {
 const char* const kFieldKindProperty = "fieldKind";
@@ -20,8 +20,8 @@ const char* const kFieldKindProperty = "fieldKind";
 constexpr int kFieldMaxLength = 20;
 }  // namespace
 
-QLineEdit* TForm1::MakeEntryField(QWidget* page, FieldKind kind, const QString& text,
-                                  const QRect& field, const QRect& box) {
+QLineEdit* MainWindow::MakeEntryField(QWidget* page, FieldKind kind, const QString& text,
+                                      const QRect& field, const QRect& box) {
     form::Shape(page, box, form::kFieldColor, Qt::black);
     auto* edit = new QLineEdit(text, page);
     edit->setGeometry(field);
@@ -38,15 +38,15 @@ QLineEdit* TForm1::MakeEntryField(QWidget* page, FieldKind kind, const QString& 
     return edit;
 }
 
-TForm1::FieldKind TForm1::KindOf(QObject* field) const {
+MainWindow::FieldKind MainWindow::KindOf(QObject* field) const {
     return static_cast<FieldKind>(field->property(kFieldKindProperty).toInt());
 }
 
-double TForm1::ReadNumberOr(QLineEdit* field, double fallback) const {
+double MainWindow::ReadNumberOr(QLineEdit* field, double fallback) const {
     return core::ReadFieldNumberOr(field->text().toStdString(), fallback);
 }
 
-void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
+void MainWindow::SetFieldText(QLineEdit* field, const QString& text) {
     // The limit holds for typing and pasting only: a display form with its
     // unit, or a payment the program writes, keeps every character. Set
     // before the text, as changing the limit moves the cursor.
@@ -55,17 +55,17 @@ void TForm1::SetFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);
 }
 
-QPushButton* TForm1::CalculateButtonOf(QObject* widget) const {
+QPushButton* MainWindow::CalculateButtonOf(QObject* widget) const {
     const CalculatorPage* row = PageRowOf(qobject_cast<QWidget*>(widget));
     return row ? row->defaultButton : nullptr;
 }
 
-void TForm1::compound_rKeyPress(QObject*, QChar& Key) {
+void MainWindow::FilterFieldKey(QObject*, QChar& Key) {
     const bool passes = Key == QChar(8) || Key == u'.' || (Key >= u'0' && Key <= u'9');
     if (!passes) Key = QChar();
 }
 
-void TForm1::ShowEditForm(QLineEdit* field, const QString&) {
+void MainWindow::ShowEditForm(QLineEdit* field, const QString&) {
     SetFieldText(field, QString::fromStdString(core::CleanNumberText(field->text().toStdString())));
     field->selectAll();
 }
@@ -79,12 +79,12 @@ QString DisplayForm(const QString& text, const QString& unit, bool unitAfter, bo
 }
 }  // namespace
 
-void TForm1::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
-                             bool wholeNumber) {
+void MainWindow::ShowDisplayForm(QLineEdit* field, const QString& unit, bool unitAfter,
+                                 bool wholeNumber) {
     SetFieldText(field, DisplayForm(field->text(), unit, unitAfter, wholeNumber));
 }
 
-QString TForm1::DisplayText(QLineEdit* field) const {
+QString MainWindow::DisplayText(QLineEdit* field) const {
     switch (KindOf(field)) {
         case FieldKind::Money:
             return DisplayForm(field->text(), QStringLiteral("$"), false, false);
@@ -104,43 +104,43 @@ bool KeepsEmpty(const QLineEdit* field, const QLineEdit* payment) {
 }
 }  // namespace
 
-void TForm1::compound_pEnter(QObject* Sender) {
+void MainWindow::EnterMoneyField(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
-    if (KeepsEmpty(field, mortgage_min)) return;
+    if (KeepsEmpty(field, mortgagePaymentField)) return;
     ShowEditForm(field, QStringLiteral("$"));
 }
 
-void TForm1::compound_pExit(QObject* Sender) {
+void MainWindow::LeaveMoneyField(QObject* Sender) {
     auto* field = qobject_cast<QLineEdit*>(Sender);
-    if (KeepsEmpty(field, mortgage_min)) return;
+    if (KeepsEmpty(field, mortgagePaymentField)) return;
     ShowDisplayForm(field, QStringLiteral("$"), false, false);
-    if (field == compound_w) {
-        const bool withdrawing = ReadNumberOr(compound_w, 0) > 0;
-        Panel4->setVisible(withdrawing);
-        Button1->move(Button1->x(), withdrawing ? 193 : 169);
-        Shape5->resize(Shape5->width(), withdrawing ? 214 : 206);
-    } else if (field == compound_minw) {
-        CheckBox4->setChecked(ReadNumberOr(compound_minw, 0) > 0);
+    if (field == compoundWithdrawalField) {
+        const bool withdrawing = ReadNumberOr(compoundWithdrawalField, 0) > 0;
+        compoundWithdrawFromPanel->setVisible(withdrawing);
+        compoundCalculateButton->move(compoundCalculateButton->x(), withdrawing ? 193 : 169);
+        compoundInputBox->resize(compoundInputBox->width(), withdrawing ? 214 : 206);
+    } else if (field == compoundWithdrawFromField) {
+        compoundWithdrawFromBox->setChecked(ReadNumberOr(compoundWithdrawFromField, 0) > 0);
     }
 }
 
-void TForm1::compound_rEnter(QObject* Sender) {
+void MainWindow::EnterPercentField(QObject* Sender) {
     ShowEditForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"));
 }
 
-void TForm1::compound_rExit(QObject* Sender) {
+void MainWindow::LeavePercentField(QObject* Sender) {
     ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QStringLiteral("%"), true, false);
 }
 
-void TForm1::compound_nEnter(QObject* Sender) {
+void MainWindow::EnterCountField(QObject* Sender) {
     ShowEditForm(qobject_cast<QLineEdit*>(Sender), QString());
 }
 
-void TForm1::compound_nExit(QObject* Sender) {
+void MainWindow::LeaveCountField(QObject* Sender) {
     ShowDisplayForm(qobject_cast<QLineEdit*>(Sender), QString(), true, true);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     bool consumed = false;
     Guarded([&] {
         auto* field = qobject_cast<QLineEdit*>(watched);
@@ -159,7 +159,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                                            key->key() != Qt::Key_Delete;
                     if (!character) return;
                     QChar ch = key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
-                    compound_rKeyPress(field, ch);
+                    FilterFieldKey(field, ch);
                     consumed = ch.isNull();
                     return;
                 }
@@ -179,13 +179,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                     }
                     switch (KindOf(field)) {
                         case FieldKind::Money:
-                            entering ? compound_pEnter(field) : compound_pExit(field);
+                            entering ? EnterMoneyField(field) : LeaveMoneyField(field);
                             break;
                         case FieldKind::Percent:
-                            entering ? compound_rEnter(field) : compound_rExit(field);
+                            entering ? EnterPercentField(field) : LeavePercentField(field);
                             break;
                         case FieldKind::Count:
-                            entering ? compound_nEnter(field) : compound_nExit(field);
+                            entering ? EnterCountField(field) : LeaveCountField(field);
                             break;
                     }
                     return;
@@ -194,15 +194,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                     return;
             }
         }
-        if (watched == Label7 || watched == Label8 || watched == Label9) {
-            if (event->type() == QEvent::Enter) Label9MouseEnter(watched);
-            if (event->type() == QEvent::Leave) Label9MouseLeave(watched);
+        if (watched == logoStart || watched == logoMiddle || watched == logoEnd) {
+            if (event->type() == QEvent::Enter) HighlightLogo(watched);
+            if (event->type() == QEvent::Leave) UnhighlightLogo(watched);
         }
     });
     return consumed || QWidget::eventFilter(watched, event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere on a page presses that page's Calculate button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (QPushButton* button = CalculateButtonOf(focusWidget())) {

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QUrl>
 
-#include "app/about.h"
-#include "app/calc.h"
+#include "app/about_box.h"
 #include "app/form_builder.h"
+#include "app/main_window.h"
 #include "app/product_info.h"
 #include "widgets/shell_open.h"
 
@@ -22,42 +22,42 @@ void SetTextColor(QLabel* label, const QColor& color) {
 }
 }  // namespace
 
-void TForm1::Label9MouseEnter(QObject*) {
-    QFont font = Label7->font();
+void MainWindow::HighlightLogo(QObject*) {
+    QFont font = logoStart->font();
     font.setBold(true);
     font.setUnderline(true);
-    Label7->setFont(font);
-    SetTextColor(Label7, kNavy);
-    for (QLabel* piece : {Label8, Label9}) {
-        piece->setFont(Label7->font());
+    logoStart->setFont(font);
+    SetTextColor(logoStart, kNavy);
+    for (QLabel* piece : {logoMiddle, logoEnd}) {
+        piece->setFont(logoStart->font());
         SetTextColor(piece, kNavy);
     }
 }
 
-void TForm1::Label9MouseLeave(QObject*) {
-    SetTextColor(Label7, Qt::black);
-    SetTextColor(Label9, Qt::black);
-    SetTextColor(Label8, kOrange);
-    QFont font = Label7->font();
+void MainWindow::UnhighlightLogo(QObject*) {
+    SetTextColor(logoStart, Qt::black);
+    SetTextColor(logoEnd, Qt::black);
+    SetTextColor(logoMiddle, kOrange);
+    QFont font = logoStart->font();
     font.setBold(true);
     font.setUnderline(false);
-    for (QLabel* piece : {Label7, Label8, Label9}) piece->setFont(font);
+    for (QLabel* piece : {logoStart, logoMiddle, logoEnd}) piece->setFont(font);
 }
 
-void TForm1::Label9Click(QObject*) {
+void MainWindow::OpenWebSite(QObject*) {
     ShellOpen(QUrl(QString::fromLatin1(fintaro::kProductWebAddress)));
 }
 
-void TForm1::GlyphLabel1Click(QObject*) {
+void MainWindow::OpenAbout(QObject*) {
     // Made on first use: start-up does not wait for a box seldom opened.
-    if (!AboutBox) {
-        ownAboutBox_ = std::make_unique<TAboutBox>(this);
-        AboutBox = ownAboutBox_.get();
+    if (!aboutBox) {
+        ownAboutBox_ = std::make_unique<AboutBox>(this);
+        aboutBox = ownAboutBox_.get();
     }
-    AboutBox->ShowCentredModal();
+    aboutBox->ShowCentredModal();
 }
 
-void TForm1::GlyphLabel5Click(QObject*) {
+void MainWindow::OpenHelp(QObject*) {
     // Only the executable's own folder is searched, whatever the working directory.
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.chm"));

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QUrl>
 
-#include "app/calc.h"
+#include "app/main_window.h"
 #include "app/product_info.h"
 #include "core/print_layout.h"
 #include "output/csv_file.h"
@@ -18,7 +18,7 @@
 #include "output/table_output.h"
 #include "widgets/shell_open.h"
 
-void TForm1::InstallDefaultSeams() {
+void MainWindow::InstallDefaultSeams() {
     CurrentDate = [] { return QDate::currentDate(); };
     AskPrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
@@ -30,13 +30,13 @@ void TForm1::InstallDefaultSeams() {
     };
 }
 
-void TForm1::GlyphLabel3Click(QObject*) {
+void MainWindow::PrintTable(QObject*) {
     const QString heading = QString::fromStdString(
-        core::PrintHeading(Label23->text().toStdString(), fintaro::kProductDomain));
-    if (!PrinterSetupDialog1) PrinterSetupDialog1 = std::make_unique<QPrinter>();
-    if (!AskPrinter(*PrinterSetupDialog1)) return;
+        core::PrintHeading(tableTitle->text().toStdString(), fintaro::kProductDomain));
+    if (!chosenPrinter) chosenPrinter = std::make_unique<QPrinter>();
+    if (!AskPrinter(*chosenPrinter)) return;
 
-    const QHeaderView* columns = StringGrid1->horizontalHeader();
+    const QHeaderView* columns = resultGrid->horizontalHeader();
     const std::array<int, 3> widths{columns->sectionSize(0), columns->sectionSize(1),
                                     columns->sectionSize(2)};
     // A long job (a big table runs to thousands of pages) shows how far it
@@ -57,23 +57,23 @@ void TForm1::GlyphLabel3Click(QObject*) {
     };
 
     QString error;
-    if (!output::PrintTable(*PrinterSetupDialog1, heading, TableModel->Table(), Region, widths,
-                            &error, report) &&
+    if (!output::PrintTable(*chosenPrinter, heading, tableModel->Table(), Region, widths, &error,
+                            report) &&
         !error.isEmpty()) {
         ShowError(QStringLiteral("Print This Table"),
                   QStringLiteral("The table could not be printed.\n%1").arg(error));
     }
 }
 
-void TForm1::GlyphLabel4Click(QObject*) {
+void MainWindow::ExportTable(QObject*) {
     const QString offered =
-        SaveDialog1LastPath.isEmpty() ? QStringLiteral("export.csv") : SaveDialog1LastPath;
+        lastExportPath.isEmpty() ? QStringLiteral("export.csv") : lastExportPath;
     const QString path = AskExportPath(offered);
     if (path.isEmpty()) return;
-    SaveDialog1LastPath = path;
+    lastExportPath = path;
 
     QString error;
-    if (!output::ExportTableToFile(path, TableModel->Table(), Region, CurrentCalculator(),
+    if (!output::ExportTableToFile(path, tableModel->Table(), Region, CurrentCalculator(),
                                    &error)) {
         ShowError(QStringLiteral("Export This Table"),
                   QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));

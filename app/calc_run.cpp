@@ -10,49 +10,52 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "app/calc.h"
+#include "app/main_window.h"
 #include "output/result_table_model.h"
-#include "widgets/page_control.h"
+#include "widgets/page_tabs.h"
 #include "widgets/result_text.h"
 
-void TForm1::Button1Click(QObject*) { RunCalculatorPage(core::Calculator::CompoundInterest); }
+void MainWindow::CalculateCompoundPage(QObject*) {
+    RunCalculatorPage(core::Calculator::CompoundInterest);
+}
 
-void TForm1::CheckBox1Click(QObject* Sender) { Button1Click(Sender); }
+void MainWindow::CompoundTableBoxToggled(QObject* Sender) { CalculateCompoundPage(Sender); }
 
-void TForm1::Button2Click(QObject*) { RunCalculatorPage(core::Calculator::Mortgage); }
+void MainWindow::CalculateMortgagePage(QObject*) { RunCalculatorPage(core::Calculator::Mortgage); }
 
-void TForm1::CheckBox2Click(QObject* Sender) { Button2Click(Sender); }
+void MainWindow::MortgageTableBoxToggled(QObject* Sender) { CalculateMortgagePage(Sender); }
 
-void TForm1::Button3Click(QObject*) { RunCalculatorPage(core::Calculator::CreditCard); }
+void MainWindow::CalculateCardPage(QObject*) { RunCalculatorPage(core::Calculator::CreditCard); }
 
-void TForm1::CheckBox3Click(QObject* Sender) { Button3Click(Sender); }
+void MainWindow::CardTableBoxToggled(QObject* Sender) { CalculateCardPage(Sender); }
 
-void TForm1::RunCalculatorPage(core::Calculator calculator) {
+void MainWindow::RunCalculatorPage(core::Calculator calculator) {
     const CalculatorPage& row = PageRow(calculator);
     core::CalculatorInput input;
     input.calculator = calculator;
     for (const auto& [field, edit] : row.fields)
         input.fields.Set(field, edit->text().toStdString());
     input.minimumOptionInForce = calculator == core::Calculator::CompoundInterest &&
-                                 !Panel4->isHidden() && CheckBox4->isChecked();
+                                 !compoundWithdrawFromPanel->isHidden() &&
+                                 compoundWithdrawFromBox->isChecked();
     const QDate today = CurrentDate();
     const core::CalendarMonth month{today.month(), today.year()};
     core::CalculatorResult result;
     {
         // The run builds in the grid's old table rather than allocate its rows
         // anew, and hands the table it built to the grid.
-        ResultTableModel::Refill refill(*TableModel);
+        ResultTableModel::Refill refill(*tableModel);
         result = core::RunCalculator(input, Region, month, refill.Take());
         refill.Put(std::move(result.table));
     }
     ShowRun(row, input, result, month);
 }
 
-void TForm1::ShowRun(const CalculatorPage& row, const core::CalculatorInput& input,
-                     const core::CalculatorResult& result, core::CalendarMonth month) {
+void MainWindow::ShowRun(const CalculatorPage& row, const core::CalculatorInput& input,
+                         const core::CalculatorResult& result, core::CalendarMonth month) {
     const core::CalculatorFacts& facts = core::FactsOf(row.calculator);
-    Label24->setText(QString::fromUtf8(facts.tableHeader.data(),
-                                       static_cast<qsizetype>(facts.tableHeader.size())));
+    tableHeaderLine->setText(QString::fromUtf8(facts.tableHeader.data(),
+                                               static_cast<qsizetype>(facts.tableHeader.size())));
     if (facts.columnWidths) SetColumnWidths(*facts.columnWidths);
     for (const core::FieldRewrite& rewrite : result.rewrites) {
         const auto written = std::find_if(row.fields.begin(), row.fields.end(),
@@ -66,76 +69,76 @@ void TForm1::ShowRun(const CalculatorPage& row, const core::CalculatorInput& inp
     // part-way, leaves the panel as it was.
     const bool keepsPanel =
         result.outcome == core::RunOutcome::Refused || result.outcome == core::RunOutcome::Overflow;
-    if (!keepsPanel) ShowTablePanel(Panel3, row.tableCheckBox->isChecked());
+    if (!keepsPanel) ShowTablePanel(tablePanel, row.tableCheckBox->isChecked());
     ShowRunInChart(row, input, result, month);
 }
 
-void TForm1::SetColumnWidths(const core::ColumnWidths& widths) {
-    QHeaderView* columns = StringGrid1->horizontalHeader();
+void MainWindow::SetColumnWidths(const core::ColumnWidths& widths) {
+    QHeaderView* columns = resultGrid->horizontalHeader();
     for (int c = 0; c < static_cast<int>(widths.size()); ++c)
         columns->resizeSection(c, widths[static_cast<std::size_t>(c)]);
 }
 
-core::Calculator TForm1::CurrentCalculator() const {
-    const CalculatorPage* row = PageRowOf(a0->currentWidget());
+core::Calculator MainWindow::CurrentCalculator() const {
+    const CalculatorPage* row = PageRowOf(pageTabs->currentWidget());
     return row ? row->calculator : core::Calculator::CompoundInterest;
 }
 
-const CalculatorPage& TForm1::PageRow(core::Calculator calculator) const {
+const CalculatorPage& MainWindow::PageRow(core::Calculator calculator) const {
     return pages_[static_cast<std::size_t>(calculator)];
 }
 
-const CalculatorPage* TForm1::PageRowOf(const QWidget* widget) const {
+const CalculatorPage* MainWindow::PageRowOf(const QWidget* widget) const {
     for (const CalculatorPage& row : pages_)
         if (widget && (row.page == widget || row.page->isAncestorOf(widget))) return &row;
     return nullptr;
 }
 
-QLineEdit* TForm1::FirstFieldOf(const QWidget* page) const {
+QLineEdit* MainWindow::FirstFieldOf(const QWidget* page) const {
     const CalculatorPage* row = PageRowOf(page);
     return row ? row->firstField : nullptr;
 }
 
-void TForm1::ListCalculatorPages() {
+void MainWindow::ListCalculatorPages() {
     using core::Field;
     pages_ = {{
         {core::Calculator::CompoundInterest,
-         a1,
-         compound_p,
-         Button1,
-         CheckBox1,
-         compound_result,
-         CompoundInterestCalculator1,
+         compoundPage,
+         compoundPrincipalField,
+         compoundCalculateButton,
+         compoundTableBox,
+         compoundResultField,
+         compoundMenuItem,
          true,
-         {{Field::CompoundPrincipal, compound_p},
-          {Field::CompoundPeriods, compound_n},
-          {Field::CompoundRate, compound_r},
-          {Field::CompoundWithdrawal, compound_w},
-          {Field::CompoundMinimum, compound_minw}}},
+         {{Field::CompoundPrincipal, compoundPrincipalField},
+          {Field::CompoundPeriods, compoundPeriodsField},
+          {Field::CompoundRate, compoundRateField},
+          {Field::CompoundWithdrawal, compoundWithdrawalField},
+          {Field::CompoundMinimum, compoundWithdrawFromField}}},
         {core::Calculator::Mortgage,
-         a2,
-         mortgage_p,
-         Button2,
-         CheckBox2,
-         mortgage_result,
-         MortgageCalculator1,
+         mortgagePage,
+         mortgageAmountField,
+         mortgageCalculateButton,
+         mortgageTableBox,
+         mortgageResultText,
+         mortgageMenuItem,
          true,
-         {{Field::MortgageAmount, mortgage_p},
-          {Field::MortgagePayment, mortgage_min},
-          {Field::MortgageRate, mortgage_r},
-          {Field::MortgageAdditional, mortgage_a},
-          {Field::MortgageTerm, mortgage_n}}},
+         {{Field::MortgageAmount, mortgageAmountField},
+          {Field::MortgagePayment, mortgagePaymentField},
+          {Field::MortgageRate, mortgageRateField},
+          {Field::MortgageAdditional, mortgageExtraField},
+          {Field::MortgageTerm, mortgageTermField}}},
         {core::Calculator::CreditCard,
-         a3,
-         creditcard_p,
-         Button3,
-         CheckBox3,
-         creditcard_result,
-         CreditCardCalculator1,
+         creditCardPage,
+         cardBalanceField,
+         cardCalculateButton,
+         cardTableBox,
+         cardResultText,
+         creditCardMenuItem,
          false,
-         {{Field::CreditCardBalance, creditcard_p},
-          {Field::CreditCardMinimum, creditcard_m},
-          {Field::CreditCardRate, creditcard_r},
-          {Field::CreditCardAdditional, creditcard_a}}},
+         {{Field::CreditCardBalance, cardBalanceField},
+          {Field::CreditCardMinimum, cardPaymentField},
+          {Field::CreditCardRate, cardRateField},
+          {Field::CreditCardAdditional, cardExtraField}}},
     }};
 }

@@ -8,13 +8,13 @@
 #include <QShortcut>
 #include <QTableView>
 
-#include "app/calc.h"
 #include "app/form_builder.h"
+#include "app/main_window.h"
 #include "output/result_table_model.h"
-#include "skin/skinner.h"
-#include "widgets/glyph_label.h"
-#include "widgets/page_control.h"
-#include "widgets/shape.h"
+#include "skin/skinned_frame.h"
+#include "widgets/glyph_link.h"
+#include "widgets/outline_box.h"
+#include "widgets/page_tabs.h"
 
 namespace {
 constexpr int kGridRowHeight = 20;
@@ -23,50 +23,51 @@ constexpr int kGridRowHeight = 20;
 constexpr int kChartLinkInset = 12;
 }  // namespace
 
-void TForm1::BuildTablePanel() {
+void MainWindow::BuildTablePanel() {
     // As laid out the panel lies on the mortgage page, visible.
-    Panel3 = form::Panel(a2, {395, 5, 362, 382});
-    Shape17 = form::Shape(Panel3, {1, 6, 361, 375}, Qt::white, Qt::black);
+    tablePanel = form::Panel(mortgagePage, {395, 5, 362, 382});
+    tableOutline = form::Shape(tablePanel, {1, 6, 361, 375}, Qt::white, Qt::black);
 
-    Label23 = form::Label(Panel3, QStringLiteral("Amortization Table:"), {13, 0}, form::kRed);
-    Label23->setAutoFillBackground(true);
+    tableTitle =
+        form::Label(tablePanel, QStringLiteral("Amortization Table:"), {13, 0}, form::kRed);
+    tableTitle->setAutoFillBackground(true);
 
-    Label24 = new QLabel(QStringLiteral("Remaining Balance"), Panel3);
-    Label24->setGeometry(69, 15, 292, 14);
-    Label24->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = Label24->palette();
+    tableHeaderLine = new QLabel(QStringLiteral("Remaining Balance"), tablePanel);
+    tableHeaderLine->setGeometry(69, 15, 292, 14);
+    tableHeaderLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = tableHeaderLine->palette();
     pal.setColor(QPalette::WindowText, form::kBlue);
     pal.setColor(QPalette::Window, Qt::white);
-    Label24->setPalette(pal);
-    Label24->setAutoFillBackground(true);
+    tableHeaderLine->setPalette(pal);
+    tableHeaderLine->setAutoFillBackground(true);
 
     tableModel_ = std::make_unique<ResultTableModel>(Region);
-    TableModel = tableModel_.get();
+    tableModel = tableModel_.get();
     core::ResultTable laidOut;  // the title row and one empty row
     laidOut.SetRowCount(2);
-    TableModel->SetTable(std::move(laidOut));
-    StringGrid1 = new QTableView(Panel3);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(2, 29, core::kGridWidth, 324);
-    StringGrid1->setModel(TableModel);
-    StringGrid1->setFrameShape(QFrame::NoFrame);
-    StringGrid1->setShowGrid(true);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StringGrid1->setWordWrap(false);
+    tableModel->SetTable(std::move(laidOut));
+    resultGrid = new QTableView(tablePanel);
+    resultGrid->setObjectName(QStringLiteral("StringGrid1"));
+    resultGrid->setGeometry(2, 29, core::kGridWidth, 324);
+    resultGrid->setModel(tableModel);
+    resultGrid->setFrameShape(QFrame::NoFrame);
+    resultGrid->setShowGrid(true);
+    resultGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    resultGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultGrid->setWordWrap(false);
     // One stop in the tab order: the arrow keys move between the cells, Tab
     // goes on to the links below.
-    StringGrid1->setTabKeyNavigation(false);
+    resultGrid->setTabKeyNavigation(false);
     // Rows all have one height and are never measured: a million rows stay cheap.
-    QHeaderView* rows = StringGrid1->verticalHeader();
+    QHeaderView* rows = resultGrid->verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(kGridRowHeight);
     rows->setMinimumSectionSize(1);
-    QHeaderView* columns = StringGrid1->horizontalHeader();
+    QHeaderView* columns = resultGrid->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setStretchLastSection(false);
     columns->setHighlightSections(false);
@@ -78,49 +79,50 @@ void TForm1::BuildTablePanel() {
         " padding-left: 2px; }"));
     SetColumnWidths(core::kLaidOutColumnWidths);
 
-    Shape27 = form::Shape(Panel3, {3, 353, 361, 2}, Qt::black, QColor());
+    linkRule = form::Shape(tablePanel, {3, 353, 361, 2}, Qt::black, QColor());
 
-    GlyphLabel3 =
-        form::GlyphLink(Panel3, QStringLiteral("Print This Table"), &ImageList1, 2, {67, 360});
-    GlyphLabel4 =
-        form::GlyphLink(Panel3, QStringLiteral("Export This Table"), &ImageList1, 3, {191, 360});
+    printLink = form::MakeGlyphLink(tablePanel, QStringLiteral("Print This Table"), &linkGlyphs, 2,
+                                    {67, 360});
+    exportLink = form::MakeGlyphLink(tablePanel, QStringLiteral("Export This Table"), &linkGlyphs,
+                                     3, {191, 360});
     // The two links under the grid fill its width; the chart link sits on the
     // frame's top line across from the title, cutting the line as the title does.
-    GlyphLabel6 = form::GlyphLink(Panel3, QStringLiteral("Chart This Table"), &ImageList1, 5, {});
-    GlyphLabel6->move(Shape17->geometry().right() + 1 - kChartLinkInset - GlyphLabel6->width(), 0);
-    GlyphLabel6->setAutoFillBackground(true);
+    chartLink =
+        form::MakeGlyphLink(tablePanel, QStringLiteral("Chart This Table"), &linkGlyphs, 5, {});
+    chartLink->move(tableOutline->geometry().right() + 1 - kChartLinkInset - chartLink->width(), 0);
+    chartLink->setAutoFillBackground(true);
 
     // Ctrl+P, Ctrl+E and Ctrl+G act as a click on the links, only while the
     // panel is shown: a shortcut of a hidden widget is not active.
-    const std::pair<QKeySequence, TGlyphLabel*> shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_P), GlyphLabel3},
-        {QKeySequence(Qt::CTRL | Qt::Key_E), GlyphLabel4},
-        {QKeySequence(Qt::CTRL | Qt::Key_G), GlyphLabel6}};
+    const std::pair<QKeySequence, GlyphLink*> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_P), printLink},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), exportLink},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), chartLink}};
     for (const auto& [keys, link] : shortcuts) {
-        auto* shortcut = new QShortcut(keys, Panel3);
-        connect(shortcut, &QShortcut::activated, link, &TGlyphLabel::click);
+        auto* shortcut = new QShortcut(keys, tablePanel);
+        connect(shortcut, &QShortcut::activated, link, &GlyphLink::click);
     }
 }
 
-void TForm1::ShowTablePanel(QFrame* panel, bool visible) {
+void MainWindow::ShowTablePanel(QFrame* panel, bool visible) {
     if (!panel->isHidden() == visible) return;
     if (visible) {
         // The table follows its page's check box in the tab order: the grid,
         // then its three links, then on as before.
         if (const CalculatorPage* row = PageRowOf(panel->parentWidget()))
-            QWidget::setTabOrder(row->tableCheckBox, StringGrid1);
-        QWidget::setTabOrder(StringGrid1, GlyphLabel3);
-        QWidget::setTabOrder(GlyphLabel3, GlyphLabel4);
-        QWidget::setTabOrder(GlyphLabel4, GlyphLabel6);
+            QWidget::setTabOrder(row->tableCheckBox, resultGrid);
+        QWidget::setTabOrder(resultGrid, printLink);
+        QWidget::setTabOrder(printLink, exportLink);
+        QWidget::setTabOrder(exportLink, chartLink);
     }
     panel->setVisible(visible);
     if (visible) {
-        const QRect r = Panel3->geometry();
-        a0->resize(r.x() + r.width() + 30, a0->height());
+        const QRect r = tablePanel->geometry();
+        pageTabs->resize(r.x() + r.width() + 30, pageTabs->height());
     } else {
-        a0->resize(Panel1->x() + Panel1->width() + 10, a0->height());
+        pageTabs->resize(headerPanel->x() + headerPanel->width() + 10, pageTabs->height());
     }
-    Skinner1Resize(nullptr);
-    Skinner1->RefreshSkin(false);
+    LayOutWindow(nullptr);
+    skinnedFrame->RefreshSkin(false);
     CentreOnWorkArea();
 }

@@ -22,9 +22,9 @@ void ReportUnhandledError(const char* what) noexcept {
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     Guarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -30,8 +30,8 @@ auto GuardedSlot(Body body) {
 
 // The application object; its notify() is the last net for errors thrown
 // from event handlers that are not wrapped in Guarded.
-class TApplication : public QApplication {
+class Application : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

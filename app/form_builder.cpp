@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/glyph_label.h"
-#include "widgets/shape.h"
+#include "widgets/glyph_link.h"
+#include "widgets/outline_box.h"
 
 namespace form {
 
@@ -63,8 +63,8 @@ QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background) 
     return panel;
 }
 
-TShape* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen) {
-    auto* shape = new TShape(parent);
+OutlineBox* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen) {
+    auto* shape = new OutlineBox(parent);
     shape->setGeometry(geometry);
     shape->setBrushColor(brush);
     shape->setPenColor(pen);
@@ -100,9 +100,9 @@ QPixmap Art(const QString& path) {
     return QPixmap::fromImage(twice);
 }
 
-TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
-                       int glyph, QPoint pos) {
-    auto* link = new TGlyphLabel(parent);
+GlyphLink* MakeGlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
+                         int glyph, QPoint pos) {
+    auto* link = new GlyphLink(parent);
     link->setImageList(images);
     link->setImgIndex(glyph);
     link->setCaption(caption);

@@ -10,8 +10,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
-class TGlyphLabel;
-class TShape;
+class GlyphLink;
+class OutlineBox;
 class QPixmap;
 template <typename T>
 class QList;
@@ -39,7 +39,7 @@ QLabel* Heading(QWidget* parent, const QString& text, QPoint pos);
 QLabel* WrappedLabel(QWidget* parent, const QString& text, const QRect& geometry,
                      const QColor& color = Qt::black);
 QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background = Qt::white);
-TShape* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen);
+OutlineBox* Shape(QWidget* parent, const QRect& geometry, const QColor& brush, const QColor& pen);
 QCheckBox* CheckBox(QWidget* parent, const QString& text, const QRect& geometry);
 QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry);
 // A picture of the program's artwork, at the device pixel ratio of the
@@ -48,7 +48,7 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry)
 QPixmap Art(const QString& path);
 
 // A glyph link showing picture `glyph` of `images`, sized to glyph and caption.
-TGlyphLabel* GlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
-                       int glyph, QPoint pos);
+GlyphLink* MakeGlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
+                         int glyph, QPoint pos);
 
 }  // namespace form

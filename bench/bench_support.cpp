@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/about.h"
-#include "app/calc.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
 
 namespace bench {
 namespace {
@@ -88,9 +88,9 @@ void RunUntilPainted(QWidget* widget, const std::function<void()>& action) {
     loop.exec();
 }
 
-MainWindow::MainWindow() : form_(std::make_unique<TForm1>()) {
-    about_ = std::make_unique<TAboutBox>(form_.get());
-    form_->AboutBox = about_.get();
+ShownMainWindow::ShownMainWindow() : form_(std::make_unique<::MainWindow>()) {
+    about_ = std::make_unique<AboutBox>(form_.get());
+    form_->aboutBox = about_.get();
     form_->CurrentDate = [] { return QDate(2026, 12, 11); };
     form_->ShowError = [](const QString&, const QString&) {};
     RunUntilPainted(form_.get(), [this] { form_->show(); });
@@ -105,7 +105,7 @@ MainWindow::MainWindow() : form_(std::make_unique<TForm1>()) {
     QCoreApplication::processEvents();
 }
 
-MainWindow::~MainWindow() = default;
+ShownMainWindow::~ShownMainWindow() = default;
 
 void SetCheckedQuietly(QCheckBox* box, bool checked) {
     const QSignalBlocker blocker(box);

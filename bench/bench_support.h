@@ -9,8 +9,8 @@
 
 class QCheckBox;
 class QWidget;
-class TAboutBox;
-class TForm1;
+class AboutBox;
+class MainWindow;
 
 namespace bench {
 
@@ -31,16 +31,16 @@ double Median(std::vector<double> values);
 void RunUntilPainted(QWidget* widget, const std::function<void()>& action);
 
 // The main window as after start-up, with a fixed date and no dialogs.
-class MainWindow {
+class ShownMainWindow {
 public:
-    MainWindow();
-    ~MainWindow();
-    TForm1* operator->() const { return form_.get(); }
-    TForm1& operator*() const { return *form_; }
+    ShownMainWindow();
+    ~ShownMainWindow();
+    ::MainWindow* operator->() const { return form_.get(); }
+    ::MainWindow& operator*() const { return *form_; }
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<::MainWindow> form_;
+    std::unique_ptr<AboutBox> about_;
 };
 
 // Sets a check box without running what its toggling runs.

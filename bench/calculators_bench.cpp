@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calc.h"
+#include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "bench/empty_rows_model.h"
 #include "bench/workloads.h"
@@ -17,34 +17,34 @@
 
 namespace {
 
-using bench::MainWindow;
+using bench::ShownMainWindow;
 
 // Clicks `button` again and waits until the grid has painted the new rows.
 // The first click, which grows the table from nothing and shows the panel,
 // is made before the loop and not timed: FirstClickToTableShown measures it.
-void ClickToTableShown(benchmark::State& state, MainWindow& window, QPushButton* button) {
-    QWidget* grid = window->StringGrid1->viewport();
+void ClickToTableShown(benchmark::State& state, ShownMainWindow& window, QPushButton* button) {
+    QWidget* grid = window->resultGrid->viewport();
     const auto click = [button] { button->click(); };
     bench::RunUntilPainted(grid, click);
     for (auto _ : state) bench::RunUntilPainted(grid, click);
-    state.counters["grid_rows"] = window->TableModel->Table().RowCount();
+    state.counters["grid_rows"] = window->tableModel->Table().RowCount();
 }
 
 // The first click in a fresh window, the slowest: the table grows from
 // nothing, and the panel appears and widens the window.
-void FirstClickToTableShown(benchmark::State& state, void (*setUp)(TForm1&),
-                            QPushButton* TForm1::*button) {
+void FirstClickToTableShown(benchmark::State& state, void (*setUp)(::MainWindow&),
+                            QPushButton* ::MainWindow::*button) {
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<MainWindow>();
+        auto window = std::make_unique<ShownMainWindow>();
         setUp(**window);
         QPushButton* calculate = (**window).*button;
         state.ResumeTiming();
-        bench::RunUntilPainted((*window)->StringGrid1->viewport(),
+        bench::RunUntilPainted((*window)->resultGrid->viewport(),
                                [calculate] { calculate->click(); });
         state.PauseTiming();
-        rows = (*window)->TableModel->Table().RowCount();
+        rows = (*window)->tableModel->Table().RowCount();
         window.reset();
         state.ResumeTiming();
     }
@@ -88,12 +88,14 @@ void FirstClickInFreshProcess(benchmark::State& state, const char* probe) {
     state.counters["floor_page_faults"] = bench::Median(floorFaults);
 }
 
-void SetUpLargestMortgage(TForm1& form) { bench::SetUpMortgage(form, core::kMortgageMaxTerm); }
+void SetUpLargestMortgage(::MainWindow& form) {
+    bench::SetUpMortgage(form, core::kMortgageMaxTerm);
+}
 
 void BM_CompoundDefault_ClickToTable(benchmark::State& state) {
-    MainWindow window;
+    ShownMainWindow window;
     bench::SetUpDefaultCompound(*window);
-    ClickToTableShown(state, window, window->Button1);
+    ClickToTableShown(state, window, window->compoundCalculateButton);
 }
 
 void BM_CompoundDefault_BareLoop(benchmark::State& state) {
@@ -102,9 +104,9 @@ void BM_CompoundDefault_BareLoop(benchmark::State& state) {
 }
 
 void BM_CompoundLargest_ClickToTable(benchmark::State& state) {
-    MainWindow window;
+    ShownMainWindow window;
     bench::SetUpLargestCompound(*window);
-    ClickToTableShown(state, window, window->Button1);
+    ClickToTableShown(state, window, window->compoundCalculateButton);
 }
 
 void BM_CompoundLargest_CoreRun(benchmark::State& state) {
@@ -139,9 +141,9 @@ void BM_CompoundLargest_EmptyViewOfSameRows(benchmark::State& state) {
 }
 
 void BM_Mortgage360_ClickToTable(benchmark::State& state) {
-    MainWindow window;
+    ShownMainWindow window;
     bench::SetUpMortgage(*window, 360);
-    ClickToTableShown(state, window, window->Button2);
+    ClickToTableShown(state, window, window->mortgageCalculateButton);
 }
 
 void BM_Mortgage360_BareLoop(benchmark::State& state) {
@@ -150,9 +152,9 @@ void BM_Mortgage360_BareLoop(benchmark::State& state) {
 }
 
 void BM_MortgageLongest_ClickToTable(benchmark::State& state) {
-    MainWindow window;
+    ShownMainWindow window;
     bench::SetUpMortgage(*window, core::kMortgageMaxTerm);
-    ClickToTableShown(state, window, window->Button2);
+    ClickToTableShown(state, window, window->mortgageCalculateButton);
 }
 
 void BM_MortgageLongest_BareLoop(benchmark::State& state) {
@@ -161,9 +163,9 @@ void BM_MortgageLongest_BareLoop(benchmark::State& state) {
 }
 
 void BM_CreditCardDefault_ClickToTable(benchmark::State& state) {
-    MainWindow window;
+    ShownMainWindow window;
     bench::SetUpDefaultCreditCard(*window);
-    ClickToTableShown(state, window, window->Button3);
+    ClickToTableShown(state, window, window->cardCalculateButton);
 }
 
 void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
@@ -172,9 +174,9 @@ void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
 }
 
 void BM_CreditCardMonthLimit_ClickToTable(benchmark::State& state) {
-    MainWindow window;
+    ShownMainWindow window;
     bench::SetUpCreditCardAtMonthLimit(*window);
-    ClickToTableShown(state, window, window->Button3);
+    ClickToTableShown(state, window, window->cardCalculateButton);
 }
 
 void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
@@ -185,21 +187,22 @@ void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundDefault, bench::SetUpDefaultCompound,
-                  &TForm1::Button1)
+                  &::MainWindow::compoundCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundLargest, bench::SetUpLargestCompound,
-                  &TForm1::Button1)
+                  &::MainWindow::compoundCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(FirstClickToTableShown, MortgageLongest, SetUpLargestMortgage, &TForm1::Button2)
+BENCHMARK_CAPTURE(FirstClickToTableShown, MortgageLongest, SetUpLargestMortgage,
+                  &::MainWindow::mortgageCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, CreditCardMonthLimit, bench::SetUpCreditCardAtMonthLimit,
-                  &TForm1::Button3)
+                  &::MainWindow::cardCalculateButton)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

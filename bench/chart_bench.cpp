@@ -16,13 +16,13 @@
 #include <limits>
 #include <memory>
 
-#include "app/calc.h"
 #include "app/error_guard.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "bench/bench_support.h"
 #include "bench/workloads.h"
-#include "chart/balance_chart.h"
 #include "chart/balance_chart_view.h"
+#include "chart/balance_chart_window.h"
 #include "chart/chart_style.h"
 #include "core/calculator.h"
 #include "core/chart_run.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr QSize kWindowSize = TBalanceChart::kStartSize;
+constexpr QSize kWindowSize = BalanceChartWindow::kStartSize;
 
 // A calculator's largest table and its facts, as the main window hands them on.
 struct LargestRun {
@@ -273,7 +273,7 @@ void OpenTheChart(benchmark::State& state, bool mortgage) {
     OpeningFloors floors(run);
     std::vector<double> openings;
     for (auto _ : state) {
-        auto window = std::make_unique<TBalanceChart>();
+        auto window = std::make_unique<BalanceChartWindow>();
         window->resize(kWindowSize);
         openings.push_back(MsUntilPainted(window->Chart, [&window, &run] {
             window->ShowRun(run.facts, run.table);
@@ -295,7 +295,7 @@ void OpenTheChart(benchmark::State& state, bool mortgage) {
 void ReopenTheChart(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
     OpeningFloors floors(run);
-    TBalanceChart window;
+    BalanceChartWindow window;
     window.resize(kWindowSize);
     bench::RunUntilPainted(window.Chart, [&] {
         window.ShowRun(run.facts, run.table);
@@ -315,7 +315,7 @@ void ReopenTheChart(benchmark::State& state, bool mortgage) {
 }
 
 // The window at the benchmarks' size, opened on the run and painted.
-void OpenOnRun(TBalanceChart& window, const LargestRun& run) {
+void OpenOnRun(BalanceChartWindow& window, const LargestRun& run) {
     window.resize(kWindowSize);
     bench::RunUntilPainted(window.Chart, [&] {
         window.ShowRun(run.facts, run.table);
@@ -326,7 +326,7 @@ void OpenOnRun(TBalanceChart& window, const LargestRun& run) {
 // The open window given the run again, as after each calculation.
 void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
-    TBalanceChart window;
+    BalanceChartWindow window;
     OpenOnRun(window, run);
     for (auto _ : state)
         bench::RunUntilPainted(window.Chart, [&] { window.ShowRun(run.facts, run.table); });
@@ -338,7 +338,7 @@ void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
 // again once the size has settled: ExactRedrawAtANewWidth).
 void RedrawAfterResize(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
-    TBalanceChart window;
+    BalanceChartWindow window;
     OpenOnRun(window, run);
     int step = 0;
     const int reductions = window.Chart->Scene().Reductions();
@@ -355,7 +355,7 @@ void RedrawAfterResize(benchmark::State& state, bool mortgage) {
 // reduced for the new width and painted (into a picture of the chart's size).
 void ExactRedrawAtANewWidth(benchmark::State& state, bool mortgage) {
     LargestRun& run = Largest(mortgage);
-    TBalanceChart window;
+    BalanceChartWindow window;
     OpenOnRun(window, run);
     int step = 0;
     for (auto _ : state) {
@@ -405,9 +405,9 @@ void Report(const char* key, double value) {
 // Peak memory of opening the chart above the main window and the table it
 // charts (or, for the floor, of a bare window of the same size shown instead).
 int ChartMemory(int argc, char** argv, bool bare) {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     ConfigureApplication();
-    bench::MainWindow mainWindow;
+    bench::ShownMainWindow mainWindow;
     LargestRun& run = Largest(false);
     QCoreApplication::processEvents();
     const auto before = bench::ResidentBytes();
@@ -417,7 +417,7 @@ int ChartMemory(int argc, char** argv, bool bare) {
         window.resize(kWindowSize);
         bench::RunUntilPainted(&window, [&window] { window.show(); });
     } else {
-        TBalanceChart window(&*mainWindow);
+        BalanceChartWindow window(&*mainWindow);
         window.resize(kWindowSize);
         bench::RunUntilPainted(window.Chart, [&] {
             window.ShowRun(run.facts, run.table);

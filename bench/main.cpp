@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     PreferXcbOnWayland();  // as the program itself does
     if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0) return RunProbe(argv[2], argc, argv);
 
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     ConfigureApplication();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

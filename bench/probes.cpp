@@ -13,9 +13,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/about.h"
-#include "app/calc.h"
+#include "app/about_box.h"
 #include "app/error_guard.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "bench/bench_support.h"
 #include "bench/empty_rows_model.h"
@@ -33,10 +33,10 @@ void Report(const char* key, double value) {
 // first frame of the main window.
 int StartupOfProgram(int argc, char** argv) {
     FontConfigurationWarmUp fonts;
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     fonts.Join();
     ConfigureApplication();
-    TForm1 form;
+    ::MainWindow form;
     bench::RunUntilPainted(&form, [&form] { form.show(); });
     Report("peak_bytes", static_cast<double>(bench::PeakResidentBytes()));
     return 0;
@@ -54,16 +54,16 @@ int StartupOfBareWidget(int argc, char** argv) {
 
 // Peak memory of the largest compound interest table above the shown window.
 int LargestCompoundTable(int argc, char** argv) {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     ConfigureApplication();
-    bench::MainWindow window;
+    bench::ShownMainWindow window;
     bench::SetUpLargestCompound(*window);
     QCoreApplication::processEvents();
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
-    bench::RunUntilPainted(window->StringGrid1->viewport(),
-                           [&window] { window->Button1->click(); });
-    Report("rows", window->TableModel->Table().RowCount());
+    bench::RunUntilPainted(window->resultGrid->viewport(),
+                           [&window] { window->compoundCalculateButton->click(); });
+    Report("rows", window->tableModel->Table().RowCount());
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);
     return 0;
@@ -131,37 +131,42 @@ private:
 // One of the largest runs of each calculator: how its window is set up, which
 // button calculates, the grid rows it fills, and its bare recurrence.
 struct LargestRun {
-    void (*setUp)(TForm1&);
-    QPushButton* TForm1::*button;
+    void (*setUp)(::MainWindow&);
+    QPushButton* ::MainWindow::*button;
     int gridRows;
     double (*bareLoop)();
 };
 
-void SetUpLongestMortgage(TForm1& form) { bench::SetUpMortgage(form, core::kMortgageMaxTerm); }
+void SetUpLongestMortgage(::MainWindow& form) {
+    bench::SetUpMortgage(form, core::kMortgageMaxTerm);
+}
 
 constexpr LargestRun kLargestCompound{
-    bench::SetUpLargestCompound, &TForm1::Button1, bench::kLargestCompoundGridRows,
+    bench::SetUpLargestCompound, &::MainWindow::compoundCalculateButton,
+    bench::kLargestCompoundGridRows,
     [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); }};
 constexpr LargestRun kLongestMortgage{
-    SetUpLongestMortgage, &TForm1::Button2, static_cast<int>(core::kMortgageMaxTerm) + 1,
+    SetUpLongestMortgage, &::MainWindow::mortgageCalculateButton,
+    static_cast<int>(core::kMortgageMaxTerm) + 1,
     [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); }};
 constexpr LargestRun kCreditCardAtLimit{
-    bench::SetUpCreditCardAtMonthLimit, &TForm1::Button3, core::kCreditCardMaxMonths + 1,
+    bench::SetUpCreditCardAtMonthLimit, &::MainWindow::cardCalculateButton,
+    core::kCreditCardMaxMonths + 1,
     [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); }};
 
 // The first Calculate click in a new window of a fresh process, until the
 // grid has painted the table: nothing of an earlier run is in memory.
 int FirstClick(int argc, char** argv, const LargestRun& run) {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     ConfigureApplication();
-    bench::MainWindow window;
+    bench::ShownMainWindow window;
     run.setUp(*window);
     QCoreApplication::processEvents();
     QPushButton* calculate = (*window).*run.button;
     const ClickMeter meter;
-    bench::RunUntilPainted(window->StringGrid1->viewport(), [calculate] { calculate->click(); });
+    bench::RunUntilPainted(window->resultGrid->viewport(), [calculate] { calculate->click(); });
     meter.ReportClick();
-    Report("rows", window->TableModel->Table().RowCount());
+    Report("rows", window->tableModel->Table().RowCount());
     return 0;
 }
 

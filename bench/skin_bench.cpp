@@ -11,19 +11,19 @@
 #include <QWidget>
 
 #include "bench/bench_support.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 
 namespace {
 
 // A borderless window of the given size with its frame composed.
 struct SkinnedWindow {
     QWidget owner;
-    TSkinner* skinner;
+    SkinnedFrame* skinner;
 
     SkinnedWindow(int width, int height) {
         owner.setWindowFlag(Qt::FramelessWindowHint);
         owner.resize(width, height);
-        skinner = new TSkinner(&owner);
+        skinner = new SkinnedFrame(&owner);
         bench::RunUntilPainted(&owner, [this] { owner.show(); });
         skinner->RefreshSkin(true);
     }
@@ -34,7 +34,7 @@ void BM_BuildSkinRegion(benchmark::State& state) {
     SkinnedWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QImage& frame = window.skinner->FrameImage();
     const QRect interior = window.skinner->Interior();
-    for (auto _ : state) benchmark::DoNotOptimize(TSkinner::BuildSkinRegion(frame, interior));
+    for (auto _ : state) benchmark::DoNotOptimize(SkinnedFrame::BuildSkinRegion(frame, interior));
 }
 
 // The floor: a plain copy of the same image.
@@ -158,7 +158,7 @@ void BM_PaintPlainShapedWindow(benchmark::State& state) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
     owner.resize(870, 546);
-    owner.setMask(TSkinner::BuildSkinRegion(framed.skinner->FrameImage()));
+    owner.setMask(SkinnedFrame::BuildSkinRegion(framed.skinner->FrameImage()));
     bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
     PaintIntoImage(state, owner);
 }

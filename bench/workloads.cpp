@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "app/calc.h"
+#include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "core/loan_month.h"
 
@@ -46,34 +46,34 @@ core::CreditCardInputs CreditCardAtMonthLimit() {
     return in;
 }
 
-void SetUpDefaultCompound(TForm1& form) { SetCheckedQuietly(form.CheckBox1, true); }
+void SetUpDefaultCompound(MainWindow& form) { SetCheckedQuietly(form.compoundTableBox, true); }
 
-void SetUpLargestCompound(TForm1& form) {
-    form.compound_p->setText(QStringLiteral("$1000"));
-    form.compound_r->setText(QStringLiteral("0.1%"));
-    form.compound_n->setText(QStringLiteral("500000"));
-    form.compound_w->setText(QStringLiteral("$1"));
-    SetCheckedQuietly(form.CheckBox1, true);
+void SetUpLargestCompound(MainWindow& form) {
+    form.compoundPrincipalField->setText(QStringLiteral("$1000"));
+    form.compoundRateField->setText(QStringLiteral("0.1%"));
+    form.compoundPeriodsField->setText(QStringLiteral("500000"));
+    form.compoundWithdrawalField->setText(QStringLiteral("$1"));
+    SetCheckedQuietly(form.compoundTableBox, true);
 }
 
-void SetUpMortgage(TForm1& form, std::int64_t months) {
-    form.MortgageCalculator1->trigger();
-    form.mortgage_n->setText(QStringLiteral("%1 months").arg(months));
-    SetCheckedQuietly(form.CheckBox2, true);
+void SetUpMortgage(MainWindow& form, std::int64_t months) {
+    form.mortgageMenuItem->trigger();
+    form.mortgageTermField->setText(QStringLiteral("%1 months").arg(months));
+    SetCheckedQuietly(form.mortgageTableBox, true);
 }
 
-void SetUpDefaultCreditCard(TForm1& form) {
-    form.CreditCardCalculator1->trigger();
-    SetCheckedQuietly(form.CheckBox3, true);
+void SetUpDefaultCreditCard(MainWindow& form) {
+    form.creditCardMenuItem->trigger();
+    SetCheckedQuietly(form.cardTableBox, true);
 }
 
-void SetUpCreditCardAtMonthLimit(TForm1& form) {
-    form.CreditCardCalculator1->trigger();
-    form.creditcard_p->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
-    form.creditcard_r->setText(QStringLiteral("0%"));
-    form.creditcard_m->setText(QStringLiteral("$1"));
-    form.creditcard_a->setText(QStringLiteral("$0"));
-    SetCheckedQuietly(form.CheckBox3, true);
+void SetUpCreditCardAtMonthLimit(MainWindow& form) {
+    form.creditCardMenuItem->trigger();
+    form.cardBalanceField->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
+    form.cardRateField->setText(QStringLiteral("0%"));
+    form.cardPaymentField->setText(QStringLiteral("$1"));
+    form.cardExtraField->setText(QStringLiteral("$0"));
+    SetCheckedQuietly(form.cardTableBox, true);
 }
 
 double BareCompoundLoop(const core::CompoundInputs& in) {

@@ -6,7 +6,7 @@
 #include "core/credit_card.h"
 #include "core/mortgage.h"
 
-class TForm1;
+class MainWindow;
 
 namespace bench {
 
@@ -29,11 +29,11 @@ core::CreditCardInputs CreditCardAtMonthLimit();
 // The same inputs typed into the window's fields, with the page's table
 // check box ticked so that a Calculate click shows the table. The mortgage and
 // credit card set-ups switch to their page.
-void SetUpDefaultCompound(TForm1& form);
-void SetUpLargestCompound(TForm1& form);
-void SetUpMortgage(TForm1& form, std::int64_t months);
-void SetUpDefaultCreditCard(TForm1& form);
-void SetUpCreditCardAtMonthLimit(TForm1& form);
+void SetUpDefaultCompound(MainWindow& form);
+void SetUpLargestCompound(MainWindow& form);
+void SetUpMortgage(MainWindow& form, std::int64_t months);
+void SetUpDefaultCreditCard(MainWindow& form);
+void SetUpCreditCardAtMonthLimit(MainWindow& form);
 
 // The bare recurrences of the calculators, without rows or texts: the floor
 // the handlers are measured against. Each returns its final balance.

@@ -46,12 +46,12 @@ void KeepLeadingEdgeOnWorkArea(int& position, int size, int workStart, int workS
 
 }  // namespace
 
-void SnapMovingRect(TRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
+void SnapMovingRect(ScreenRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
                     const SnapMargins& m, bool alwaysOnScreen) {
     // The rules work in the screen's own coordinates.
     const int ox = screen.screen.left;
     const int oy = screen.screen.top;
-    TRect p{r.left - ox, r.top - oy, r.right - ox, r.bottom - oy};
+    ScreenRect p{r.left - ox, r.top - oy, r.right - ox, r.bottom - oy};
     const int sw = screen.screen.width();
     const int sh = screen.work.bottom - oy;
     if ((m.enabled && m.leftMin < p.left && p.left < m.leftMax) || (alwaysOnScreen && p.left < 0)) {
@@ -86,17 +86,17 @@ void SnapMovingRect(TRect& r, int windowWidth, int windowHeight, const SnapScree
     }
 }
 
-TPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& s) {
-    TPoint p{s.screen.left + (s.work.width() - windowWidth) / 2,
-             s.screen.top + (s.work.height() - windowHeight) / 2};
+ScreenPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& s) {
+    ScreenPoint p{s.screen.left + (s.work.width() - windowWidth) / 2,
+                  s.screen.top + (s.work.height() - windowHeight) / 2};
     KeepLeadingEdgeOnWorkArea(p.x, windowWidth, s.work.left, s.work.width());
     KeepLeadingEdgeOnWorkArea(p.y, windowHeight, s.work.top, s.work.height());
     return p;
 }
 
-TPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& s) {
-    TPoint p{s.screen.left + std::max(0, (s.screen.width() - windowWidth) / 2),
-             s.screen.top + std::max(0, (s.screen.height() - windowHeight) / 2)};
+ScreenPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& s) {
+    ScreenPoint p{s.screen.left + std::max(0, (s.screen.width() - windowWidth) / 2),
+                  s.screen.top + std::max(0, (s.screen.height() - windowHeight) / 2)};
     KeepLeadingEdgeOnWorkArea(p.x, windowWidth, s.work.left, s.work.width());
     KeepLeadingEdgeOnWorkArea(p.y, windowHeight, s.work.top, s.work.height());
     return p;

@@ -6,7 +6,7 @@
 namespace core {
 
 // Half-open rectangle: left and top belong to it, right and bottom do not.
-struct TRect {
+struct ScreenRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -15,7 +15,7 @@ struct TRect {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 // Hit-test answers, with the window system's numbering.
@@ -58,8 +58,8 @@ struct SnapMargins {
 // The screen a rule measures against, and its work area (the screen less the
 // task bar and similar bars), both in desktop coordinates.
 struct SnapScreen {
-    TRect screen;
-    TRect work;
+    ScreenRect screen;
+    ScreenRect work;
 };
 
 // Applies the left, top, bottom and right rules in that order to the proposed
@@ -69,22 +69,22 @@ struct SnapScreen {
 // width (SW), bottom from the work area's bottom (SH). A window larger than
 // the work area keeps its top-left corner, and so its drag strip, on the work
 // area instead of being pushed off its top or left by the bottom or right rule.
-void SnapMovingRect(TRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
+void SnapMovingRect(ScreenRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
                     const SnapMargins& margins, bool alwaysOnScreen);
 
-struct TPoint {
+struct ScreenPoint {
     int x = 0;
     int y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
 // Re-centring: the work area's size, measured from the screen's top-left
 // corner. Where the window is larger than the work area, its top-left corner
 // stays on the work area and the rest hangs off the bottom or right.
-TPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& screen);
+ScreenPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& screen);
 
 // The first placement: the middle of the whole screen (bars included), never
 // left of or above it, with the same rule for a window larger than the work area.
-TPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& screen);
+ScreenPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& screen);
 
 }  // namespace core

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-void TRatio::setWidth(int v) {
+void SizeRatio::setWidth(int v) {
     width_ = v;
     aspectRatio_ = height_ != 0 ? static_cast<float>(v) / static_cast<float>(height_) : 0.0f;
 }
 
-void TRatio::setHeight(int v) {
+void SizeRatio::setHeight(int v) {
     height_ = v;
     aspectRatio_ = v != 0 ? static_cast<float>(width_) / static_cast<float>(v) : 0.0f;
 }
 
-void TRatio::setAspectRatio(float a) {
+void SizeRatio::setAspectRatio(float a) {
     aspectRatio_ = a;
     width_ = 100;
     // Integer part of 100 / a. A ratio so small that the height would not fit an

@@ -11,7 +11,7 @@ class QObject;
 
 // Snapping margins in screen pixels; an edge snaps when Min < d < Max, d being
 // its distance from the screen's edge (positive inside the screen).
-struct TMargin {
+struct SnapDistances {
     bool Enabled = true;
     int LeftMin = -5;
     int LeftMax = 10;
@@ -30,7 +30,7 @@ struct TMargin {
 
 // Width, height and their ratio, kept in step by the setters. Stored with the
 // window's settings but never enforced by the move or size rules.
-class TRatio {
+class SizeRatio {
 public:
     bool Enabled = false;
 
@@ -49,14 +49,14 @@ private:
 };
 
 // Resize options; the ratio is part of the object and copied with it.
-struct TResize {
+struct ResizeOptions {
     bool Enabled = false;
-    TRatio Ratio;
+    SizeRatio Ratio;
     int BorderWidth = 5;
 };
 
 // Rectangles given to OnMoving are half-open screen rectangles (left, top,
 // right, bottom); the handler may change the one it is given.
-using TRect = core::TRect;
-using TOnMovingEvent = std::function<void(QObject* Sender, TRect& rect)>;
-using TOnResizeEvent = std::function<void(QObject* Sender)>;
+using ScreenRect = core::ScreenRect;
+using MovingHandler = std::function<void(QObject* Sender, ScreenRect& rect)>;
+using ResizeHandler = std::function<void(QObject* Sender)>;

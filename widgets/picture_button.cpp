@@ -12,26 +12,26 @@ namespace {
 
 class PictureButtonAccessible : public QAccessibleWidget {
 public:
-    explicit PictureButtonAccessible(TPictureButton* button)
+    explicit PictureButtonAccessible(PictureButton* button)
         : QAccessibleWidget(button, QAccessible::Button) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (name == pressAction()) static_cast<TPictureButton*>(widget())->click();
+        if (name == pressAction()) static_cast<PictureButton*>(widget())->click();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 QAccessibleInterface* PictureButtonFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TPictureButton"))
-        if (auto* button = qobject_cast<TPictureButton*>(object))
+    if (className == QLatin1String("PictureButton"))
+        if (auto* button = qobject_cast<PictureButton*>(object))
             return new PictureButtonAccessible(button);
     return nullptr;
 }
 
 }  // namespace
 
-TPictureButton::TPictureButton(QWidget* parent) : QLabel(parent) {
+PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(PictureButtonFactory);
         return true;
@@ -41,16 +41,16 @@ TPictureButton::TPictureButton(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TPictureButton::mousePressEvent(QMouseEvent* event) {
+void PictureButton::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
-void TPictureButton::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void PictureButton::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-void TPictureButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton) return;
     const bool click = pressed_ && rect().contains(event->position().toPoint());
@@ -58,7 +58,7 @@ void TPictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
-void TPictureButton::keyPressEvent(QKeyEvent* event) {
+void PictureButton::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
         QLabel::keyPressEvent(event);
@@ -68,7 +68,7 @@ void TPictureButton::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) emit clicked();
 }
 
-void TPictureButton::paintEvent(QPaintEvent* event) {
+void PictureButton::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);

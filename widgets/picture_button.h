@@ -9,10 +9,10 @@
 // strip) sees one. It takes the focus by Tab and then shows the links' focus
 // mark. Screen readers see a button named by its accessible name, with a
 // press action.
-class TPictureButton : public QLabel {
+class PictureButton : public QLabel {
     Q_OBJECT
 public:
-    explicit TPictureButton(QWidget* parent = nullptr);
+    explicit PictureButton(QWidget* parent = nullptr);
 
     void click() { emit clicked(); }
 

@@ -43,7 +43,7 @@ CalculatorResult CreditCard(const FieldTexts& fields, const RegionalSettings& re
                          std::move(reuse));
 }
 
-// What the run writes into creditcard_m.
+// What the run writes into cardPaymentField.
 std::optional<std::string> Payment(const CalculatorResult& result) {
     return RewriteOf(result, Field::CreditCardMinimum);
 }

@@ -34,7 +34,7 @@ CalculatorResult Mortgage(const FieldTexts& fields, const RegionalSettings& regi
     return RunCalculator({Calculator::Mortgage, fields, false}, region, current, std::move(reuse));
 }
 
-// What the run writes into mortgage_min; "" clears it.
+// What the run writes into mortgagePaymentField; "" clears it.
 std::optional<std::string> Payment(const CalculatorResult& result) {
     return RewriteOf(result, Field::MortgagePayment);
 }

@@ -15,7 +15,7 @@
 #include "chart/balance_chart_view.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 
 QString AccessibleCell(QTableView* grid, int row, int column) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -49,7 +49,7 @@ QStringList AccessibleHeader(QTableView* grid, QAccessible::Role role = QAccessi
 class BalanceChartTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TBalanceChart> window;
+    std::unique_ptr<BalanceChartWindow> window;
     core::ResultTable table;
     QStringList errors;
 
@@ -65,7 +65,7 @@ private slots:
 
     void init() {
         table = core::ResultTable{};
-        window = std::make_unique<TBalanceChart>();
+        window = std::make_unique<BalanceChartWindow>();
         window->SetRegion(core::RegionalSettings{});
         errors.clear();
         window->ShowError = [this](const QString& title, const QString& text) {
@@ -87,7 +87,7 @@ private slots:
     void windowIsTheSkinnedBalanceChart() {
         Open();
         QCOMPARE(window->windowTitle(), QStringLiteral("Balance Chart"));
-        QCOMPARE(window->Skinner1->caption(), QStringLiteral("Balance Chart"));
+        QCOMPARE(window->skinnedFrame->caption(), QStringLiteral("Balance Chart"));
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!window->isModal());
     }
@@ -418,7 +418,7 @@ private slots:
         dark.setColor(QPalette::Text, Qt::white);
         dark.setColor(QPalette::Base, QColor(20, 20, 20));
         QApplication::setPalette(dark);
-        window = std::make_unique<TBalanceChart>();
+        window = std::make_unique<BalanceChartWindow>();
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
         QCOMPARE(window->palette().color(QPalette::Window), QColor(239, 239, 239));
@@ -430,7 +430,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     BalanceChartTest test;
     return QTest::qExec(&test, argc, argv);

@@ -4,7 +4,7 @@
 #include <QTableView>
 #include <memory>
 
-#include "chart/balance_chart.h"
+#include "chart/balance_chart_window.h"
 #include "chart_runs.h"
 
 // The cells of the totals grid as a screen reader reads them.

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "chart/balance_chart.h"
 #include "chart/balance_chart_view.h"
+#include "chart/balance_chart_window.h"
 #include "chart/totals_model.h"
 #include "tests/window/window_fixture.h"
-#include "widgets/glyph_label.h"
-#include "widgets/shape.h"
+#include "widgets/glyph_link.h"
+#include "widgets/outline_box.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ QStringList Row(QTableView* grid, int row) {
 // The mortgage page with its table shown, run on the page's own inputs
 // ($1000 at 5 % over 12 months, $100 extra).
 void ShowMortgageTable(ShownWindow& w) {
-    w->MortgageCalculator1->trigger();
-    w->CheckBox2->setChecked(true);
-    QVERIFY(!w->Panel3->isHidden());
+    w->mortgageMenuItem->trigger();
+    w->mortgageTableBox->setChecked(true);
+    QVERIFY(!w->tablePanel->isHidden());
 }
 
 // Runs the page of `button` with `field` set to `text`.
@@ -50,9 +50,9 @@ void RunWith(QLineEdit* field, const QString& text, QPushButton* button) {
     button->click();
 }
 
-TBalanceChart* OpenChart(ShownWindow& w) {
-    w->GlyphLabel6->click();
-    TBalanceChart* chart = w->BalanceChart;
+BalanceChartWindow* OpenChart(ShownWindow& w) {
+    w->chartLink->click();
+    BalanceChartWindow* chart = w->BalanceChart;
     if (chart && !QTest::qWaitForWindowExposed(chart)) return nullptr;
     return chart;
 }
@@ -82,12 +82,12 @@ private slots:
         // Nothing of the chart is made until it is opened.
         QVERIFY(!w->BalanceChart);
         if (accessiblePress)
-            QAccessible::queryAccessibleInterface(w->GlyphLabel6)
+            QAccessible::queryAccessibleInterface(w->chartLink)
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
         else
-            w->GlyphLabel6->click();
-        TBalanceChart* chart = w->BalanceChart;
+            w->chartLink->click();
+        BalanceChartWindow* chart = w->BalanceChart;
         QVERIFY(chart);
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QCOMPARE(chart->windowTitle(), QStringLiteral("Balance Chart"));
@@ -102,9 +102,9 @@ private slots:
 
         // Once more: the same window, raised, not a second one.
         chart->lower();
-        w->GlyphLabel6->click();
+        w->chartLink->click();
         QCOMPARE(w->BalanceChart, chart);
-        QCOMPARE(w->findChildren<TBalanceChart*>().size(), 1);
+        QCOMPARE(w->findChildren<BalanceChartWindow*>().size(), 1);
         QVERIFY(chart->isVisible());
         QVERIFY(w.errors.isEmpty());
     }
@@ -114,13 +114,13 @@ private slots:
     void followsEveryRunOfEveryPage() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         QTRY_VERIFY(!chart->Chart->Settling());
         const QImage first = chart->Chart->Picture(1);
         const int reductions = chart->Chart->Scene().Reductions();
 
-        RunWith(w->mortgage_n, QStringLiteral("24 months"), w->Button2);
+        RunWith(w->mortgageTermField, QStringLiteral("24 months"), w->mortgageCalculateButton);
         QTRY_VERIFY(chart->Chart->Scene().Reductions() > reductions);
         QCOMPARE(chart->Chart->Scene().FullEnd(), 24.0);
         QVERIFY(chart->Chart->Picture(1) != first);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(Cell(chart->TotalsGrid, 0, 3), QStringLiteral("24"));
 
         // A term of one month leaves the table without rows.
-        RunWith(w->mortgage_n, QStringLiteral("1 month"), w->Button2);
+        RunWith(w->mortgageTermField, QStringLiteral("1 month"), w->mortgageCalculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         QVERIFY(chart->Chart->Scene().Content().emptyText.startsWith(
             QStringLiteral("The table is empty")));
@@ -136,18 +136,18 @@ private slots:
 
         // Another page: leaving the mortgage page runs it once more (its
         // table hidden), then the compound interest table is shown.
-        w->CompoundInterestCalculator1->trigger();
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
+        w->compoundMenuItem->trigger();
+        w->compoundTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Final Balance"));
         QCOMPARE(Cell(chart->TotalsGrid, 0, 2), QStringLiteral("$1,628.89"));
         QVERIFY(chart->Chart->Scene().HasLines());
 
         // A refused credit card run: the chart says why.
-        w->CreditCardCalculator1->trigger();
-        w->CheckBox3->setChecked(true);
-        RunWith(w->creditcard_m, QStringLiteral("$1"), w->Button3);
+        w->creditCardMenuItem->trigger();
+        w->cardTableBox->setChecked(true);
+        RunWith(w->cardPaymentField, QStringLiteral("$1"), w->cardCalculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         const QString says = chart->Chart->Scene().Content().emptyText;
         QVERIFY2(says.startsWith(QStringLiteral("The table is empty.\n")) &&
@@ -161,10 +161,10 @@ private slots:
     void runsWhileClosedShowWhenOpened() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->close();
-        RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
+        RunWith(w->mortgageAmountField, QStringLiteral("$2000"), w->mortgageCalculateButton);
         QVERIFY(!chart->isVisible());
         QCOMPARE(OpenChart(w), chart);
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
@@ -176,15 +176,15 @@ private slots:
     void aFieldBeingEditedIsListedInItsDisplayForm() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        ShownWindow::Focus(w->mortgage_p);
-        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
-        w->mortgage_p->setText(QStringLiteral("2500"));
-        QTest::keyClick(w->mortgage_p, Qt::Key_Return);
-        QCOMPARE(w->mortgage_p->text(), QStringLiteral("2500"));
+        ShownWindow::Focus(w->mortgageAmountField);
+        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("1000"));
+        w->mortgageAmountField->setText(QStringLiteral("2500"));
+        QTest::keyClick(w->mortgageAmountField, Qt::Key_Return);
+        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("2500"));
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
     }
 
@@ -193,13 +193,13 @@ private slots:
     void pinsAndRemovesRuns() {
         ShownWindow w;
         ShowMortgageTable(w);
-        TBalanceChart* chart = OpenChart(w);
+        BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->PinButton->click();
-        RunWith(w->mortgage_p, QStringLiteral("$2000"), w->Button2);
+        RunWith(w->mortgageAmountField, QStringLiteral("$2000"), w->mortgageCalculateButton);
         QVERIFY(chart->PinButton->isEnabled());
         chart->PinButton->click();
-        RunWith(w->mortgage_p, QStringLiteral("$3000"), w->Button2);
+        RunWith(w->mortgageAmountField, QStringLiteral("$3000"), w->mortgageCalculateButton);
         QCOMPARE(chart->Totals->rowCount(), 6);
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$3000, 12 months, $100, 5%"));
         QCOMPARE(Cell(chart->TotalsGrid, 2, 0), QStringLiteral("Pin 1"));
@@ -220,20 +220,20 @@ private slots:
     void theChartLinkLeavesTheOtherLinksInPlace() {
         ShownWindow w;
         ShowMortgageTable(w);
-        QCOMPARE(w->GlyphLabel3->pos(), QPoint(67, 360));
-        QCOMPARE(w->GlyphLabel4->pos(), QPoint(191, 360));
-        const QRect chart = w->GlyphLabel6->geometry();
-        QCOMPARE(w->GlyphLabel6->Caption(), QStringLiteral("Chart This Table"));
-        QVERIFY(w->GlyphLabel6->isVisible());
-        QVERIFY(chart.width() >= w->GlyphLabel6->sizeHint().width());
-        QVERIFY(w->Shape17->geometry().contains(chart.topRight() + QPoint(0, 6)));
-        QVERIFY(chart.bottom() < w->StringGrid1->geometry().top());
-        for (QAction* page :
-             {w->CompoundInterestCalculator1, w->MortgageCalculator1, w->CreditCardCalculator1}) {
+        QCOMPARE(w->printLink->pos(), QPoint(67, 360));
+        QCOMPARE(w->exportLink->pos(), QPoint(191, 360));
+        const QRect chart = w->chartLink->geometry();
+        QCOMPARE(w->chartLink->Caption(), QStringLiteral("Chart This Table"));
+        QVERIFY(w->chartLink->isVisible());
+        QVERIFY(chart.width() >= w->chartLink->sizeHint().width());
+        QVERIFY(w->tableOutline->geometry().contains(chart.topRight() + QPoint(0, 6)));
+        QVERIFY(chart.bottom() < w->resultGrid->geometry().top());
+        for (QAction* page : {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem}) {
             page->trigger();
-            QVERIFY2(w->Label23->geometry().right() < chart.left(), qPrintable(w->Label23->text()));
+            QVERIFY2(w->tableTitle->geometry().right() < chart.left(),
+                     qPrintable(w->tableTitle->text()));
         }
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 };
 

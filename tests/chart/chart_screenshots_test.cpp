@@ -16,7 +16,7 @@
 #include "chart_fixture.h"
 #include "tests/window/settled_grab.h"
 #include "tests/window/window_fixture.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 
 QString AccessibleCell(QTableView*, int, int) { return {}; }
 
@@ -42,7 +42,7 @@ private slots:
             QApplication::setPalette(palette);
         }
         core::ResultTable table;
-        TBalanceChart window;
+        BalanceChartWindow window;
         window.SetRegion(core::RegionalSettings{});
         // Two pinned what-ifs and the run shown: a 30-year mortgage.
         for (double extra : {0.0, 200.0}) {
@@ -81,7 +81,7 @@ private slots:
     // that wears the balance down, filled column by column.
     void denseLineForReview() {
         core::ResultTable table;
-        TBalanceChart window;
+        BalanceChartWindow window;
         window.SetRegion(core::RegionalSettings{});
         window.ShowRun(ChartRuns::Compound(table, {1000, 3000, 0.1, 1.5, 0, false}), table);
         window.OpenOrRaise();
@@ -101,36 +101,36 @@ private slots:
     // opens on three what-ifs of a 30-year mortgage, two of them pinned.
     void openedFromTheMainWindow() {
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
-        w->CheckBox2->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
-        w->mortgage_p->setText(QStringLiteral("$200000"));
-        w->mortgage_n->setText(QStringLiteral("360 months"));
-        w->mortgage_r->setText(QStringLiteral("6.5%"));
+        w->mortgageMenuItem->trigger();
+        w->mortgageTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
+        w->mortgageAmountField->setText(QStringLiteral("$200000"));
+        w->mortgageTermField->setText(QStringLiteral("360 months"));
+        w->mortgageRateField->setText(QStringLiteral("6.5%"));
         const qreal dpr = w->devicePixelRatio();
         QCOMPARE(dpr, qreal(FINTARO_TEST_SCALE));
         for (const char* extra : {"$0", "$200", "$500"}) {
-            w->mortgage_a->setText(QString::fromLatin1(extra));
-            w->Button2->click();
+            w->mortgageExtraField->setText(QString::fromLatin1(extra));
+            w->mortgageCalculateButton->click();
             if (!w->BalanceChart) {
                 const QImage main = SettledGrab(w.form.get());
                 main.save(QStringLiteral(SCREENSHOT_DIR "/chart-link-scale-%1.png").arg(dpr));
                 // The chart glyph is drawn at the link's left end: not the
                 // panel's plain colour all over.
-                const QRect glyph(w->GlyphLabel6->mapTo(w.form.get(), QPoint(0, 0)), QSize(16, 16));
+                const QRect glyph(w->chartLink->mapTo(w.form.get(), QPoint(0, 0)), QSize(16, 16));
                 QSet<QRgb> colours;
                 for (int y = glyph.top(); y <= glyph.bottom(); ++y)
                     for (int x = glyph.left(); x <= glyph.right(); ++x)
                         colours.insert(main.pixel(qRound(x * dpr), qRound(y * dpr)));
                 QVERIFY(colours.size() > 3);
-                w->GlyphLabel6->click();
+                w->chartLink->click();
                 QVERIFY(w->BalanceChart);
                 QVERIFY(QTest::qWaitForWindowExposed(w->BalanceChart));
             }
             if (QString::fromLatin1(extra) != QStringLiteral("$500"))
                 QVERIFY(w->BalanceChart->PinThisRun());
         }
-        TBalanceChart* chart = w->BalanceChart;
+        BalanceChartWindow* chart = w->BalanceChart;
         chart->raise();
         chart->activateWindow();
         chart->Chart->ReadOutAt(120);
@@ -146,7 +146,7 @@ private slots:
 
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(FINTARO_TEST_SCALE));
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     ChartScreenshotsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "skin/close_box.h"
-#include "skin/skinner.h"
+#include "skin/frame_close_box.h"
+#include "skin/skinned_frame.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -63,7 +63,7 @@ private slots:
         QWindow* window = w->windowHandle();
         const QPoint start = w->pos();
         const QPoint press(w->width() - 22, 11);
-        QCOMPARE(w->childAt(press), static_cast<QWidget*>(w->Image2));
+        QCOMPARE(w->childAt(press), static_cast<QWidget*>(w->minimiseButton));
 
         QTest::mousePress(window, button, {}, press);
         QTest::mouseMove(window, press + releaseOffset / 2);
@@ -113,7 +113,7 @@ private slots:
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
         // The close box is where the frame's close picture is.
-        const TRect r = w->Skinner1->CloseRect();
+        const ScreenRect r = w->skinnedFrame->CloseRect();
         QCOMPARE(FindByName(window, QStringLiteral("Close"))->rect(),
                  QRect(w->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())));
     }
@@ -124,10 +124,10 @@ private slots:
         ShownWindow w;
         CloseCounter closes;
         w->installEventFilter(&closes);
-        QWidget* closeBox = w->Skinner1->CloseBox();
-        const TRect r = w->Skinner1->CloseRect();
+        QWidget* closeBox = w->skinnedFrame->CloseBox();
+        const ScreenRect r = w->skinnedFrame->CloseRect();
         const QRect closeArea(r.left, r.top, r.width(), r.height());
-        const QRect pictureArea = w->Image2->geometry().translated(w->Panel2->pos());
+        const QRect pictureArea = w->minimiseButton->geometry().translated(w->minimisePanel->pos());
         // The picture overlaps the close box's left edge; right of it only
         // the close box's own mark may change.
         const QRect closeBeside =
@@ -135,14 +135,14 @@ private slots:
         const QImage before = w->grab().toImage();
 
         int presses = 0;
-        while (QApplication::focusWidget() != w->Image2 && presses++ < 80)
+        while (QApplication::focusWidget() != w->minimiseButton && presses++ < 80)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Image2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->minimiseButton));
         const QImage pictureFocused = w->grab().toImage();
         QVERIFY(pictureFocused.copy(pictureArea) != before.copy(pictureArea));
         QCOMPARE(pictureFocused.copy(closeBeside), before.copy(closeBeside));
 
-        QTest::keyClick(w->Image2, Qt::Key_Tab);
+        QTest::keyClick(w->minimiseButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), closeBox);
         const QImage closeFocused = w->grab().toImage();
         QVERIFY(closeFocused.copy(closeArea) != before.copy(closeArea));
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(closes.closes, 1);
 
         QTest::keyClick(closeBox, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Image2));
-        QTest::keyClick(w->Image2, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->minimiseButton));
+        QTest::keyClick(w->minimiseButton, Qt::Key_Space);
         QVERIFY(w->windowState() & Qt::WindowMinimized);
         QCOMPARE(closes.closes, 1);
     }

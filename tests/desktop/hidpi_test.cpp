@@ -7,11 +7,11 @@
 #include <QtTest>
 
 #include "app/form_builder.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 #include "tests/window/settled_grab.h"
 #include "tests/window/window_fixture.h"
-#include "widgets/page_control.h"
-#include "widgets/shape.h"
+#include "widgets/outline_box.h"
+#include "widgets/page_tabs.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ private slots:
     void everyFieldBoxHasFourEdges() {
         QFETCH(int, page);
         ShownWindow w;
-        w->a0->setCurrentIndex(page);
+        w->pageTabs->setCurrentIndex(page);
         w->move(0, 0);
         const QImage shot = SettledGrab(w.form.get());
         QCOMPARE(shot.width(), qRound(w->width() * dpr_));
@@ -89,7 +89,7 @@ private slots:
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         shot.save(QStringLiteral(SCREENSHOT_DIR "/scale-%1-page-%2.png").arg(dpr_).arg(page));
         int boxes = 0;
-        for (TShape* shape : w->a0->currentWidget()->findChildren<TShape*>()) {
+        for (OutlineBox* shape : w->pageTabs->currentWidget()->findChildren<OutlineBox*>()) {
             if (!shape->PenColor().isValid() || !shape->isVisible()) continue;
             ++boxes;
             const QRect logical(shape->mapTo(w.form.get(), QPoint(0, 0)), shape->size());
@@ -138,10 +138,10 @@ private slots:
             QPixmap pixmap;
             const char* file;
         };
-        const Picture pictures[] = {{w->Image2->pixmap(), ":/art/minimise@2x.png"},
-                                    {w->fintpic1->pixmap(), ":/art/page_picture@2x.png"},
-                                    {w->ImageList1.at(0), ":/art/glyph_help@2x.png"},
-                                    {w->ImageList1.at(4), ":/art/glyph_about@2x.png"}};
+        const Picture pictures[] = {{w->minimiseButton->pixmap(), ":/art/minimise@2x.png"},
+                                    {w->compoundPicture->pixmap(), ":/art/page_picture@2x.png"},
+                                    {w->linkGlyphs.at(0), ":/art/glyph_help@2x.png"},
+                                    {w->linkGlyphs.at(4), ":/art/glyph_about@2x.png"}};
         for (const Picture& picture : pictures) {
             QCOMPARE(picture.pixmap.devicePixelRatio(), dpr_);
             const QImage twoTimes(QString::fromLatin1(picture.file));
@@ -160,9 +160,9 @@ private slots:
     // would repeat every pixel in blocks.
     void frameDrawnAtTheDevicePixelRatio() {
         ShownWindow w;
-        QTRY_VERIFY(w->Skinner1->RegionApplied());
+        QTRY_VERIFY(w->skinnedFrame->RegionApplied());
         const QImage shot = SettledGrab(w.form.get()).convertToFormat(QImage::Format_RGB32);
-        const QImage& frame = w->Skinner1->PaintedFrame();
+        const QImage& frame = w->skinnedFrame->PaintedFrame();
         QCOMPARE(frame.devicePixelRatio(), dpr_);
         QCOMPARE(frame.size(), (QSizeF(w->size()) * dpr_).toSize());
         const int block = qCeil(dpr_);
@@ -189,7 +189,7 @@ private slots:
         QPalette pal = owner.palette();
         pal.setColor(QPalette::Window, QColor(0xD4, 0xD0, 0xC8));
         owner.setPalette(pal);
-        auto* skinner = new TSkinner(&owner);
+        auto* skinner = new SkinnedFrame(&owner);
         skinner->setCaption(QStringLiteral("Fintaro Calculator"));
         owner.move(40, 40);
         owner.show();
@@ -209,7 +209,7 @@ private slots:
 
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(FINTARO_TEST_SCALE));
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     HiDpiTest test;
     return QTest::qExec(&test, argc, argv);

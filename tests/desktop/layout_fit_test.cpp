@@ -15,8 +15,8 @@
 #include "core/regional_settings.h"
 #include "core/savings_sentence.h"
 #include "tests/window/window_fixture.h"
-#include "widgets/page_control.h"
-#include "widgets/shape.h"
+#include "widgets/outline_box.h"
+#include "widgets/page_tabs.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ private slots:
                                         core::kMortgageTermTooLongText.size())
                  << QString::fromLatin1(core::kMortgageTooLargeText.data(),
                                         core::kMortgageTooLargeText.size());
-        for (const QString& text : mortgage) wrong << LabelOverflow(w->mortgage_result, text);
+        for (const QString& text : mortgage) wrong << LabelOverflow(w->mortgageResultText, text);
 
         QStringList card = LoanSentences(
             region,
@@ -99,16 +99,16 @@ private slots:
                                     core::kCreditCardRefusalText.size())
              << QString::fromLatin1(core::kCreditCardTooLargeText.data(),
                                     core::kCreditCardTooLargeText.size());
-        for (const QString& text : card) wrong << LabelOverflow(w->creditcard_result, text);
+        for (const QString& text : card) wrong << LabelOverflow(w->cardResultText, text);
 
         // The future value: 15 significant digits with the widest exponent.
         for (double value : {-1.23456789012345e-308, 1.23456789012345e+308, -123456789012345.0,
                              0.000123456789012345})
             wrong << FieldOverflow(
-                w->compound_result,
+                w->compoundResultField,
                 QStringLiteral("$") +
                     QString::fromStdString(core::GeneralNumberText(value, region)));
-        wrong << FieldOverflow(w->compound_result,
+        wrong << FieldOverflow(w->compoundResultField,
                                QStringLiteral("At most %1 periods").arg(core::kMaxCompoundPeriods));
         wrong.removeAll(QString());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
@@ -118,16 +118,16 @@ private slots:
     // at 15 % with a minimum of 130 and 100 extra.
     void aFourLineSentenceShowsWhole() {
         ShownWindow w;
-        w->a0->setCurrentIndex(2);
-        ShownWindow::Focus(w->creditcard_p);
-        w->creditcard_p->setText(QStringLiteral("10000"));
-        w->creditcard_r->setText(QStringLiteral("15"));
-        w->creditcard_m->setText(QStringLiteral("130"));
-        w->creditcard_a->setText(QStringLiteral("100"));
-        w->Button3->click();
-        const QString sentence = w->creditcard_result->text();
+        w->pageTabs->setCurrentIndex(2);
+        ShownWindow::Focus(w->cardBalanceField);
+        w->cardBalanceField->setText(QStringLiteral("10000"));
+        w->cardRateField->setText(QStringLiteral("15"));
+        w->cardPaymentField->setText(QStringLiteral("130"));
+        w->cardExtraField->setText(QStringLiteral("100"));
+        w->cardCalculateButton->click();
+        const QString sentence = w->cardResultText->text();
         QVERIFY2(sentence.endsWith(QLatin1String("quicker")), qPrintable(sentence));
-        const QString wrong = LabelOverflow(w->creditcard_result, sentence);
+        const QString wrong = LabelOverflow(w->cardResultText, sentence);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
@@ -144,14 +144,14 @@ private slots:
     void everyBoxInsideItsPage() {
         QFETCH(int, page);
         ShownWindow w;
-        w->a0->setCurrentIndex(page);
+        w->pageTabs->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        QWidget* shown = w->a0->currentWidget();
+        QWidget* shown = w->pageTabs->currentWidget();
         const QRect visible = shown->visibleRegion().boundingRect();
         QVERIFY(visible.height() > 300);
         QStringList wrong;
         for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isHidden() || child == w->Panel3) continue;
+            if (child->isHidden() || child == w->tablePanel) continue;
             if (!visible.contains(child->geometry()))
                 wrong << QStringLiteral("%1 %2 at %3,%4 %5x%6 outside %7x%8")
                              .arg(QLatin1String(child->metaObject()->className()),
@@ -165,8 +165,8 @@ private slots:
             if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty())
                 wrong << LabelOverflow(label, label->text());
         }
-        for (QLabel* result : {w->mortgage_result, w->creditcard_result})
-            for (QCheckBox* box : {w->CheckBox2, w->CheckBox3})
+        for (QLabel* result : {w->mortgageResultText, w->cardResultText})
+            for (QCheckBox* box : {w->mortgageTableBox, w->cardTableBox})
                 if (result->parentWidget() == box->parentWidget() &&
                     result->geometry().intersects(box->geometry()))
                     wrong << QStringLiteral("%1 overlaps %2")

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "tests/window/window_fixture.h"
-#include "widgets/balloon_hint.h"
-#include "widgets/page_control.h"
+#include "widgets/balloon_hints.h"
+#include "widgets/page_tabs.h"
 
 namespace {
 
@@ -91,10 +91,12 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, table);
         auto prepare = [&](ShownWindow& w) {
-            w->a0->setCurrentIndex(page);
-            if (page == 1) ShownWindow::Focus(w->mortgage_p);
-            if (page == 2) ShownWindow::Focus(w->creditcard_p);
-            QCheckBox* box = page == 0 ? w->CheckBox1 : page == 1 ? w->CheckBox2 : w->CheckBox3;
+            w->pageTabs->setCurrentIndex(page);
+            if (page == 1) ShownWindow::Focus(w->mortgageAmountField);
+            if (page == 2) ShownWindow::Focus(w->cardBalanceField);
+            QCheckBox* box = page == 0   ? w->compoundTableBox
+                             : page == 1 ? w->mortgageTableBox
+                                         : w->cardTableBox;
             box->setChecked(table);
         };
         ShownWindow light;
@@ -117,8 +119,8 @@ private slots:
 
     void viewMenuAboutBoxAndHintsIgnoreIt() {
         ShownWindow w;
-        TDanHintBalloon balloon(*w->DanHint1);
-        QWidget* ours[] = {w->PopupMenu1, w.about.get(), &balloon};
+        HintBalloon balloon(*w->balloonHints);
+        QWidget* ours[] = {w->viewMenu, w.about.get(), &balloon};
         QList<QImage> before;
         for (QWidget* widget : ours) before.append(Grab(widget));
         QApplication::setPalette(DarkPalette());

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ QScreen* ScreenWith(const QRect& geometry) {
 
 // A main window first shown where `at` puts it, before its first placement.
 struct WindowOn {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>();
     explicit WindowOn(QPoint at) {
         form->CurrentDate = [] { return QDate(2026, 12, 11); };
         form->move(at);
@@ -33,7 +33,7 @@ struct WindowOn {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    TForm1* operator->() const { return form.get(); }
+    MainWindow* operator->() const { return form.get(); }
 };
 
 // A pointer move during a drag, at a global position: the frame follows the
@@ -90,11 +90,11 @@ private slots:
 
     void showingTheTableRecentresOnTheWindowsScreen() {
         WindowOn w(QPoint(2000, 100));
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
+        w->compoundTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->screen(), ScreenWith(kRight));
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
-        w->CheckBox1->setChecked(false);
+        w->compoundTableBox->setChecked(false);
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
     }
 
@@ -128,7 +128,7 @@ private slots:
     void aSmallScreenKeepsTheStripOnIt() {
         WindowOn w(QPoint(3300, 50));
         QCOMPARE(w->screen(), ScreenWith(kSmall));
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QVERIFY(w->width() > kSmall.width() && w->height() > kSmall.height());
         QCOMPARE(w->pos(), kSmall.topLeft());
 
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(w->pos(), kSmall.topLeft());
         QVERIFY(kSmall.contains(w->mapToGlobal(QPoint(0, 0))));
         QVERIFY(kSmall.contains(
-            w->mapToGlobal(QPoint(kSmall.width() - 1, w->Skinner1->CaptionHeight() - 1))));
+            w->mapToGlobal(QPoint(kSmall.width() - 1, w->skinnedFrame->CaptionHeight() - 1))));
     }
 };
 
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     ScreensTest test;
     return QTest::qExec(&test, argc, argv);

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "tests/window/window_fixture.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ private slots:
         ShownWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
         QTRY_VERIFY_WITH_TIMEOUT(Framed(*w.form), 10000);
-        QWidget* picture = w->Image2;
+        QWidget* picture = w->minimiseButton;
         EventCounter counter;
         picture->installEventFilter(&counter);
         w->installEventFilter(&counter);
@@ -133,12 +133,11 @@ private slots:
             // read the extents the window manager set.
             placed = QTest::qWaitForWindowActive(w.about.get(), 10000) &&
                      QTest::qWaitFor(
-                         [&] { return w.about->frameGeometry().size() != w.about->size(); },
-                         10000);
+                         [&] { return w.about->frameGeometry().size() != w.about->size(); }, 10000);
             frame = w.about->frameGeometry();
             w.about->accept();
         });
-        w->GlyphLabel1->click();
+        w->aboutLink->click();
         QVERIFY(placed);
         QVERIFY(frame.height() > w.about->height());  // the window manager's title bar
         QCOMPARE(frame.topLeft(),

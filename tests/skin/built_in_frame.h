@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "skin/bit_cache.h"
+#include "skin/bitmap_cache.h"
 
 namespace built_in_frame {
 
@@ -27,7 +27,7 @@ inline const std::vector<unsigned> kBottom = {0x000000, 0x323B45, 0x323B45,
                                               0x000000, 0x909090, 0xC2C2C2};
 
 inline QByteArray BuiltInBytes(const QString& name) {
-    QFile f(TBitCache::BuiltInPath(name));
+    QFile f(BitmapCache::BuiltInPath(name));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }

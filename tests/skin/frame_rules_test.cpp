@@ -7,20 +7,20 @@
 using core::FrameHitTest;
 using core::HitCode;
 using core::HitTestOptions;
+using core::ScreenRect;
 using core::SnapMargins;
 using core::SnapMovingRect;
 using core::SnapScreen;
-using core::TRect;
 
 namespace core {
-void PrintTo(const TRect& r, std::ostream* os) {
+void PrintTo(const ScreenRect& r, std::ostream* os) {
     *os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
 }
 }  // namespace core
 
 namespace {
 
-TRect At(int left, int top, int w, int h) { return {left, top, left + w, top + h}; }
+ScreenRect At(int left, int top, int w, int h) { return {left, top, left + w, top + h}; }
 
 // ---- Snapping while moving -------------------------------------------------
 
@@ -31,11 +31,11 @@ constexpr int kH = 546;
 
 struct SnapCase {
     const char* name;
-    TRect proposed;
+    ScreenRect proposed;
     int w, h;
     bool marginsEnabled;
     bool alwaysOnScreen;
-    TRect expected;
+    ScreenRect expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const SnapCase& c) { return os << c.name; }
@@ -46,14 +46,14 @@ TEST_P(SnapTest, MovesTheProposedRectangle) {
     const SnapCase& c = GetParam();
     SnapMargins margins;  // -5 / 10 on every side
     margins.enabled = c.marginsEnabled;
-    TRect r = c.proposed;
+    ScreenRect r = c.proposed;
     SnapMovingRect(r, c.w, c.h, kScreen, margins, c.alwaysOnScreen);
     EXPECT_EQ(r, c.expected);
 }
 
 // Bottom edges: the top is chosen so that the bottom is the value named.
-TRect Bottom(int left, int bottom) { return At(left, bottom - kH, kW, kH); }
-TRect Right(int right, int top) { return At(right - kW, top, kW, kH); }
+ScreenRect Bottom(int left, int bottom) { return At(left, bottom - kH, kW, kH); }
+ScreenRect Right(int right, int top) { return At(right - kW, top, kW, kH); }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, SnapTest,
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rules place the window by its own size, not by the proposed rectangle's.
 TEST(Snap, UsesTheWindowSizeNotTheProposedOne) {
-    TRect r{3, 3, 3 + 100, 3 + 50};
+    ScreenRect r{3, 3, 3 + 100, 3 + 50};
     SnapMovingRect(r, kW, kH, kScreen, SnapMargins{}, true);
     EXPECT_EQ(r, At(0, 0, kW, kH));
 }
@@ -122,9 +122,9 @@ constexpr SnapScreen kSmallScreen{{0, 0, 640, 480}, {0, 24, 640, 480}};
 struct ScreenSnapCase {
     const char* name;
     SnapScreen screen;
-    TRect proposed;
+    ScreenRect proposed;
     bool alwaysOnScreen;
-    TRect expected;
+    ScreenRect expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const ScreenSnapCase& c) { return os << c.name; }
@@ -133,7 +133,7 @@ class ScreenSnapTest : public testing::TestWithParam<ScreenSnapCase> {};
 
 TEST_P(ScreenSnapTest, MeasuresFromTheScreenThatHoldsThePointer) {
     const ScreenSnapCase& c = GetParam();
-    TRect r = c.proposed;
+    ScreenRect r = c.proposed;
     SnapMovingRect(r, c.proposed.width(), c.proposed.height(), c.screen, SnapMargins{},
                    c.alwaysOnScreen);
     EXPECT_EQ(r, c.expected);
@@ -176,8 +176,8 @@ struct PlacementCase {
     const char* name;
     SnapScreen screen;
     int w, h;
-    core::TPoint centredOnWorkArea;
-    core::TPoint centredOnScreen;
+    core::ScreenPoint centredOnWorkArea;
+    core::ScreenPoint centredOnScreen;
 };
 
 std::ostream& operator<<(std::ostream& os, const PlacementCase& c) { return os << c.name; }

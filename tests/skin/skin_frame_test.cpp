@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <vector>
 
-#include "skin/bit_cache.h"
+#include "skin/bitmap_cache.h"
 #include "skin/magnetic_form.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 #include "tests/skin/built_in_frame.h"
 
 using namespace built_in_frame;
@@ -217,7 +217,7 @@ void SkinFrameTest::closePicture() {
 }
 
 void SkinFrameTest::piecesFoundWithoutRegardToCase() {
-    TBitCache piece(QString(), "TopLeft");
+    BitmapCache piece(QString(), "TopLeft");
     QCOMPARE(piece.Source.size(), QSize(26, 26));
     QCOMPARE(piece.PieceName, QString("TopLeft"));
     QCOMPARE(piece.Bitmap, piece.Source);
@@ -242,13 +242,13 @@ void SkinFrameTest::badPieceData() {
     QFETCH(QByteArray, data);
     QTemporaryDir dir;
     WriteFile(dir.filePath("left.bmp"), data);
-    QVERIFY_THROWS_EXCEPTION(TSkinError, TBitCache(dir.path(), "left"));
-    QVERIFY_THROWS_EXCEPTION(TSkinError, TBitCache(dir.path(), "nosuchpiece"));
+    QVERIFY_THROWS_EXCEPTION(SkinError, BitmapCache(dir.path(), "left"));
+    QVERIFY_THROWS_EXCEPTION(SkinError, BitmapCache(dir.path(), "nosuchpiece"));
 }
 
 void SkinFrameTest::cacheKeepsOneEntryPerName() {
     QWidget owner;
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     const QImage& a = skinner.GetSkinPiece("top", 0, 0);
     const QImage& b = skinner.GetSkinPiece("top", 0, 0);
     QCOMPARE(&a, &b);
@@ -261,7 +261,7 @@ void SkinFrameTest::cacheKeepsOneEntryPerName() {
 }
 
 void SkinFrameTest::stretchRedrawsOnlyOnNewSize() {
-    TBitCache top(QString(), "top");
+    BitmapCache top(QString(), "top");
     QCOMPARE(top.LastWidth, -1);
     top.StretchTo(500, 0);
     QCOMPARE(top.Bitmap.size(), QSize(500, 26));
@@ -326,14 +326,14 @@ void SkinFrameTest::skinDir() {
 
     QWidget owner;
     owner.resize(200, 100);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     QStringList messages;
     skinner.ErrorMessage = [&](const QString& title, const QString& text) {
         messages << title + "|" + text;
     };
     if (!first.isEmpty()) skinner.setSkinDir(QString(first).replace("@", d));
     skinner.RefreshSkin(true);
-    TBitCache* before = skinner.FindSkinPiece("left");
+    BitmapCache* before = skinner.FindSkinPiece("left");
     QVERIFY(before);
     before->Redraws = 1000;  // marks the entry loaded before the change
 
@@ -360,7 +360,7 @@ void SkinFrameTest::failedRefreshDoesNotStayBusy() {
     WriteFile(dir.filePath("top.bmp"), "BMbroken");
     QWidget owner;
     owner.resize(200, 100);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     QStringList messages;
     skinner.ErrorMessage = [&](const QString&, const QString& text) { messages << text; };
     skinner.setSkinDir(dir.path());
@@ -381,13 +381,13 @@ void SkinFrameTest::composedFrame() {
     QPalette pal = owner.palette();
     pal.setColor(QPalette::Window, kBackground);
     owner.setPalette(pal);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.setCaption(QString());
     skinner.RefreshSkin(true);
     const QImage f = skinner.FrameImage();
     QCOMPARE(f.size(), QSize(W, H));
     QCOMPARE(skinner.CaptionHeight(), 26);
-    QCOMPARE(skinner.CloseRect(), (TRect{W - 26, 0, W, 26}));
+    QCOMPARE(skinner.CloseRect(), (ScreenRect{W - 26, 0, W, 26}));
 
     const QString wrong = FirstWrongPixel(f, ExpectedFrame(W, H, kBackground.rgb()));
     if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
@@ -398,7 +398,7 @@ void SkinFrameTest::composedFrame() {
 void SkinFrameTest::captionDrawnInTheStrip() {
     QWidget owner;
     owner.resize(400, 200);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.setCaption(QString());
     skinner.RefreshSkin(true);
     const QImage plain = skinner.FrameImage();
@@ -425,7 +425,7 @@ void SkinFrameTest::captionDrawnInTheStrip() {
 void SkinFrameTest::narrowWindowOverlapsCorners() {
     QWidget owner;
     owner.resize(40, 60);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.setCaption(QString());
     skinner.RefreshSkin(true);
     const QImage f = skinner.FrameImage();
@@ -439,9 +439,9 @@ void SkinFrameTest::shapeLeavesOutKeyPixels() {
     const int W = 870, H = 546;
     QWidget owner;
     owner.resize(W, H);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.RefreshSkin(true);
-    const QRegion shape = TSkinner::BuildSkinRegion(skinner.FrameImage());
+    const QRegion shape = SkinnedFrame::BuildSkinRegion(skinner.FrameImage());
     QCOMPARE(Area(shape), qint64(W) * H - 26);
     QSet<QPair<int, int>> keys;
     for (const auto& p : ExpectedKeys("topleft")) keys.insert(p);
@@ -462,11 +462,11 @@ void SkinFrameTest::backgroundOfKeyColourRemovesInterior() {
     QPalette pal = owner.palette();
     pal.setColor(QPalette::Window, QColor(kKey));
     owner.setPalette(pal);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.setCaption(QString());
     skinner.RefreshSkin(true);
     const QImage f = skinner.FrameImage();
-    const QRegion shape = TSkinner::BuildSkinRegion(f);
+    const QRegion shape = SkinnedFrame::BuildSkinRegion(f);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
             QCOMPARE(shape.contains(QPoint(x, y)), (f.pixel(x, y) & 0xFFFFFF) != (kKey & 0xFFFFFF));
@@ -500,27 +500,27 @@ void SkinFrameTest::appliedShapeIsEveryPixelButTheKeys() {
     QPalette pal = owner.palette();
     pal.setColor(QPalette::Window, background);
     owner.setPalette(pal);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.setCaption(caption);
     skinner.RefreshSkin(true);
     QVERIFY(skinner.RegionApplied());
-    QCOMPARE(owner.mask(), TSkinner::BuildSkinRegion(skinner.FrameImage()));
+    QCOMPARE(owner.mask(), SkinnedFrame::BuildSkinRegion(skinner.FrameImage()));
 }
 
 // A full refresh applies the shape once; a refresh without Full drops it.
 void SkinFrameTest::maskFollowsRefresh() {
     QWidget owner;
     owner.resize(300, 200);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     QVERIFY(!skinner.RegionApplied());
     skinner.RefreshSkin(true);
     QVERIFY(skinner.RegionApplied());
     QVERIFY(!skinner.RepaintFrame());
-    QCOMPARE(owner.mask(), TSkinner::BuildSkinRegion(skinner.FrameImage()));
+    QCOMPARE(owner.mask(), SkinnedFrame::BuildSkinRegion(skinner.FrameImage()));
     skinner.RefreshSkin(false);
     QVERIFY(!skinner.RegionApplied());
     QVERIFY(owner.mask().isEmpty());
-    QCOMPARE(skinner.LastOutline(), (TRect{0, 0, 300, 200}));
+    QCOMPARE(skinner.LastOutline(), (ScreenRect{0, 0, 300, 200}));
     QVERIFY(!skinner.Busy());
 }
 
@@ -543,7 +543,7 @@ void SkinFrameTest::repaintsComposeTheFrameOnlyWhenItChanged() {
     QFETCH(int, compositions);
     QWidget owner;
     owner.resize(300, 200);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     owner.repaint();
@@ -596,7 +596,7 @@ void SkinFrameTest::thePaintedWindowShowsTheWholeFrame() {
     QPalette pal = owner.palette();
     pal.setColor(QPalette::Window, kBackground);
     owner.setPalette(pal);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     QFont font = skinner.captionFont();
     font.setPixelSize(captionPixels);
     skinner.setCaptionFont(font);
@@ -634,7 +634,7 @@ void SkinFrameTest::ratioSetters() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(float, aspect);
-    TRatio r;
+    SizeRatio r;
     for (const QString& step : steps.split(' ')) {
         const QString v = step.mid(2);
         if (step.startsWith("w="))
@@ -653,7 +653,7 @@ void SkinFrameTest::creationTakesOwnerSize() {
     QWidget owner;
     owner.setWindowTitle("Form1");
     owner.resize(870, 546);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     QCOMPARE(skinner.caption(), QString("Form1"));
     // The window keeps its title as its name for window managers and task lists.
     QCOMPARE(owner.windowTitle(), QString("Form1"));
@@ -675,22 +675,24 @@ void SkinFrameTest::creationTakesOwnerSize() {
 void SkinFrameTest::movingFollowsOnMovingOrTheSnappingRules() {
     QWidget owner;
     owner.resize(200, 100);
-    TSkinner skinner(&owner);
-    TRect r{5, 100, 205, 200};
+    SkinnedFrame skinner(&owner);
+    ScreenRect r{5, 100, 205, 200};
     skinner.WMMoving(r);
-    QCOMPARE(r, (TRect{0, 100, 200, 200}));
+    QCOMPARE(r, (ScreenRect{0, 100, 200, 200}));
 
     QObject* sender = nullptr;
-    skinner.OnMoving = [&](QObject* s, TRect& rect) {
+    skinner.OnMoving = [&](QObject* s, ScreenRect& rect) {
         sender = s;
         rect.top += 1;
         rect.bottom += 1;
     };
-    for (const TRect proposed : {TRect{5, 100, 205, 200}, TRect{-50, -40, 150, 60}}) {
+    for (const ScreenRect proposed :
+         {ScreenRect{5, 100, 205, 200}, ScreenRect{-50, -40, 150, 60}}) {
         r = proposed;
         skinner.WMMoving(r);
         QCOMPARE(sender, &skinner);
-        QCOMPARE(r, (TRect{proposed.left, proposed.top + 1, proposed.right, proposed.bottom + 1}));
+        QCOMPARE(
+            r, (ScreenRect{proposed.left, proposed.top + 1, proposed.right, proposed.bottom + 1}));
     }
 }
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "skin/bit_cache.h"
-#include "skin/skinner.h"
+#include "skin/bitmap_cache.h"
+#include "skin/skinned_frame.h"
 #include "tests/skin/built_in_frame.h"
 
 using namespace built_in_frame;
@@ -270,7 +270,7 @@ void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame() {
     QPalette pal = owner.palette();
     pal.setColor(QPalette::Window, kBackground);
     owner.setPalette(pal);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     skinner.setCaption("Fintaro Calculator");
     QStringList messages;
     skinner.ErrorMessage = [&](const QString& title, const QString& text) {
@@ -296,7 +296,7 @@ void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame() {
                         QRect(15, 5, W - 15 - 26, 21), &captionPixels);
     if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
     QVERIFY2(captionPixels > 50, "the caption is drawn");
-    QCOMPARE(skinner.CloseRect(), (TRect{W - 26, 0, W, 26}));
+    QCOMPARE(skinner.CloseRect(), (ScreenRect{W - 26, 0, W, 26}));
     QCOMPARE(skinner.CaptionHeight(), 26);
     QVERIFY(skinner.RegionApplied());
 
@@ -332,10 +332,11 @@ void SkinPiecesTest::mutatedBitmapsNeverBreakTheLoader() {
         try {
             const QImage image = ReadWindowsBitmap(data, "mutant");
             QVERIFY(!image.isNull());
-            QVERIFY(image.width() <= TBitCache::MaxSide && image.height() <= TBitCache::MaxSide);
+            QVERIFY(image.width() <= BitmapCache::MaxSide &&
+                    image.height() <= BitmapCache::MaxSide);
             QCOMPARE(image.format(), QImage::Format_RGB32);
             ++accepted;
-        } catch (const TSkinError&) {
+        } catch (const SkinError&) {
             ++refused;
         }
     }
@@ -353,7 +354,7 @@ void SkinPiecesTest::mutatedSkinsAlwaysShowAFrame() {
     for (const QString& d : dirs) WriteFile(d + "/topleft.bmp", BuiltInBytes("topleft"));
     QWidget owner;
     owner.resize(300, 180);
-    TSkinner skinner(&owner);
+    SkinnedFrame skinner(&owner);
     int messages = 0;
     skinner.ErrorMessage = [&](const QString&, const QString&) { ++messages; };
 

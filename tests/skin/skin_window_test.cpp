@@ -4,21 +4,21 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 
 class SkinWindowTest : public QObject {
     Q_OBJECT
 
     struct Framed {
         QWidget owner;
-        TSkinner* skinner;
+        SkinnedFrame* skinner;
         int resized = 0;
         Framed() {
             owner.resize(870, 546);
             QPalette pal = owner.palette();
             pal.setColor(QPalette::Window, Qt::white);
             owner.setPalette(pal);
-            skinner = new TSkinner(&owner);
+            skinner = new SkinnedFrame(&owner);
             skinner->oResize.Enabled = false;
             skinner->OnResize = [this](QObject*) { ++resized; };
             owner.move(300, 200);
@@ -65,7 +65,7 @@ private slots:
         Framed f;
         QVERIFY(f.Ready());
         QTRY_VERIFY(f.skinner->RegionApplied());
-        const TRect box = f.skinner->CloseRect();
+        const ScreenRect box = f.skinner->CloseRect();
         const QPoint inBox((box.left + box.right) / 2, (box.top + box.bottom) / 2);
         QTest::mouseClick(&f.owner, Qt::LeftButton, {}, inBox);
         QTRY_VERIFY(!f.owner.isVisible());

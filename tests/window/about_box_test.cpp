@@ -1,3 +1,5 @@
+#include "app/about_box.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -7,10 +9,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/about.h"
 #include "app/product_info.h"
 #include "url_recorder.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QPoint centredOnPrimaryScreen(const QWidget& window) {
 }
 
 // Runs the box modally; `whileOpen` runs inside the modal loop and must close it.
-int runModal(TAboutBox& box, const std::function<void()>& whileOpen) {
+int runModal(AboutBox& box, const std::function<void()>& whileOpen) {
     QTimer::singleShot(0, &box, [&] {
         whileOpen();
         if (box.isVisible()) box.reject();  // a failed check must not hang the test
@@ -45,7 +46,7 @@ private slots:
 };
 
 void TestAboutBox::windowLook() {
-    TAboutBox box;
+    AboutBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About Fintaro Calculator"));
     QCOMPARE(box.size(), QSize(338, 204));
     QCOMPARE(box.minimumSize(), QSize(338, 204));
@@ -59,12 +60,12 @@ void TestAboutBox::windowLook() {
     QCOMPARE(box.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(box.font().pixelSize(), 12);
 
-    QCOMPARE(box.Panel1->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(box.panel->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(!box.ProgramIcon->pixmap().isNull());
     QVERIFY(box.ProgramIcon->hasScaledContents());
     QVERIFY(box.OKButton->isDefault());
-    QCOMPARE(box.GlyphLabel1->ImageList(), nullptr);
-    QCOMPARE(box.GlyphLabel1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(box.webLink->ImageList(), nullptr);
+    QCOMPARE(box.webLink->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(box.Comments->wordWrap());
     QVERIFY(box.Comments->font().bold());
 }
@@ -97,7 +98,7 @@ void TestAboutBox::elements() {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
-    TAboutBox box;
+    AboutBox box;
     auto* widget = box.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
@@ -109,7 +110,7 @@ void TestAboutBox::elements() {
     // Whatever holds text shows it whole inside the panel.
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), text);
-    } else if (auto* link = qobject_cast<TGlyphLabel*>(widget)) {
+    } else if (auto* link = qobject_cast<GlyphLink*>(widget)) {
         QCOMPARE(link->Caption(), text);
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
@@ -124,7 +125,7 @@ void TestAboutBox::shownTwiceCentredEachTime() {
     QWidget mainWindow;
     mainWindow.setGeometry(10, 10, 300, 200);
     mainWindow.show();
-    TAboutBox box(&mainWindow);
+    AboutBox box(&mainWindow);
 
     for (int round = 0; round < 2; ++round) {
         // Wherever it was left, it comes back in the middle of the screen.
@@ -142,7 +143,7 @@ void TestAboutBox::shownTwiceCentredEachTime() {
         QVERIFY(!box.isVisible());
     }
     // Still the same box afterwards.
-    QCOMPARE(mainWindow.findChildren<TAboutBox*>().size(), 1);
+    QCOMPARE(mainWindow.findChildren<AboutBox*>().size(), 1);
 }
 
 void TestAboutBox::closing_data() {
@@ -153,7 +154,7 @@ void TestAboutBox::closing_data() {
 
 void TestAboutBox::closing() {
     QFETCH(int, key);
-    TAboutBox box;
+    AboutBox box;
     bool okHadFocus = false;
     const int result = runModal(box, [&] {
         if (!QTest::qWaitForWindowActive(&box)) return;
@@ -168,10 +169,10 @@ void TestAboutBox::closing() {
 
 void TestAboutBox::webLinkOpensTheAddressAndStaysOpen() {
     const UrlRecorder recorder;
-    TAboutBox box;
+    AboutBox box;
     bool stillOpen = false;
     runModal(box, [&] {
-        QTest::mouseClick(box.GlyphLabel1, Qt::LeftButton);
+        QTest::mouseClick(box.webLink, Qt::LeftButton);
         stillOpen = box.isVisible();
         box.accept();
     });

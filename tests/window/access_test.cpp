@@ -100,10 +100,10 @@ private slots:
         QFETCH(QString, heading);
         ShownWindow w;
         AccessibilityEvents events;
-        QAction* items[] = {w->CompoundInterestCalculator1, w->MortgageCalculator1,
-                            w->CreditCardCalculator1};
-        QPushButton* buttons[] = {w->Button1, w->Button2, w->Button3};
-        QWidget* controls[] = {w->compound_result, w->mortgage_result, w->creditcard_result};
+        QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
+        QPushButton* buttons[] = {w->compoundCalculateButton, w->mortgageCalculateButton,
+                                  w->cardCalculateButton};
+        QWidget* controls[] = {w->compoundResultField, w->mortgageResultText, w->cardResultText};
         QWidget* control = controls[page];
         items[page]->trigger();
         w->findChild<QLineEdit*>(field)->setText(typed);

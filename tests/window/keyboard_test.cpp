@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "chart/balance_chart.h"
-#include "widgets/glyph_label.h"
+#include "chart/balance_chart_window.h"
+#include "widgets/glyph_link.h"
 #include "window_fixture.h"
 
 namespace {
@@ -64,52 +64,51 @@ private slots:
         QFETCH(int, page);
         ShownWindow w;
         DialogsAsked asked(w);
-        QAction* items[] = {w->CompoundInterestCalculator1, w->MortgageCalculator1,
-                            w->CreditCardCalculator1};
-        QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3};
+        QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
+        QCheckBox* boxes[] = {w->compoundTableBox, w->mortgageTableBox, w->cardTableBox};
         items[page]->trigger();
         QCheckBox* box = boxes[page];
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Space);
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
 
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->StringGrid1);
-        const QModelIndex first = w->StringGrid1->currentIndex();
-        QTest::keyClick(w->StringGrid1, Qt::Key_Down);
-        QTest::keyClick(w->StringGrid1, Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), w->StringGrid1);
-        QVERIFY(w->StringGrid1->currentIndex() != first);
+        QCOMPARE(QApplication::focusWidget(), w->resultGrid);
+        const QModelIndex first = w->resultGrid->currentIndex();
+        QTest::keyClick(w->resultGrid, Qt::Key_Down);
+        QTest::keyClick(w->resultGrid, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->resultGrid);
+        QVERIFY(w->resultGrid->currentIndex() != first);
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel3);
+        QCOMPARE(QApplication::focusWidget(), w->printLink);
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel4);
+        QCOMPARE(QApplication::focusWidget(), w->exportLink);
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel6);
-        QTest::keyClick(w->GlyphLabel6, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->chartLink);
+        QTest::keyClick(w->chartLink, Qt::Key_Return);
         QVERIFY(ChartShown(w));
         CloseChart(w);
-        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel6);
-        QTest::keyClick(w->GlyphLabel6, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->chartLink);
+        QTest::keyClick(w->chartLink, Qt::Key_Space);
         QVERIFY(ChartShown(w));
         CloseChart(w);
         PressTab(Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel4);
+        QCOMPARE(QApplication::focusWidget(), w->exportLink);
 
-        QTest::keyClick(w->GlyphLabel4, Qt::Key_Return);
+        QTest::keyClick(w->exportLink, Qt::Key_Return);
         QCOMPARE(asked.exportTable, 1);
         PressTab(Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->GlyphLabel3);
-        QTest::keyClick(w->GlyphLabel3, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->printLink);
+        QTest::keyClick(w->printLink, Qt::Key_Space);
         QCOMPARE(asked.print, 1);
         PressTab(Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->StringGrid1);
+        QCOMPARE(QApplication::focusWidget(), w->resultGrid);
         PressTab(Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), box);
 
         // On round the window and back to the box: nothing holds the focus.
         for (int step = 0; step < 5; ++step) PressTab();
-        QVERIFY(!w->Panel3->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!w->tablePanel->isAncestorOf(QApplication::focusWidget()));
         int presses = 0;
         while (QApplication::focusWidget() != box && presses < 40) {
             PressTab();
@@ -121,33 +120,34 @@ private slots:
     void ctrlPCtrlEAndCtrlGActOnlyWhileTheTableIsShown() {
         ShownWindow w;
         DialogsAsked asked(w);
-        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print + asked.exportTable, 0);
         QVERIFY(!ChartShown(w));
 
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
-        ShownWindow::Focus(w->compound_p);
-        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
+        w->compoundTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
-        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 1);
-        QCOMPARE(w->compound_p->text(), QStringLiteral("1000"));  // the field took no key
-        w->StringGrid1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->StringGrid1, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(w->compoundPrincipalField->text(),
+                 QStringLiteral("1000"));  // the field took no key
+        w->resultGrid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->resultGrid, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 2);
-        QTest::keyClick(w->StringGrid1, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(w->resultGrid, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(ChartShown(w));
         CloseChart(w);
 
-        w->CheckBox1->setChecked(false);
-        QVERIFY(w->Panel3->isHidden());
-        ShownWindow::Focus(w->compound_p);
-        QTest::keyClick(w->compound_p, Qt::Key_P, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->compound_p, Qt::Key_G, Qt::ControlModifier);
+        w->compoundTableBox->setChecked(false);
+        QVERIFY(w->tablePanel->isHidden());
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
         QCOMPARE(asked.exportTable, 2);
         QVERIFY(!ChartShown(w));
@@ -158,11 +158,11 @@ private slots:
     void aFocusedLinkShowsAMarkAndLooksAsBeforeWithout() {
         ShownWindow w;
         // The table's links first: the focus leaving the page hides the table.
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         for (QWidget* link : std::initializer_list<QWidget*>{
-                 w->GlyphLabel3, w->GlyphLabel4, w->GlyphLabel6, w->Label7, w->Label8, w->Label9,
-                 w->GlyphLabel2, w->GlyphLabel5, w->GlyphLabel1}) {
-            ShownWindow::Focus(w->compound_p);
+                 w->printLink, w->exportLink, w->chartLink, w->logoStart, w->logoMiddle, w->logoEnd,
+                 w->viewLink, w->helpLink, w->aboutLink}) {
+            ShownWindow::Focus(w->compoundPrincipalField);
             const QImage plain = link->grab().toImage();
             link->setFocus(Qt::TabFocusReason);
             QVERIFY(link->isVisible());
@@ -185,7 +185,7 @@ private slots:
             const int ring = 2 * (plain.width() + plain.height()) - 4;
             QVERIFY2(marked >= ring / 4, qPrintable(QString::number(marked)));
 
-            ShownWindow::Focus(w->compound_p);
+            ShownWindow::Focus(w->compoundPrincipalField);
             QCOMPARE(link->grab().toImage(), plain);
         }
     }

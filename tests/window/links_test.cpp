@@ -11,7 +11,7 @@
 
 #include "app/product_info.h"
 #include "url_recorder.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 #include "window_fixture.h"
 
 class LinksTest : public QObject {
@@ -29,18 +29,18 @@ private slots:
 
     void hoveringAnyPieceHighlightsTheWholeLogo() {
         ShownWindow w;
-        QTest::mouseMove(w->Label8, w->Label8->rect().center());
-        QTRY_COMPARE(TextColor(w->Label7), QColor(0, 0, 128));
-        for (QLabel* piece : {w->Label7, w->Label8, w->Label9}) {
+        QTest::mouseMove(w->logoMiddle, w->logoMiddle->rect().center());
+        QTRY_COMPARE(TextColor(w->logoStart), QColor(0, 0, 128));
+        for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd}) {
             QCOMPARE(TextColor(piece), QColor(0, 0, 128));
             QVERIFY(piece->font().bold());
             QVERIFY(piece->font().underline());
         }
-        QTest::mouseMove(w->compound_p, QPoint(5, 5));
-        QTRY_COMPARE(TextColor(w->Label8), QColor(255, 128, 0));
-        QCOMPARE(TextColor(w->Label7), QColor(0, 0, 0));
-        QCOMPARE(TextColor(w->Label9), QColor(0, 0, 0));
-        for (QLabel* piece : {w->Label7, w->Label8, w->Label9}) {
+        QTest::mouseMove(w->compoundPrincipalField, QPoint(5, 5));
+        QTRY_COMPARE(TextColor(w->logoMiddle), QColor(255, 128, 0));
+        QCOMPARE(TextColor(w->logoStart), QColor(0, 0, 0));
+        QCOMPARE(TextColor(w->logoEnd), QColor(0, 0, 0));
+        for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd}) {
             QVERIFY(piece->font().bold());
             QVERIFY(!piece->font().underline());
         }
@@ -48,9 +48,9 @@ private slots:
 
     void everyWebLinkOpensTheSameAddress() {
         ShownWindow w;
-        for (QLabel* piece : {w->Label7, w->Label8, w->Label9})
+        for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd})
             QTest::mouseClick(piece, Qt::LeftButton);
-        w.about->GlyphLabel1->click();
+        w.about->webLink->click();
         QCOMPARE(Opened().size(), 4);
         for (const QUrl& url : Opened())
             QCOMPARE(url, QUrl(QString::fromLatin1(fintaro::kProductWebAddress)));
@@ -68,13 +68,13 @@ private slots:
         decoy.close();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
         QFile::remove(helpPath);
-        w->GlyphLabel5->click();
+        w->helpLink->click();
         QVERIFY(Opened().isEmpty());
 
         QFile help(helpPath);
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
-        w->GlyphLabel5->click();
+        w->helpLink->click();
         QFile::remove(helpPath);
         QDir::setCurrent(savedDir);
         QCOMPARE(Opened(), QList<QUrl>{QUrl::fromLocalFile(helpPath)});
@@ -83,26 +83,26 @@ private slots:
     // The window makes its about box on the first click, as the program does.
     void aboutShowsTheSameBoxCentredAndEnterClosesIt() {
         ShownWindow w;
-        w->AboutBox = nullptr;
+        w->aboutBox = nullptr;
         QList<QRect> seen;
-        QList<TAboutBox*> boxes;
+        QList<AboutBox*> boxes;
         for (int run = 0; run < 2; ++run) {
             w->move(run * 60, run * 40);
             QTimer::singleShot(100, [&] {
-                auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+                auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
                 boxes.append(box);
                 if (!box) return;
                 seen.append(box->frameGeometry());
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            w->GlyphLabel1->click();
-            QVERIFY(w->AboutBox != nullptr);
-            QCOMPARE(w->AboutBox->result(), 1);
+            w->aboutLink->click();
+            QVERIFY(w->aboutBox != nullptr);
+            QCOMPARE(w->aboutBox->result(), 1);
         }
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0], w->AboutBox);
-        QCOMPARE(boxes[1], w->AboutBox);
-        QCOMPARE(w->AboutBox->parentWidget(), w.form.get());
+        QCOMPARE(boxes[0], w->aboutBox);
+        QCOMPARE(boxes[1], w->aboutBox);
+        QCOMPARE(w->aboutBox->parentWidget(), w.form.get());
         const QPoint centre = w->screen()->geometry().center();
         for (const QRect& r : seen) QVERIFY(qAbs(r.center().x() - centre.x()) <= 1);
         for (const QRect& r : seen) QVERIFY(qAbs(r.center().y() - centre.y()) <= 1);
@@ -112,18 +112,21 @@ private slots:
         ShownWindow w;
         QAccessible::setActive(true);
         for (QWidget* field : std::initializer_list<QWidget*>{
-                 w->compound_p, w->compound_n, w->compound_r, w->compound_w, w->compound_minw,
-                 w->compound_result, w->mortgage_p, w->mortgage_min, w->mortgage_r, w->mortgage_a,
-                 w->mortgage_n, w->mortgage_result, w->creditcard_p, w->creditcard_m,
-                 w->creditcard_r, w->creditcard_a, w->creditcard_result}) {
+                 w->compoundPrincipalField, w->compoundPeriodsField, w->compoundRateField,
+                 w->compoundWithdrawalField, w->compoundWithdrawFromField, w->compoundResultField,
+                 w->mortgageAmountField, w->mortgagePaymentField, w->mortgageRateField,
+                 w->mortgageExtraField, w->mortgageTermField, w->mortgageResultText,
+                 w->cardBalanceField, w->cardPaymentField, w->cardRateField, w->cardExtraField,
+                 w->cardResultText}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
             QVERIFY(a);
             const QString name = a->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')),
                      qPrintable(field->objectName() + ": " + name));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->compound_r)->text(QAccessible::Name),
-                 QStringLiteral("Interest Rate (%):"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(w->compoundRateField)->text(QAccessible::Name),
+            QStringLiteral("Interest Rate (%):"));
 
         QStringList exportAsked;
         w->AskExportPath = [&](const QString& offered) {
@@ -131,11 +134,11 @@ private slots:
             return QString();
         };
         for (QWidget* link : std::initializer_list<QWidget*>{
-                 w->GlyphLabel1, w->GlyphLabel2, w->GlyphLabel3, w->GlyphLabel4, w->GlyphLabel5,
-                 w->GlyphLabel6, w->Label7, w->Label8, w->Label9}) {
+                 w->aboutLink, w->viewLink, w->printLink, w->exportLink, w->helpLink, w->chartLink,
+                 w->logoStart, w->logoMiddle, w->logoEnd}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
             QVERIFY(a);
-            const auto* glyphLink = qobject_cast<TGlyphLabel*>(link);
+            const auto* glyphLink = qobject_cast<GlyphLink*>(link);
             const QString caption =
                 glyphLink ? glyphLink->Caption() : qobject_cast<QLabel*>(link)->text();
             QVERIFY(!caption.isEmpty());
@@ -144,12 +147,13 @@ private slots:
             QVERIFY(a->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
         }
-        QAccessible::queryAccessibleInterface(w->GlyphLabel4)
+        QAccessible::queryAccessibleInterface(w->exportLink)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(exportAsked, QStringList{QStringLiteral("export.csv")});
-        QAccessible::queryAccessibleInterface(w->Label8)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(w->logoMiddle)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Opened().size(), 1);
     }
 };

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "widgets/page_control.h"
+#include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
 class LoansWindowTest : public QObject {
@@ -15,44 +15,45 @@ class LoansWindowTest : public QObject {
 private:
     static QString Cell(ShownWindow& w, int gridRow, int column) {
         if (gridRow == 0)
-            return w->StringGrid1->model()->headerData(column, Qt::Horizontal).toString();
-        return w->StringGrid1->model()->index(gridRow - 1, column).data().toString();
+            return w->resultGrid->model()->headerData(column, Qt::Horizontal).toString();
+        return w->resultGrid->model()->index(gridRow - 1, column).data().toString();
     }
 
 private slots:
     void mortgageCalculatesAndShowsItsTableBesideThePage() {
         ShownWindow w;
-        QTest::mouseClick(w->Button1, Qt::LeftButton);  // empties the balance heading
-        QCOMPARE(w->Label24->text(), QString());
-        w->MortgageCalculator1->trigger();
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
-        QCOMPARE(w->mortgage_result->text(),
+        QTest::mouseClick(w->compoundCalculateButton,
+                          Qt::LeftButton);  // empties the balance heading
+        QCOMPARE(w->tableHeaderLine->text(), QString());
+        w->mortgageMenuItem->trigger();
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
+        QCOMPARE(w->mortgageResultText->text(),
                  QStringLiteral("With $100.00 Additional Monthly Payment, you should be able to "
                                 "pay off this Mortgage 6 months quicker."));
-        QCOMPARE(w->Label24->text(), QStringLiteral("Remaining Balance"));
-        QCOMPARE(w->StringGrid1->model()->rowCount(), 12);
+        QCOMPARE(w->tableHeaderLine->text(), QStringLiteral("Remaining Balance"));
+        QCOMPARE(w->resultGrid->model()->rowCount(), 12);
         QCOMPARE(Cell(w, 0, 1), QStringLiteral("With Monthly Payments"));
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
         QCOMPARE(Cell(w, 5, 2), QStringLiteral("$85.20"));
         QCOMPARE(Cell(w, 6, 2), QString());
-        QVERIFY(w->Panel3->isHidden());
+        QVERIFY(w->tablePanel->isHidden());
 
-        QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w->CheckBox2->isChecked());
-        QVERIFY(!w->Panel3->isHidden());
-        QCOMPARE(w->Panel3->parentWidget(), w->a2);
-        QCOMPARE(w->a0->width(), 787);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
+        QTest::mouseClick(w->mortgageTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->mortgageTableBox->isChecked());
+        QVERIFY(!w->tablePanel->isHidden());
+        QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
+        QCOMPARE(w->pageTabs->width(), 787);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
     }
 
     void whatIsTypedIntoTheMinimumPaymentChangesNothing() {
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
-        w->mortgage_min->setText(QStringLiteral("$5000"));
-        QTest::keyClick(w->mortgage_p, Qt::Key_Return);
-        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
-        QVERIFY(w->mortgage_result->text().endsWith(QStringLiteral("6 months quicker.")));
+        w->mortgageMenuItem->trigger();
+        w->mortgagePaymentField->setText(QStringLiteral("$5000"));
+        QTest::keyClick(w->mortgageAmountField, Qt::Key_Return);
+        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
+        QVERIFY(w->mortgageResultText->text().endsWith(QStringLiteral("6 months quicker.")));
     }
 
     // A run that computes no payment clears the payment of the run before,
@@ -81,85 +82,86 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
+        w->mortgageMenuItem->trigger();
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
 
         auto* edit = w->findChild<QLineEdit*>(field);
         const QString before = edit->text();
         edit->setText(typed);
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(w->mortgage_result->text(), result);
-        QCOMPARE(w->mortgage_min->text(), QString());
-        ShownWindow::Focus(w->mortgage_min);
-        QCOMPARE(w->mortgage_min->text(), QString());
-        ShownWindow::Focus(w->mortgage_a);
-        QCOMPARE(w->mortgage_min->text(), QString());
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->mortgageResultText->text(), result);
+        QCOMPARE(w->mortgagePaymentField->text(), QString());
+        ShownWindow::Focus(w->mortgagePaymentField);
+        QCOMPARE(w->mortgagePaymentField->text(), QString());
+        ShownWindow::Focus(w->mortgageExtraField);
+        QCOMPARE(w->mortgagePaymentField->text(), QString());
 
         edit->setText(before);
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$85.61"));
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
     }
 
     // A payment longer than what may be typed is written whole: cut, it would
     // read as a thousandth of itself.
     void aLongPaymentIsWrittenWhole() {
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
-        w->mortgage_r->setText(QStringLiteral("99999999999999999999"));
-        w->mortgage_n->setText(QStringLiteral("100"));
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
-        QCOMPARE(w->mortgage_min->text(), QStringLiteral("$83333333333333327872.00"));
+        w->mortgageMenuItem->trigger();
+        w->mortgageRateField->setText(QStringLiteral("99999999999999999999"));
+        w->mortgageTermField->setText(QStringLiteral("100"));
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$83333333333333327872.00"));
     }
 
     void aRunInDecemberStartsWithJanuary() {
         ShownWindow w;
         w->CurrentDate = [] { return QDate(2026, 12, 31); };
-        w->MortgageCalculator1->trigger();
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        w->mortgageMenuItem->trigger();
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
         w->CurrentDate = [] { return QDate(2026, 11, 3); };
-        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("12/2026"));
         QCOMPARE(Cell(w, 2, 0), QStringLiteral("01/2027"));
     }
 
     void creditCardCalculatesAndKeepsItsBoxWhenLeft() {
         ShownWindow w;
-        QTest::mouseClick(w->Button1, Qt::LeftButton);  // empties the balance heading
-        QCOMPARE(w->Label24->text(), QString());
-        w->CreditCardCalculator1->trigger();
-        QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(w->creditcard_result->text(),
+        QTest::mouseClick(w->compoundCalculateButton,
+                          Qt::LeftButton);  // empties the balance heading
+        QCOMPARE(w->tableHeaderLine->text(), QString());
+        w->creditCardMenuItem->trigger();
+        QTest::mouseClick(w->cardTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->cardResultText->text(),
                  QStringLiteral("With $100.00 Monthly Additional Payment, you should be able to "
                                 "pay off this Credit Card balance 10 years quicker"));
-        QCOMPARE(w->creditcard_m->text(), QStringLiteral("$10.00"));
-        QCOMPARE(w->StringGrid1->model()->rowCount(), 130);
+        QCOMPARE(w->cardPaymentField->text(), QStringLiteral("$10.00"));
+        QCOMPARE(w->resultGrid->model()->rowCount(), 130);
         QCOMPARE(Cell(w, 130, 0), QStringLiteral("10/2037"));
         QCOMPARE(Cell(w, 130, 1) + Cell(w, 130, 2), QString());
-        QVERIFY(!w->Panel3->isHidden());
-        QCOMPARE(w->Panel3->parentWidget(), w->a3);
-        QCOMPARE(w->Label24->text(), QStringLiteral("Remaining Balance"));
+        QVERIFY(!w->tablePanel->isHidden());
+        QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
+        QCOMPARE(w->tableHeaderLine->text(), QStringLiteral("Remaining Balance"));
 
         // The credit card page has no leave step: the box stays checked, and
         // entering the compound interest page hides the table.
-        w->CompoundInterestCalculator1->trigger();
-        QVERIFY(w->CheckBox3->isChecked());
-        QVERIFY(w->Panel3->isHidden());
+        w->compoundMenuItem->trigger();
+        QVERIFY(w->cardTableBox->isChecked());
+        QVERIFY(w->tablePanel->isHidden());
     }
 
     void creditCardRefusalLeavesTheTableAsItWas() {
         ShownWindow w;
-        w->CreditCardCalculator1->trigger();
-        QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->Panel3->isHidden());
-        w->creditcard_r->setText(QStringLiteral("24"));
-        QTest::mouseClick(w->Button3, Qt::LeftButton);
-        QCOMPARE(w->creditcard_result->text(),
+        w->creditCardMenuItem->trigger();
+        QTest::mouseClick(w->cardTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->tablePanel->isHidden());
+        w->cardRateField->setText(QStringLiteral("24"));
+        QTest::mouseClick(w->cardCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->cardResultText->text(),
                  QStringLiteral("The minimum payment cannot be this low of this credit card "
                                 "balance"));
-        QCOMPARE(w->StringGrid1->model()->rowCount(), 1);
-        QVERIFY(!w->Panel3->isHidden());
+        QCOMPARE(w->resultGrid->model()->rowCount(), 1);
+        QVERIFY(!w->tablePanel->isHidden());
     }
 };
 

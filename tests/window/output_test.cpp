@@ -17,7 +17,7 @@
 #include "core/print_layout.h"
 #include "output/painter_canvas.h"
 #include "url_recorder.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 #include "window_fixture.h"
 
 class OutputTest : public QObject {
@@ -33,7 +33,7 @@ private slots:
 
     void exportWritesTheTableAndOpensIt() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.csv"));
         QStringList offered;
@@ -41,8 +41,8 @@ private slots:
             offered.append(o);
             return path;
         };
-        w->GlyphLabel4->click();
-        w->GlyphLabel4->click();
+        w->exportLink->click();
+        w->exportLink->click();
         QCOMPARE(offered, (QStringList{QStringLiteral("export.csv"), path}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -59,13 +59,13 @@ private slots:
 
     void aFailedExportSaysSoAndOpensNothing() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         w->AskExportPath = [&](const QString&) { return blocker.fileName() + "/table.csv"; };
-        w->GlyphLabel4->click();
+        w->exportLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
         QVERIFY2(w.errors.first().endsWith(QStringLiteral("\nNot a directory")),
@@ -75,12 +75,12 @@ private slots:
 
     void cancellingTheDialogsDoesNothing() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         w->AskExportPath = [](const QString&) { return QString(); };
         bool asked = false;
         w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
-        w->GlyphLabel4->click();
-        w->GlyphLabel3->click();
+        w->exportLink->click();
+        w->printLink->click();
         QVERIFY(asked);
         QVERIFY(Opened().isEmpty());
         QVERIFY(w.errors.isEmpty());
@@ -90,9 +90,9 @@ private slots:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
         ShownWindow w;
-        w->MortgageCalculator1->trigger();
-        w->mortgage_n->setText(QStringLiteral("360"));
-        QTest::mouseClick(w->CheckBox2, Qt::LeftButton, {}, QPoint(5, 8));
+        w->mortgageMenuItem->trigger();
+        w->mortgageTermField->setText(QStringLiteral("360"));
+        QTest::mouseClick(w->mortgageTableBox, Qt::LeftButton, {}, QPoint(5, 8));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
         QList<QPrinter*> printers;
@@ -105,7 +105,7 @@ private slots:
             }
             return true;
         };
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QVERIFY(w.errors.isEmpty());
         QProcess text;
         text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(out.contains(QStringLiteral("With Extra Payments")));
         // The second print offers the same printer with the settings chosen before.
         QVERIFY(QFile::remove(pdf));
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QCOMPARE(printers.size(), 2);
         QCOMPARE(printers[0], printers[1]);
         QCOMPARE(printers[1]->outputFileName(), pdf);
@@ -128,10 +128,10 @@ private slots:
     // Cancel ends the job early, with nothing to report.
     void aLongPrintShowsItsProgressAndCanBeCancelled() {
         ShownWindow w;
-        w->compound_n->setText(QStringLiteral("500000"));
-        w->compound_w->setText(QStringLiteral("$1"));
-        w->compound_r->setText(QStringLiteral("0.1%"));
-        w->CheckBox1->setChecked(true);
+        w->compoundPeriodsField->setText(QStringLiteral("500000"));
+        w->compoundWithdrawalField->setText(QStringLiteral("$1"));
+        w->compoundRateField->setText(QStringLiteral("0.1%"));
+        w->compoundTableBox->setChecked(true);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QPrinter* used = nullptr;
@@ -153,7 +153,7 @@ private slots:
             dialog->cancel();
         });
         cancelWhenShown.start(20);
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QVERIFY(used != nullptr);
         const int rowsPerPage =
             core::RowsPerPage(output::PainterCanvas::LayoutSize(*used).height());
@@ -170,13 +170,13 @@ private slots:
 
     void aFailedPrintSaysSo() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         w->AskPrinter = [](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));
             return true;
         };
-        w->GlyphLabel3->click();
+        w->printLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().startsWith(
             QStringLiteral("Print This Table: The table could not be printed.\n")));

@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "widgets/glyph_label.h"
-#include "widgets/page_control.h"
-#include "widgets/shape.h"
+#include "widgets/glyph_link.h"
+#include "widgets/outline_box.h"
+#include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
 class PagesTest : public QObject {
@@ -25,7 +25,7 @@ private:
     }
 
     static void ClickTab(ShownWindow& w, int index) {
-        OwnerDrawTabBar* bar = w->a0->TabBar();
+        OwnerDrawTabBar* bar = w->pageTabs->TabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QCoreApplication::processEvents();
     }
@@ -33,129 +33,129 @@ private:
 private slots:
     void menuMovesTheFocusToTheNewPageAndHidesTheTable() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
-        ShownWindow::Focus(w->compound_n);
-        w->compound_p->setText(QStringLiteral("$2000"));  // not calculated yet
+        w->compoundTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
+        ShownWindow::Focus(w->compoundPeriodsField);
+        w->compoundPrincipalField->setText(QStringLiteral("$2000"));  // not calculated yet
 
-        w->MortgageCalculator1->trigger();
-        QCOMPARE(w->a0->currentIndex(), 1);
-        QVERIFY(!w->CheckBox1->isChecked());
+        w->mortgageMenuItem->trigger();
+        QCOMPARE(w->pageTabs->currentIndex(), 1);
+        QVERIFY(!w->compoundTableBox->isChecked());
         // Clearing the box recalculated the compound interest with the new principal.
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
-        QVERIFY(w->Panel3->isHidden());
-        QCOMPARE(w->Panel3->parentWidget(), w->a2);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
-        QCOMPARE(QApplication::focusWidget(), w->mortgage_p);
-        QCOMPARE(w->mortgage_p->text(), QStringLiteral("1000"));
-        QCOMPARE(w->mortgage_p->selectedText(), QStringLiteral("1000"));
-        QCOMPARE(w->compound_n->text(), QStringLiteral("10"));  // its leave step ran
-        QVERIFY(w->MortgageCalculator1->isChecked());
-        QVERIFY(!w->CompoundInterestCalculator1->isChecked());
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$3,257.79"));
+        QVERIFY(w->tablePanel->isHidden());
+        QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
+        QCOMPARE(QApplication::focusWidget(), w->mortgageAmountField);
+        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("1000"));
+        QCOMPARE(w->mortgageAmountField->selectedText(), QStringLiteral("1000"));
+        QCOMPARE(w->compoundPeriodsField->text(), QStringLiteral("10"));  // its leave step ran
+        QVERIFY(w->mortgageMenuItem->isChecked());
+        QVERIFY(!w->compoundMenuItem->isChecked());
 
-        w->CreditCardCalculator1->trigger();
-        QCOMPARE(w->Panel3->parentWidget(), w->a3);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
-        QCOMPARE(QApplication::focusWidget(), w->creditcard_p);
+        w->creditCardMenuItem->trigger();
+        QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(QApplication::focusWidget(), w->cardBalanceField);
     }
 
     // The same switch through the real popup: opened by the View link, chosen
     // with the mouse and then with the keyboard.
     void theViewMenuSwitchesPagesByMouseAndKeys() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
-        ShownWindow::Focus(w->compound_n);
+        w->compoundTableBox->setChecked(true);
+        ShownWindow::Focus(w->compoundPeriodsField);
 
-        w->GlyphLabel2->click();
-        QTRY_VERIFY(w->PopupMenu1->isVisible());
-        QTest::mouseClick(w->PopupMenu1, Qt::LeftButton, {},
-                          w->PopupMenu1->actionGeometry(w->MortgageCalculator1).center());
-        QTRY_VERIFY(!w->PopupMenu1->isVisible());
-        QCOMPARE(w->a0->currentIndex(), 1);
-        QVERIFY(!w->CheckBox1->isChecked());  // the page's leave step ran
-        QVERIFY(w->Panel3->isHidden());
-        QCOMPARE(w->Label23->text(), QStringLiteral("Amortization Table:"));
-        QTRY_COMPARE(QApplication::focusWidget(), w->mortgage_p);
+        w->viewLink->click();
+        QTRY_VERIFY(w->viewMenu->isVisible());
+        QTest::mouseClick(w->viewMenu, Qt::LeftButton, {},
+                          w->viewMenu->actionGeometry(w->mortgageMenuItem).center());
+        QTRY_VERIFY(!w->viewMenu->isVisible());
+        QCOMPARE(w->pageTabs->currentIndex(), 1);
+        QVERIFY(!w->compoundTableBox->isChecked());  // the page's leave step ran
+        QVERIFY(w->tablePanel->isHidden());
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->mortgageAmountField);
 
-        w->GlyphLabel2->click();
-        QTRY_VERIFY(w->PopupMenu1->isVisible());
-        w->PopupMenu1->setActiveAction(w->MortgageCalculator1);
-        QTest::keyClick(w->PopupMenu1, Qt::Key_Down);
-        QCOMPARE(w->PopupMenu1->activeAction(), w->CreditCardCalculator1);
-        QTest::keyClick(w->PopupMenu1, Qt::Key_Return);
-        QTRY_VERIFY(!w->PopupMenu1->isVisible());
-        QCOMPARE(w->a0->currentIndex(), 2);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
-        QTRY_COMPARE(QApplication::focusWidget(), w->creditcard_p);
+        w->viewLink->click();
+        QTRY_VERIFY(w->viewMenu->isVisible());
+        w->viewMenu->setActiveAction(w->mortgageMenuItem);
+        QTest::keyClick(w->viewMenu, Qt::Key_Down);
+        QCOMPARE(w->viewMenu->activeAction(), w->creditCardMenuItem);
+        QTest::keyClick(w->viewMenu, Qt::Key_Return);
+        QTRY_VERIFY(!w->viewMenu->isVisible());
+        QCOMPARE(w->pageTabs->currentIndex(), 2);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->cardBalanceField);
     }
 
     void choosingTheCurrentPageChangesNothing() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         const QPoint pos = w->pos();
-        w->CompoundInterestCalculator1->trigger();
-        QVERIFY(w->CheckBox1->isChecked());
-        QVERIFY(!w->Panel3->isHidden());
+        w->compoundMenuItem->trigger();
+        QVERIFY(w->compoundTableBox->isChecked());
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pos(), pos);
-        QCOMPARE(QApplication::focusWidget(), w->compound_p);
-        QVERIFY(w->CompoundInterestCalculator1->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w->compoundPrincipalField);
+        QVERIFY(w->compoundMenuItem->isChecked());
     }
 
     void clickingTheCurrentTabRunsTheLeaveStep() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         ClickTab(w, 0);
-        QCOMPARE(QApplication::focusWidget(), w->a0->TabBar());
-        QVERIFY(!w->CheckBox1->isChecked());
-        QVERIFY(w->Panel3->isHidden());
+        QCOMPARE(QApplication::focusWidget(), w->pageTabs->TabBar());
+        QVERIFY(!w->compoundTableBox->isChecked());
+        QVERIFY(w->tablePanel->isHidden());
     }
 
     void theMenuMarksThePageChosenByATab() {
         ShownWindow w;
         ClickTab(w, 2);
-        QCOMPARE(w->a0->currentIndex(), 2);
-        QVERIFY(w->CompoundInterestCalculator1->isChecked());  // not yet brought up to date
-        w->GlyphLabel2->click();
-        QTRY_VERIFY(w->PopupMenu1->isVisible());
-        QVERIFY(w->CreditCardCalculator1->isChecked());
-        QVERIFY(!w->CompoundInterestCalculator1->isChecked());
-        QVERIFY(!w->GlyphLabel2->IsHovered());
+        QCOMPARE(w->pageTabs->currentIndex(), 2);
+        QVERIFY(w->compoundMenuItem->isChecked());  // not yet brought up to date
+        w->viewLink->click();
+        QTRY_VERIFY(w->viewMenu->isVisible());
+        QVERIFY(w->creditCardMenuItem->isChecked());
+        QVERIFY(!w->compoundMenuItem->isChecked());
+        QVERIFY(!w->viewLink->IsHovered());
         // The menu opens at the link's corner taken in its panel's coordinates.
-        const QPoint expected(w->x() + w->GlyphLabel2->x() + w->GlyphLabel2->width(),
-                              w->y() + w->GlyphLabel2->y() + w->GlyphLabel2->height());
+        const QPoint expected(w->x() + w->viewLink->x() + w->viewLink->width(),
+                              w->y() + w->viewLink->y() + w->viewLink->height());
         const QRect screen = w->screen()->availableGeometry();
-        if (screen.contains(QRect(expected, w->PopupMenu1->size())))
-            QCOMPARE(w->PopupMenu1->pos(), expected);
-        w->PopupMenu1->close();
+        if (screen.contains(QRect(expected, w->viewMenu->size())))
+            QCOMPARE(w->viewMenu->pos(), expected);
+        w->viewMenu->close();
         // The page's enter step runs once the focus enters it.
-        ShownWindow::Focus(w->creditcard_m);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Balance Pay Off Table:"));
+        ShownWindow::Focus(w->cardPaymentField);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 
     void showTabsTwiceRestoresTheLayoutWithoutMovingTheWindow() {
         ShownWindow w;
         const QSize shown = w->size();
         const QPoint pos = w->pos();
-        w->ShowTabs1->trigger();
-        QVERIFY(!w->ShowTabs1->isChecked());
-        QCOMPARE(w->a0->pos(), QPoint(-15, -30));
+        w->showTabsItem->trigger();
+        QVERIFY(!w->showTabsItem->isChecked());
+        QCOMPARE(w->pageTabs->pos(), QPoint(-15, -30));
         QCOMPARE(w->width(), shown.width() - 10);
         QCOMPARE(w->height(), shown.height() - 30);
         QCOMPARE(w->pos(), pos);
         // The menu still switches calculators with the tabs hidden.
-        w->MortgageCalculator1->trigger();
-        QCOMPARE(w->a0->currentIndex(), 1);
-        w->ShowTabs1->trigger();
-        QVERIFY(w->ShowTabs1->isChecked());
-        QCOMPARE(w->a0->pos(), QPoint(-3, 0));
+        w->mortgageMenuItem->trigger();
+        QCOMPARE(w->pageTabs->currentIndex(), 1);
+        w->showTabsItem->trigger();
+        QVERIFY(w->showTabsItem->isChecked());
+        QCOMPARE(w->pageTabs->pos(), QPoint(-3, 0));
         QCOMPARE(w->size(), shown);
         QCOMPARE(w->pos(), pos);
     }
 
     void tabsAreGreyWithTheSelectedCaptionInRed() {
         ShownWindow w;
-        w->a0->setCurrentIndex(1);
-        OwnerDrawTabBar* bar = w->a0->TabBar();
+        w->pageTabs->setCurrentIndex(1);
+        OwnerDrawTabBar* bar = w->pageTabs->TabBar();
         const QImage image = bar->grab().toImage();
         const qreal dpr = image.devicePixelRatio();
         for (int tab = 0; tab < 3; ++tab) {
@@ -245,8 +245,8 @@ private slots:
         QFETCH(QString, display);
         ShownWindow w;
         auto* e = w->findChild<QLineEdit*>(field);
-        for (QWidget* page : {w->a1, w->a2, w->a3})
-            if (page->isAncestorOf(e)) w->a0->setCurrentWidget(page);
+        for (QWidget* page : {w->compoundPage, w->mortgagePage, w->creditCardPage})
+            if (page->isAncestorOf(e)) w->pageTabs->setCurrentWidget(page);
         ShownWindow::Focus(e);
         QCOMPARE(e->text(), edit);
         QCOMPARE(e->selectedText(), edit);
@@ -256,7 +256,7 @@ private slots:
 
     void keyFilterLetsOnlyDigitsPointAndBackspaceThrough() {
         ShownWindow w;
-        QLineEdit* p = w->compound_p;
+        QLineEdit* p = w->compoundPrincipalField;
         QCOMPARE(QApplication::focusWidget(), p);
         QTest::keyClicks(p, QStringLiteral("a-1,2x.5$ %"));
         QCOMPARE(p->text(), QStringLiteral("12.5"));
@@ -288,8 +288,8 @@ private slots:
         QFETCH(QString, display);
         ShownWindow w;
         auto* e = w->findChild<QLineEdit*>(field);
-        for (QWidget* page : {w->a1, w->a2, w->a3})
-            if (page->isAncestorOf(e)) w->a0->setCurrentWidget(page);
+        for (QWidget* page : {w->compoundPage, w->mortgagePage, w->creditCardPage})
+            if (page->isAncestorOf(e)) w->pageTabs->setCurrentWidget(page);
         ShownWindow::Focus(e);
         QTest::keyClicks(e, QStringLiteral("99999999999999999999"));
         QCOMPARE(e->text().size(), 20);
@@ -305,20 +305,20 @@ private slots:
     // The run uses the whole number left in a full field.
     void aFullPrincipalIsCalculatedWhole() {
         ShownWindow w;
-        QTest::keyClicks(w->compound_p, QStringLiteral("99999999999999999999"));
-        Leave(w->compound_p);
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QTest::keyClicks(w->compoundPrincipalField, QStringLiteral("99999999999999999999"));
+        Leave(w->compoundPrincipalField);
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
         // 1E20 x 1.05^10; a digit fewer would read E19.
-        QCOMPARE(w->compound_result->text(), QStringLiteral("1.62889462677744124E20"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("1.62889462677744124E20"));
     }
 
     void enterCalculatesFromTheEditForm() {
         ShownWindow w;
-        QLineEdit* p = w->compound_p;
+        QLineEdit* p = w->compoundPrincipalField;
         p->selectAll();
         QTest::keyClicks(p, QStringLiteral("2000"));
         QTest::keyClick(p, Qt::Key_Return);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$3,257.79"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$3,257.79"));
         QCOMPARE(QApplication::focusWidget(), p);
         QCOMPARE(p->text(), QStringLiteral("2000"));
     }
@@ -337,43 +337,44 @@ private slots:
         QFETCH(bool, optionShown);
         QFETCH(QString, shown);
         ShownWindow w;
-        ShownWindow::Focus(w->compound_w);
-        w->compound_w->setText(withdrawal);
-        ShownWindow::Focus(w->compound_p);
-        QCOMPARE(w->compound_w->text(), shown);
-        QCOMPARE(!w->Panel4->isHidden(), optionShown);
-        QCOMPARE(w->Button1->geometry(), QRect(295, optionShown ? 193 : 169, 86, 25));
-        QCOMPARE(w->Shape5->height(), optionShown ? 214 : 206);
+        ShownWindow::Focus(w->compoundWithdrawalField);
+        w->compoundWithdrawalField->setText(withdrawal);
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QCOMPARE(w->compoundWithdrawalField->text(), shown);
+        QCOMPARE(!w->compoundWithdrawFromPanel->isHidden(), optionShown);
+        QCOMPARE(w->compoundCalculateButton->geometry(),
+                 QRect(295, optionShown ? 193 : 169, 86, 25));
+        QCOMPARE(w->compoundInputBox->height(), optionShown ? 214 : 206);
     }
 
     void leavingTheMinimumSetsItsCheckBox() {
         ShownWindow w;
-        ShownWindow::Focus(w->compound_w);
-        w->compound_w->setText(QStringLiteral("200"));
-        ShownWindow::Focus(w->compound_minw);
-        w->compound_minw->setText(QStringLiteral("500"));
-        ShownWindow::Focus(w->compound_p);
-        QVERIFY(w->CheckBox4->isChecked());
+        ShownWindow::Focus(w->compoundWithdrawalField);
+        w->compoundWithdrawalField->setText(QStringLiteral("200"));
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        w->compoundWithdrawFromField->setText(QStringLiteral("500"));
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QVERIFY(w->compoundWithdrawFromBox->isChecked());
         // The user clears the box; leaving the field checks it again.
-        QTest::mouseClick(w->CheckBox4, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->CheckBox4->isChecked());
-        ShownWindow::Focus(w->compound_minw);
-        ShownWindow::Focus(w->compound_p);
-        QVERIFY(w->CheckBox4->isChecked());
-        ShownWindow::Focus(w->compound_minw);
-        w->compound_minw->setText(QStringLiteral("0"));
-        ShownWindow::Focus(w->compound_p);
-        QVERIFY(!w->CheckBox4->isChecked());
+        QTest::mouseClick(w->compoundWithdrawFromBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->compoundWithdrawFromBox->isChecked());
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QVERIFY(w->compoundWithdrawFromBox->isChecked());
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        w->compoundWithdrawFromField->setText(QStringLiteral("0"));
+        ShownWindow::Focus(w->compoundPrincipalField);
+        QVERIFY(!w->compoundWithdrawFromBox->isChecked());
 
         // With the option in force withdrawals wait for the minimum.
-        ShownWindow::Focus(w->compound_minw);
-        w->compound_minw->setText(QStringLiteral("1500"));
-        ShownWindow::Focus(w->compound_p);
-        w->compound_p->setText(QStringLiteral("1000"));
-        w->compound_n->setText(QStringLiteral("5"));
-        w->compound_r->setText(QStringLiteral("10"));
-        QTest::keyClick(w->compound_p, Qt::Key_Enter);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,410.51"));
+        ShownWindow::Focus(w->compoundWithdrawFromField);
+        w->compoundWithdrawFromField->setText(QStringLiteral("1500"));
+        ShownWindow::Focus(w->compoundPrincipalField);
+        w->compoundPrincipalField->setText(QStringLiteral("1000"));
+        w->compoundPeriodsField->setText(QStringLiteral("5"));
+        w->compoundRateField->setText(QStringLiteral("10"));
+        QTest::keyClick(w->compoundPrincipalField, Qt::Key_Enter);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,410.51"));
     }
 
     void altLettersMoveTheFocus_data() {
@@ -388,7 +389,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, field);
         ShownWindow w;
-        ShownWindow::Focus(w->compound_n);
+        ShownWindow::Focus(w->compoundPeriodsField);
         QTest::keyClick(w.form.get(), Qt::Key(key), Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
     }

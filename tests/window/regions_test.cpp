@@ -39,7 +39,7 @@ double MoneyAmount(const QString& text, const core::RegionalSettings& region) {
 // Every cell of the grid in the default region's money text: the numbers the
 // run stored, whatever region the window shows them in.
 QStringList TableInDefaultRegion(ShownWindow& w) {
-    const core::ResultTable& table = w->TableModel->Table();
+    const core::ResultTable& table = w->tableModel->Table();
     QStringList cells;
     for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < core::ResultTable::kColumnCount; ++column)
@@ -83,15 +83,15 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        Type(w->compound_p, QStringLiteral("1000.5"));
-        Type(w->compound_n, QStringLiteral("10.4"));
-        Type(w->compound_r, QStringLiteral("5.5"));
-        QTest::keyClick(w->compound_r, Qt::Key_Return);
+        Type(w->compoundPrincipalField, QStringLiteral("1000.5"));
+        Type(w->compoundPeriodsField, QStringLiteral("10.4"));
+        Type(w->compoundRateField, QStringLiteral("5.5"));
+        QTest::keyClick(w->compoundRateField, Qt::Key_Return);
 
         // Leaving the count rounds it up to 11: 1000.5 x 1.055^11 = 1802.993...
-        QCOMPARE(w->compound_n->text(), QStringLiteral("11"));
-        QCOMPARE(MoneyAmount(w->compound_result->text(), w->Region), 1802.99);
-        QCOMPARE(w->compound_result->text(),
+        QCOMPARE(w->compoundPeriodsField->text(), QStringLiteral("11"));
+        QCOMPARE(MoneyAmount(w->compoundResultField->text(), w->Region), 1802.99);
+        QCOMPARE(w->compoundResultField->text(),
                  QString::fromStdString(core::MoneyText2(1802.99, w->Region)));
         const QStringList cells = TableInDefaultRegion(w);
         QCOMPARE(cells.mid(3, 3), (QStringList{"01", "$1,055.53", "Interest: $55.03"}));
@@ -104,22 +104,22 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        w->MortgageCalculator1->trigger();
-        Type(w->mortgage_p, QStringLiteral("1000.5"));
-        Type(w->mortgage_r, QStringLiteral("3.5"));
-        Type(w->mortgage_a, QStringLiteral("100.4"));
-        Type(w->mortgage_n, QStringLiteral("12.4"));
-        QTest::keyClick(w->mortgage_n, Qt::Key_Return);
+        w->mortgageMenuItem->trigger();
+        Type(w->mortgageAmountField, QStringLiteral("1000.5"));
+        Type(w->mortgageRateField, QStringLiteral("3.5"));
+        Type(w->mortgageExtraField, QStringLiteral("100.4"));
+        Type(w->mortgageTermField, QStringLiteral("12.4"));
+        QTest::keyClick(w->mortgageTermField, Qt::Key_Return);
 
-        QCOMPARE(w->mortgage_result->text(),
+        QCOMPARE(w->mortgageResultText->text(),
                  "With " + QString::fromStdString(core::MoneyText(100, w->Region)) +
                      " Additional Monthly Payment, you should be able to pay off this Mortgage 6 "
                      "months quicker.");
         // The payment reads back as itself, also after the focus passes through.
-        QCOMPARE(core::ReadFieldNumber(w->mortgage_min->text().toStdString()), 84.96);
-        ShownWindow::Focus(w->mortgage_min);
-        ShownWindow::Focus(w->mortgage_a);
-        QCOMPARE(core::ReadFieldNumber(w->mortgage_min->text().toStdString()), 84.96);
+        QCOMPARE(core::ReadFieldNumber(w->mortgagePaymentField->text().toStdString()), 84.96);
+        ShownWindow::Focus(w->mortgagePaymentField);
+        ShownWindow::Focus(w->mortgageExtraField);
+        QCOMPARE(core::ReadFieldNumber(w->mortgagePaymentField->text().toStdString()), 84.96);
         const QStringList cells = TableInDefaultRegion(w);
         QCOMPARE(cells.mid(3, 3), (QStringList{"01/2027", "$918.45", "$818.45"}));
     }
@@ -133,32 +133,32 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        w->CreditCardCalculator1->trigger();
-        Type(w->creditcard_p, QStringLiteral("1000.5"));
-        Type(w->creditcard_m, QStringLiteral("1000.4"));
-        Type(w->creditcard_r, QStringLiteral("5.5"));
-        Type(w->creditcard_a, QStringLiteral("100.4"));
-        QTest::keyClick(w->creditcard_a, Qt::Key_Return);
+        w->creditCardMenuItem->trigger();
+        Type(w->cardBalanceField, QStringLiteral("1000.5"));
+        Type(w->cardPaymentField, QStringLiteral("1000.4"));
+        Type(w->cardRateField, QStringLiteral("5.5"));
+        Type(w->cardExtraField, QStringLiteral("100.4"));
+        QTest::keyClick(w->cardExtraField, Qt::Key_Return);
 
         // A minimum of 1000 pays 1000.5 plus a month's interest in two months.
         const QStringList first = TableInDefaultRegion(w);
         QCOMPARE(first.mid(3), (QStringList{"01/2027", "$5.09", "", "02/2027", "", ""}));
-        QCOMPARE(core::ReadFieldNumber(w->creditcard_m->text().toStdString()), 1000.0);
-        const QString sentence = w->creditcard_result->text();
+        QCOMPARE(core::ReadFieldNumber(w->cardPaymentField->text().toStdString()), 1000.0);
+        const QString sentence = w->cardResultText->text();
         QCOMPARE(sentence, "With " + QString::fromStdString(core::MoneyText(100, w->Region)) +
                                " Monthly Additional Payment, you should be able to pay off this "
                                "Credit Card balance 1 month quicker");
-        const QString payment = w->creditcard_m->text();
+        const QString payment = w->cardPaymentField->text();
 
-        QTest::mouseClick(w->Button3, Qt::LeftButton);
+        QTest::mouseClick(w->cardCalculateButton, Qt::LeftButton);
         QCOMPARE(TableInDefaultRegion(w), first);
-        QCOMPARE(w->creditcard_m->text(), payment);
-        QCOMPARE(w->creditcard_result->text(), sentence);
+        QCOMPARE(w->cardPaymentField->text(), payment);
+        QCOMPARE(w->cardResultText->text(), sentence);
 
-        QTest::mouseClick(w->CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->Panel3->isHidden());
+        QTest::mouseClick(w->cardTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(TableInDefaultRegion(w), first);
-        QCOMPARE(w->creditcard_m->text(), payment);
+        QCOMPARE(w->cardPaymentField->text(), payment);
     }
 };
 

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "widgets/balloon_hint.h"
-#include "widgets/glyph_label.h"
-#include "widgets/page_control.h"
 #include "settled_grab.h"
+#include "widgets/balloon_hints.h"
+#include "widgets/glyph_link.h"
+#include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
 class ScreenshotsTest : public QObject {
@@ -39,9 +39,9 @@ private slots:
         const QImage shot = Grab(w.form.get());
         QCOMPARE(shot.size(), w->size());
         // The selected tab's caption is drawn in red on the light grey strip.
-        const QPoint tabBar = w->a0->TabBar()->mapTo(w.form.get(), QPoint(0, 0));
+        const QPoint tabBar = w->pageTabs->TabBar()->mapTo(w.form.get(), QPoint(0, 0));
         bool red = false;
-        for (int y = tabBar.y(); y < tabBar.y() + w->a0->TabBar()->height(); ++y)
+        for (int y = tabBar.y(); y < tabBar.y() + w->pageTabs->TabBar()->height(); ++y)
             for (int x = tabBar.x() + 10; x < tabBar.x() + 120; ++x)
                 if (shot.pixelColor(x, y) == QColor(255, 0, 0)) red = true;
         QVERIFY(red);
@@ -50,30 +50,30 @@ private slots:
 
     void compoundTableShown() {
         ShownWindow w;
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
+        w->compoundTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "compound-table");
     }
 
     void mortgagePageWithTable() {
         ShownWindow w;
-        w->a0->setCurrentIndex(1);
-        ShownWindow::Focus(w->mortgage_p);
-        w->CheckBox2->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
+        w->pageTabs->setCurrentIndex(1);
+        ShownWindow::Focus(w->mortgageAmountField);
+        w->mortgageTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "mortgage-table");
     }
 
     void hintBalloon() {
         ShownWindow w;
-        QTest::mouseMove(w->compound_p, QPoint(20, 5));
-        QTRY_VERIFY(w->DanHint1->VisibleBalloon() != nullptr);
-        QWidget* balloon = w->DanHint1->VisibleBalloon();
+        QTest::mouseMove(w->compoundPrincipalField, QPoint(20, 5));
+        QTRY_VERIFY(w->balloonHints->VisibleBalloon() != nullptr);
+        QWidget* balloon = w->balloonHints->VisibleBalloon();
         // The window around the balloon, so that its pointer and shadow show.
-        const QRect area =
-            balloon->geometry()
-                .united(w->compound_p->rect().translated(w->compound_p->mapToGlobal(QPoint(0, 0))))
-                .adjusted(-20, -20, 20, 20);
+        const QRect area = balloon->geometry()
+                               .united(w->compoundPrincipalField->rect().translated(
+                                   w->compoundPrincipalField->mapToGlobal(QPoint(0, 0))))
+                               .adjusted(-20, -20, 20, 20);
         const QImage shot = SettledGrab([&] {
             return w->screen()
                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
@@ -94,7 +94,7 @@ private slots:
             if (QTest::qWaitForWindowExposed(w.about.get())) shot = Grab(w.about.get());
             w.about->accept();
         });
-        w->GlyphLabel1->click();
+        w->aboutLink->click();
         QVERIFY(!shot.isNull());
         Save(shot, "about-box");
     }

@@ -7,15 +7,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/about.h"
-#include "app/calc.h"
+#include "app/about_box.h"
 #include "app/error_guard.h"
+#include "app/main_window.h"
 
 // Runs a QtTest class inside the program's own application object, with the
 // style the program uses.
 #define FINTARO_WINDOW_TEST_MAIN(TestClass)               \
     int main(int argc, char** argv) {                     \
-        TApplication app(argc, argv);                     \
+        Application app(argc, argv);                      \
         QApplication::setStyle(QStringLiteral("Fusion")); \
         TestClass test;                                   \
         return QTest::qExec(&test, argc, argv);           \
@@ -23,12 +23,12 @@
 
 // A main window shown and active, as after start-up.
 struct ShownWindow {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>();
+    std::unique_ptr<AboutBox> about;
 
     ShownWindow() {
-        about = std::make_unique<TAboutBox>(form.get());
-        form->AboutBox = about.get();
+        about = std::make_unique<AboutBox>(form.get());
+        form->aboutBox = about.get();
         form->CurrentDate = [] { return QDate(2026, 12, 11); };
         form->ShowError = [this](const QString& title, const QString& text) {
             errors.append(title + QStringLiteral(": ") + text);
@@ -43,7 +43,7 @@ struct ShownWindow {
         }
     }
 
-    TForm1* operator->() const { return form.get(); }
+    MainWindow* operator->() const { return form.get(); }
 
     // Puts the focus into `field` the way a click would.
     static void Focus(QLineEdit* field) {

@@ -12,11 +12,11 @@
 #include "core/frame_rules.h"
 #include "core/regional_settings.h"
 #include "output/result_table_model.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 #include "tests/skin/built_in_frame.h"
-#include "widgets/balloon_hint.h"
-#include "widgets/glyph_label.h"
-#include "widgets/page_control.h"
+#include "widgets/balloon_hints.h"
+#include "widgets/glyph_link.h"
+#include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
 class WindowTest : public QObject {
@@ -25,27 +25,27 @@ class WindowTest : public QObject {
 private:
     static void Calculate(ShownWindow& w, const QString& p, const QString& n, const QString& r,
                           const QString& withdrawal) {
-        w->compound_p->setText(p);
-        w->compound_n->setText(n);
-        w->compound_r->setText(r);
-        w->compound_w->setText(withdrawal);
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        w->compoundPrincipalField->setText(p);
+        w->compoundPeriodsField->setText(n);
+        w->compoundRateField->setText(r);
+        w->compoundWithdrawalField->setText(withdrawal);
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
     }
 
 private slots:
     void startsOnTheCompoundPageWithTabsAndNoTable() {
         ShownWindow w;
-        QCOMPARE(w->a0->currentIndex(), 0);
-        QVERIFY(w->ShowTabs1->isChecked());
-        QCOMPARE(w->a0->pos(), QPoint(-3, 0));
-        QCOMPARE(w->a0->width(), 411);
-        QVERIFY(w->Panel3->isHidden());
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$0.00"));
-        QCOMPARE(QApplication::focusWidget(), w->compound_p);
+        QCOMPARE(w->pageTabs->currentIndex(), 0);
+        QVERIFY(w->showTabsItem->isChecked());
+        QCOMPARE(w->pageTabs->pos(), QPoint(-3, 0));
+        QCOMPARE(w->pageTabs->width(), 411);
+        QVERIFY(w->tablePanel->isHidden());
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$0.00"));
+        QCOMPARE(QApplication::focusWidget(), w->compoundPrincipalField);
         // The focus entered the page: the panel is there with the page's title.
-        QCOMPARE(w->Panel3->parentWidget(), w->a1);
-        QCOMPARE(w->Label23->text(), QStringLiteral("Compound Interest Table:"));
-        const QHeaderView* columns = w->StringGrid1->horizontalHeader();
+        QCOMPARE(w->tablePanel->parentWidget(), w->compoundPage);
+        QCOMPARE(w->tableTitle->text(), QStringLiteral("Compound Interest Table:"));
+        const QHeaderView* columns = w->resultGrid->horizontalHeader();
         QCOMPARE(columns->sectionSize(0), 50);
         QCOMPARE(columns->sectionSize(1), 154);
         QCOMPARE(columns->sectionSize(2), 154);
@@ -61,32 +61,33 @@ private slots:
     void relayoutSizesTheWindowFromThePageSize() {
         ShownWindow w;
         QCoreApplication::processEvents();
-        const QSize page = w->a0->PageSize();
-        QCOMPARE(w->a1->size(), page);  // the page control lays its pages out at that size
-        QCOMPARE(w->a->size(), QSize(page.width() - 10, page.height() + 20));
+        const QSize page = w->pageTabs->PageSize();
+        QCOMPARE(w->compoundPage->size(),
+                 page);  // the page control lays its pages out at that size
+        QCOMPARE(w->pageFrame->size(), QSize(page.width() - 10, page.height() + 20));
         QCOMPARE(w->width(), page.width() + 22);
         QCOMPARE(w->height(), page.height() + 138);
-        QCOMPARE(w->Panel2->x(), w->width() - 35);
-        QCOMPARE(w->Label13->y(), w->height() - 21);
-        QCOMPARE(w->Label13->width(), w->width() - 25);
+        QCOMPARE(w->minimisePanel->x(), w->width() - 35);
+        QCOMPARE(w->footer->y(), w->height() - 21);
+        QCOMPARE(w->footer->width(), w->width() - 25);
     }
 
     void showingTheTableWidensAndRecentresOnTheWorkArea() {
         ShownWindow w;
         const QSize before = w->size();
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->Panel3->isHidden());
-        QCOMPARE(w->a0->width(), 787);
+        w->compoundTableBox->setChecked(true);
+        QVERIFY(!w->tablePanel->isHidden());
+        QCOMPARE(w->pageTabs->width(), 787);
         QVERIFY(w->width() > before.width());
         const QRect area = WorkArea();
         // Wider than this 800-pixel screen: the strip's top-left stays on it.
         QVERIFY(w->width() > area.width());
         QCOMPARE(w->pos(), QPoint(area.left(), (area.height() - w->height()) / 2));
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
 
-        w->CheckBox1->setChecked(false);
-        QVERIFY(w->Panel3->isHidden());
-        QCOMPARE(w->a0->width(), 411);
+        w->compoundTableBox->setChecked(false);
+        QVERIFY(w->tablePanel->isHidden());
+        QCOMPARE(w->pageTabs->width(), 411);
         QCOMPARE(w->size(), before);
         QCOMPARE(w->pos(),
                  QPoint((area.width() - w->width()) / 2, (area.height() - w->height()) / 2));
@@ -95,31 +96,31 @@ private slots:
     void showingAnAlreadyShownPanelChangesNothing() {
         ShownWindow w;
         w->move(7, 9);
-        w->ShowTablePanel(w->Panel3, false);
+        w->ShowTablePanel(w->tablePanel, false);
         QCOMPARE(w->pos(), QPoint(7, 9));
-        w->CheckBox1->setChecked(true);
+        w->compoundTableBox->setChecked(true);
         w->move(7, 9);
-        w->ShowTablePanel(w->Panel3, true);
+        w->ShowTablePanel(w->tablePanel, true);
         QCOMPARE(w->pos(), QPoint(7, 9));
-        QCOMPARE(w->a0->width(), 787);
+        QCOMPARE(w->pageTabs->width(), 787);
     }
 
     void calculateFillsTheGridAndSetsItsColumns() {
         ShownWindow w;
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
-        QAbstractItemModel* grid = w->StringGrid1->model();
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
+        QAbstractItemModel* grid = w->resultGrid->model();
         QCOMPARE(grid->rowCount(), 11);  // ten periods and the empty last row
         QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Account Balance"));
         QCOMPARE(grid->index(9, 1).data().toString(), QStringLiteral("$1,628.89"));
         QCOMPARE(grid->index(0, 2).data().toString(), QStringLiteral("Interest: $50.00"));
         QCOMPARE(grid->index(10, 0).data().toString(), QString());
-        QCOMPARE(w->Label24->text(), QString());
-        const QHeaderView* columns = w->StringGrid1->horizontalHeader();
+        QCOMPARE(w->tableHeaderLine->text(), QString());
+        const QHeaderView* columns = w->resultGrid->horizontalHeader();
         QCOMPARE(columns->sectionSize(0), 80);
         QCOMPARE(columns->sectionSize(1), 139);
         QCOMPARE(columns->sectionSize(2), 139);
-        QVERIFY(w->Panel3->isHidden());  // the table box is not checked
+        QVERIFY(w->tablePanel->isHidden());  // the table box is not checked
     }
 
     void refusalsAndOverflowSayWhatHappened_data() {
@@ -147,10 +148,10 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, gridRows);
         ShownWindow w;
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
         Calculate(w, QStringLiteral("$1"), periods, rate, QStringLiteral("$0"));
-        QCOMPARE(w->compound_result->text(), result);
-        QCOMPARE(w->StringGrid1->model()->rowCount(), gridRows);
+        QCOMPARE(w->compoundResultField->text(), result);
+        QCOMPARE(w->resultGrid->model()->rowCount(), gridRows);
     }
 
     // The table box follows the check box after a run, but an overflow leaves
@@ -159,20 +160,20 @@ private slots:
         ShownWindow w;
         Calculate(w, QStringLiteral("$1"), QStringLiteral("1100"), QStringLiteral("100"),
                   QStringLiteral("$0"));
-        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w->CheckBox1->isChecked());
-        QCOMPARE(w->compound_result->text(), QStringLiteral("Value too large"));
-        QVERIFY(w->Panel3->isHidden());
+        QTest::mouseClick(w->compoundTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->compoundTableBox->isChecked());
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("Value too large"));
+        QVERIFY(w->tablePanel->isHidden());
 
         Calculate(w, QStringLiteral("$1"), QStringLiteral("10"), QStringLiteral("100"),
                   QStringLiteral("$0"));
-        QVERIFY(!w->Panel3->isHidden());
+        QVERIFY(!w->tablePanel->isHidden());
         const int wide = w->width();
-        w->compound_n->setText(QStringLiteral("1100"));
-        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->CheckBox1->isChecked());
-        QCOMPARE(w->compound_result->text(), QStringLiteral("Value too large"));
-        QVERIFY(!w->Panel3->isHidden());
+        w->compoundPeriodsField->setText(QStringLiteral("1100"));
+        QTest::mouseClick(w->compoundTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->compoundTableBox->isChecked());
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("Value too large"));
+        QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->width(), wide);
     }
 
@@ -216,27 +217,27 @@ private slots:
         QFETCH(bool, followsBox);
         for (const bool boxChecked : {true, false}) {
             ShownWindow w;
-            QAction* pages[] = {w->CompoundInterestCalculator1, w->MortgageCalculator1,
-                                w->CreditCardCalculator1};
-            QPushButton* buttons[] = {w->Button1, w->Button2, w->Button3};
-            QCheckBox* boxes[] = {w->CheckBox1, w->CheckBox2, w->CheckBox3};
+            QAction* pages[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
+            QPushButton* buttons[] = {w->compoundCalculateButton, w->mortgageCalculateButton,
+                                      w->cardCalculateButton};
+            QCheckBox* boxes[] = {w->compoundTableBox, w->mortgageTableBox, w->cardTableBox};
             pages[page]->trigger();
             for (const QString& entry : typed) {
                 const QStringList fieldAndText = entry.split(QLatin1Char('='));
                 w->findChild<QLineEdit*>(fieldAndText[0])->setText(fieldAndText[1]);
             }
             // The panel the opposite of the box, which is set without a run.
-            w->ShowTablePanel(w->Panel3, !boxChecked);
+            w->ShowTablePanel(w->tablePanel, !boxChecked);
             {
                 const QSignalBlocker quiet(boxes[page]);
                 boxes[page]->setChecked(boxChecked);
             }
             QTest::mouseClick(buttons[page], Qt::LeftButton);
             const QString shown =
-                page == 0 ? w->compound_result->text()
-                          : (page == 1 ? w->mortgage_result : w->creditcard_result)->text();
+                page == 0 ? w->compoundResultField->text()
+                          : (page == 1 ? w->mortgageResultText : w->cardResultText)->text();
             QCOMPARE(shown, result);
-            const bool panelShown = !w->Panel3->isHidden();
+            const bool panelShown = !w->tablePanel->isHidden();
             QCOMPARE(panelShown, followsBox ? boxChecked : !boxChecked);
         }
     }
@@ -256,10 +257,10 @@ private slots:
         Calculate(w, QStringLiteral("100"), QStringLiteral("6"), QStringLiteral("0"),
                   QStringLiteral("50"));
         const QString symbol = QString::fromStdString(w->Region.currencySymbol);
-        QVERIFY2(w->compound_result->text().startsWith(QStringLiteral("-") + symbol + "200"),
-                 qPrintable(w->compound_result->text()));
-        QVERIFY(w->StringGrid1->model()->index(1, 2).data().toString().contains(
-            QStringLiteral("-") + symbol + "50"));
+        QVERIFY2(w->compoundResultField->text().startsWith(QStringLiteral("-") + symbol + "200"),
+                 qPrintable(w->compoundResultField->text()));
+        QVERIFY(w->resultGrid->model()->index(1, 2).data().toString().contains(QStringLiteral("-") +
+                                                                               symbol + "50"));
     }
 
     void anErrorEscapingAHandlerShowsNothingAndTheProgramGoesOn() {
@@ -271,29 +272,29 @@ private slots:
         // A handler whose last step throws: the failure report itself fails here.
         w->ShowError = [](const QString&, const QString&) { throw std::runtime_error("no box"); };
         w->AskExportPath = [](const QString&) { return QStringLiteral("/proc/no/such/dir/x.csv"); };
-        w->GlyphLabel4->click();
+        w->exportLink->click();
         QCoreApplication::processEvents();
 
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY2(top == w.form.get() || !top->isVisible() || top->inherits("QMenu"),
                      qPrintable(top->metaObject()->className()));
-        QTest::mouseClick(w->Button1, Qt::LeftButton);
-        QCOMPARE(w->compound_result->text(), QStringLiteral("$1,628.89"));
+        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
     }
 
     void hintsShowAsBalloonsAfterTheirPause() {
         ShownWindow w;
-        QCOMPARE(w->DanHint1->HintPause(), 600);
-        QCOMPARE(w->DanHint1->HideTimeout(), 5000);
+        QCOMPARE(w->balloonHints->HintPause(), 600);
+        QCOMPARE(w->balloonHints->HideTimeout(), 5000);
         QElapsedTimer pause;
         pause.start();
-        QTest::mouseMove(w->Button1, QPoint(10, 10));
-        QTRY_VERIFY(w->DanHint1->VisibleBalloon() != nullptr);
+        QTest::mouseMove(w->compoundCalculateButton, QPoint(10, 10));
+        QTRY_VERIFY(w->balloonHints->VisibleBalloon() != nullptr);
         QVERIFY(pause.elapsed() >= 550);
-        QCOMPARE(w->DanHint1->VisibleBalloon()->text(),
+        QCOMPARE(w->balloonHints->VisibleBalloon()->text(),
                  QStringLiteral("Click this button to calculate the future value"));
-        QCOMPARE(w->DanHint1->HintWidget(), w->Button1);
+        QCOMPARE(w->balloonHints->HintWidget(), w->compoundCalculateButton);
     }
 
     // The frame of the window as shown: pieces at the corners, bands along the
@@ -301,28 +302,28 @@ private slots:
     void theFrameIsComposedForTheShownWindow() {
         ShownWindow w;
         const int W = w->width(), H = w->height();
-        QTRY_COMPARE(w->Skinner1->FrameImage().size(), QSize(W, H));
+        QTRY_COMPARE(w->skinnedFrame->FrameImage().size(), QSize(W, H));
         // The caption's glyphs are white over the strip, right of x 15, below y 5.
         int captionPixels = 0;
         const QString wrong = built_in_frame::FirstWrongPixel(
-            w->Skinner1->FrameImage(), built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
+            w->skinnedFrame->FrameImage(), built_in_frame::ExpectedFrame(W, H, qRgb(255, 255, 255)),
             QRect(15, 5, W - 26 - 15, 26 - 5), &captionPixels);
         if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
         QVERIFY(captionPixels > 50);
 
         // Its settings: no sizing bands, dragged by the strip of the top piece.
         using core::HitCode;
-        QCOMPARE(w->Skinner1->CaptionHeight(), 26);
-        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(2, H / 2)), HitCode::Client);
-        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(W - 1, H - 1)), HitCode::Client);
-        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(2, 2)), HitCode::Caption);
-        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(W / 2, 25)), HitCode::Caption);
-        QCOMPARE(w->Skinner1->WMNCHitTest(QPoint(W / 2, 26)), HitCode::Client);
+        QCOMPARE(w->skinnedFrame->CaptionHeight(), 26);
+        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(2, H / 2)), HitCode::Client);
+        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(W - 1, H - 1)), HitCode::Client);
+        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(2, 2)), HitCode::Caption);
+        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(W / 2, 25)), HitCode::Caption);
+        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(W / 2, 26)), HitCode::Client);
     }
 
     void minimisePictureMinimisesTheWindow() {
         ShownWindow w;
-        QTest::mouseClick(w->Image2, Qt::LeftButton);
+        QTest::mouseClick(w->minimiseButton, Qt::LeftButton);
         QVERIFY(w->windowState() & Qt::WindowMinimized);
     }
 };

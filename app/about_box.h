@@ -5,14 +5,14 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class TGlyphLabel;
+class GlyphLink;
 
 // The About box: the mascot, the program's name and version and a link to the web page.
 // It is made once and shown modally, centred on the screen, each time it is asked for.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     // Centres the box on the screen and runs it modally; returns the dialog's result.
     int ShowCentredModal();
@@ -20,10 +20,10 @@ public:
     // (the primary screen when it has none), without showing it.
     void CentreOnScreen();
 
-    QFrame* Panel1 = nullptr;
+    QFrame* panel = nullptr;
     QLabel* ProgramIcon = nullptr;
-    TGlyphLabel* GlyphLabel1 = nullptr;
-    QLabel* Label1 = nullptr;
+    GlyphLink* webLink = nullptr;
+    QLabel* productName = nullptr;
     QLabel* Version = nullptr;
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
@@ -41,5 +41,5 @@ private:
 
 private slots:
     void OKButtonClick();
-    void GlyphLabel1Click();
+    void OpenWebSite();
 };

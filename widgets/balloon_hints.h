@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <QWidget>
 
-class TDanHint;
+class BalloonHints;
 
 // The balloon itself: a rounded body holding the word-wrapped hint text, a tail that points
 // at the mouse pointer, and a shadow. A window of its own that never takes the focus or the
 // mouse.
-class TDanHintBalloon : public QWidget {
+class HintBalloon : public QWidget {
     Q_OBJECT
 public:
-    explicit TDanHintBalloon(const TDanHint& owner);
+    explicit HintBalloon(const BalloonHints& owner);
 
     // Lays the balloon out for text, its tail pointing at tip (global), and shows it.
     void showAt(const QString& text, const QPoint& tip);
@@ -37,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const TDanHint& owner_;
+    const BalloonHints& owner_;
     QString text_;
     QRect body_;
     QRect textRect_;
@@ -54,11 +54,11 @@ private:
 // Qt's own tooltip events come after its wake-up delay (about 700 ms): they are swallowed
 // for widgets with a tooltip and the pause is timed here, from the moment the pointer comes
 // over a widget with a hint. Moving within that widget does not restart the pause.
-class TDanHint : public QObject {
+class BalloonHints : public QObject {
     Q_OBJECT
 public:
-    explicit TDanHint(QObject* parent = nullptr);
-    ~TDanHint() override;
+    explicit BalloonHints(QObject* parent = nullptr);
+    ~BalloonHints() override;
 
     void setActive(bool active);
     bool Active() const { return active_; }
@@ -78,14 +78,14 @@ public:
     int HintRadius() const { return radius_; }
     void setHintRadius(int radius) { radius_ = std::max(0, radius); }
     int HintWidth() const { return width_; }
-    void setHintWidth(int width) { width_ = std::max(2 * TDanHintBalloon::kPaddingX + 10, width); }
+    void setHintWidth(int width) { width_ = std::max(2 * HintBalloon::kPaddingX + 10, width); }
     QFont HintFont() const { return font_; }
     void setHintFont(const QFont& font) { font_ = font; }
     QColor HintTextColor() const { return textColor_; }
     void setHintTextColor(const QColor& colour) { textColor_ = colour; }
 
     // The balloon on screen, or nullptr when no hint is shown.
-    TDanHintBalloon* VisibleBalloon() const;
+    HintBalloon* VisibleBalloon() const;
     // The widget whose hint is shown or waiting for its pause to end.
     QWidget* HintWidget() const { return target_; }
     // Whether a hint waits for its pause to end, and how many milliseconds of
@@ -122,5 +122,5 @@ private:
     QTimer pauseTimer_;
     QTimer hideTimer_;
     QElapsedTimer lastHidden_;  // when the last balloon went away
-    TDanHintBalloon* balloon_ = nullptr;
+    HintBalloon* balloon_ = nullptr;
 };

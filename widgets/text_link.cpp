@@ -1,16 +1,16 @@
-#include "widgets/link_label.h"
+#include "widgets/text_link.h"
 
 #include <QPainter>
 
 #include "widgets/focus_mark.h"
 #include "widgets/link_behaviour.h"
 
-TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TextLink::TextLink(const QString& text, QWidget* parent) : QLabel(text, parent) {
     new LinkBehaviour(
         this, [this] { return this->text(); }, [this] { emit clicked(); });
 }
 
-void TLinkLabel::paintEvent(QPaintEvent* event) {
+void TextLink::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);

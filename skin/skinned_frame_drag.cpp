@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "skin/rect_conversion.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool IsSizingEdge(core::HitCode code) {
 
 }  // namespace
 
-core::HitCode TSkinner::WMNCHitTest(QPoint local) const {
+core::HitCode SkinnedFrame::WMNCHitTest(QPoint local) const {
     core::HitTestOptions options;
     options.resizeEnabled = oResize.Enabled;
     options.borderWidth = oResize.BorderWidth;
@@ -26,18 +26,18 @@ core::HitCode TSkinner::WMNCHitTest(QPoint local) const {
     return core::FrameHitTest(local.x(), local.y(), owner_->width(), owner_->height(), options);
 }
 
-void TSkinner::WMMoving(TRect& r) {
+void SkinnedFrame::WMMoving(ScreenRect& r) {
     if (OnMoving) {
         OnMoving(this, r);
         return;
     }
     QScreen* screen = ScreenForPointer();
     if (!screen) return;
-    const core::SnapScreen s{ToTRect(screen->geometry()), ToTRect(screen->availableGeometry())};
+    const core::SnapScreen s{ToScreenRect(screen->geometry()), ToScreenRect(screen->availableGeometry())};
     core::SnapMovingRect(r, owner_->width(), owner_->height(), s, Margin.rules(), AlwaysOnScreen);
 }
 
-QScreen* TSkinner::ScreenForPointer() const {
+QScreen* SkinnedFrame::ScreenForPointer() const {
     // During a drag the pointer is where the last move event put it.
     const QPoint pointer = drag_ == Drag::None ? QCursor::pos() : pointerGlobal_;
     if (QScreen* screen = QGuiApplication::screenAt(pointer)) return screen;
@@ -45,22 +45,22 @@ QScreen* TSkinner::ScreenForPointer() const {
     return QGuiApplication::primaryScreen();
 }
 
-void TSkinner::WMSizing(const QRect& proposed) {
+void SkinnedFrame::WMSizing(const QRect& proposed) {
     sizing_ = true;
     if (!busy_) RefreshSkin(false);
     owner_->setGeometry(proposed);
-    lastOutline_ = ToTRect(owner_->rect());
+    lastOutline_ = ToScreenRect(owner_->rect());
 }
 
-void TSkinner::WMExitSizeMove() {
+void SkinnedFrame::WMExitSizeMove() {
     sizing_ = false;
     repaintFrame_ = true;
     owner_->update();
-    lastOutline_ = ToTRect(owner_->rect());
+    lastOutline_ = ToScreenRect(owner_->rect());
     if (OnResize) OnResize(this);
 }
 
-bool TSkinner::MousePress(QMouseEvent* event) {
+bool SkinnedFrame::MousePress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || drag_ != Drag::None) return false;
     // A control that lies over the strip answers its own presses: one that it
     // left unhandled and that came up to the owner starts no move or close.
@@ -80,7 +80,7 @@ bool TSkinner::MousePress(QMouseEvent* event) {
     return true;
 }
 
-bool TSkinner::MouseMove(QMouseEvent* event) {
+bool SkinnedFrame::MouseMove(QMouseEvent* event) {
     using core::HitCode;
     if (drag_ == Drag::None) {
         if (!oResize.Enabled || event->buttons() != Qt::NoButton) return false;
@@ -110,14 +110,14 @@ bool TSkinner::MouseMove(QMouseEvent* event) {
     const QPoint delta = pointerGlobal_ - pressGlobal_;
     if (drag_ == Drag::Move) {
         const QPoint topLeft = dragStartGeometry_.topLeft() + delta;
-        TRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
-                topLeft.y() + owner_->height()};
+        ScreenRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
+                     topLeft.y() + owner_->height()};
         WMMoving(r);
         owner_->move(r.left, r.top);
         return true;
     }
     // Size drag: the grabbed edges follow the pointer; at least one pixel stays.
-    TRect r = ToTRect(dragStartGeometry_);
+    ScreenRect r = ToScreenRect(dragStartGeometry_);
     const bool left = dragEdge_ == HitCode::Left || dragEdge_ == HitCode::TopLeft ||
                       dragEdge_ == HitCode::BottomLeft;
     const bool right = dragEdge_ == HitCode::Right || dragEdge_ == HitCode::TopRight ||
@@ -134,7 +134,7 @@ bool TSkinner::MouseMove(QMouseEvent* event) {
     return true;
 }
 
-bool TSkinner::MouseRelease(QMouseEvent* event) {
+bool SkinnedFrame::MouseRelease(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || drag_ == Drag::None) return false;
     const Drag ended = drag_;
     drag_ = Drag::None;

@@ -1,4 +1,4 @@
-#include "widgets/balloon_hint.h"
+#include "widgets/balloon_hints.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -19,18 +19,18 @@ constexpr int kFollowOnWindowMs = 300;
 
 }  // namespace
 
-TDanHintBalloon::TDanHintBalloon(const TDanHint& owner)
+HintBalloon::HintBalloon(const BalloonHints& owner)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::WindowTransparentForInput),
       owner_(owner) {
-    setObjectName(QStringLiteral("TDanHintBalloon"));
+    setObjectName(QStringLiteral("HintBalloon"));
     setPalette(LightPalette());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TDanHintBalloon::showAt(const QString& text, const QPoint& tip) {
+void HintBalloon::showAt(const QString& text, const QPoint& tip) {
     text_ = text;
     const QFontMetrics metrics(owner_.HintFont());
     const int maxTextWidth = owner_.HintWidth() - 2 * kPaddingX;
@@ -93,7 +93,7 @@ void TDanHintBalloon::showAt(const QString& text, const QPoint& tip) {
     show();
 }
 
-void TDanHintBalloon::paintEvent(QPaintEvent*) {
+void HintBalloon::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -107,23 +107,23 @@ void TDanHintBalloon::paintEvent(QPaintEvent*) {
     p.drawText(textRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text_);
 }
 
-TDanHint::TDanHint(QObject* parent) : QObject(parent) {
+BalloonHints::BalloonHints(QObject* parent) : QObject(parent) {
     font_.setFamily(QStringLiteral("Arial"));
     font_.setPixelSize(11);
     font_.setBold(true);
     pauseTimer_.setSingleShot(true);
     pauseTimer_.setTimerType(Qt::PreciseTimer);
     hideTimer_.setSingleShot(true);
-    connect(&pauseTimer_, &QTimer::timeout, this, &TDanHint::showPendingHint);
+    connect(&pauseTimer_, &QTimer::timeout, this, &BalloonHints::showPendingHint);
     connect(&hideTimer_, &QTimer::timeout, this, [this] { cancel(true); });
 }
 
-TDanHint::~TDanHint() {
+BalloonHints::~BalloonHints() {
     setActive(false);
     delete balloon_;
 }
 
-void TDanHint::setActive(bool active) {
+void BalloonHints::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
     if (active) {
@@ -136,13 +136,13 @@ void TDanHint::setActive(bool active) {
     }
 }
 
-TDanHintBalloon* TDanHint::VisibleBalloon() const {
+HintBalloon* BalloonHints::VisibleBalloon() const {
     return balloon_ && balloon_->isVisible() ? balloon_ : nullptr;
 }
 
-void TDanHint::HideHint() { cancel(true); }
+void BalloonHints::HideHint() { cancel(true); }
 
-QWidget* TDanHint::hintOwner(QWidget* widget) {
+QWidget* BalloonHints::hintOwner(QWidget* widget) {
     // The same search as Qt's own: up the parents until one has a tooltip, within the window.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (!w->toolTip().isEmpty()) return w;
@@ -151,7 +151,7 @@ QWidget* TDanHint::hintOwner(QWidget* widget) {
     return nullptr;
 }
 
-QString TDanHint::plainHintText(const QWidget* owner) {
+QString BalloonHints::plainHintText(const QWidget* owner) {
     const QString tip = owner->toolTip();
     if (!Qt::mightBeRichText(tip)) return tip;
     QTextDocument document;
@@ -159,7 +159,7 @@ QString TDanHint::plainHintText(const QWidget* owner) {
     return document.toPlainText();
 }
 
-void TDanHint::cancel(bool spent) {
+void BalloonHints::cancel(bool spent) {
     pauseTimer_.stop();
     hideTimer_.stop();
     if (balloon_ && balloon_->isVisible()) {
@@ -169,7 +169,7 @@ void TDanHint::cancel(bool spent) {
     if (spent) spent_ = target_;
 }
 
-void TDanHint::pointerOver(QWidget* widget, const QPoint& local, const QPoint& global) {
+void BalloonHints::pointerOver(QWidget* widget, const QPoint& local, const QPoint& global) {
     pointer_ = global;
     // A move may reach an ancestor of the widget under the pointer: find the deepest one.
     QWidget* under = widget->childAt(local);
@@ -187,7 +187,7 @@ void TDanHint::pointerOver(QWidget* widget, const QPoint& local, const QPoint& g
     pauseTimer_.start(followsOn ? shortPause_ : pause_);
 }
 
-void TDanHint::pointerLeft(QWidget* widget) {
+void BalloonHints::pointerLeft(QWidget* widget) {
     if (!target_) return;
     if (widget == target_ || widget->isAncestorOf(target_)) {
         cancel(false);
@@ -196,16 +196,16 @@ void TDanHint::pointerLeft(QWidget* widget) {
     }
 }
 
-void TDanHint::showPendingHint() {
+void BalloonHints::showPendingHint() {
     if (!target_ || target_ == spent_ || !target_->isVisible()) return;
     const QString text = plainHintText(target_);
     if (text.isEmpty()) return;
-    if (!balloon_) balloon_ = new TDanHintBalloon(*this);
+    if (!balloon_) balloon_ = new HintBalloon(*this);
     balloon_->showAt(text, pointer_);
     if (hideTimeout_ > 0) hideTimer_.start(hideTimeout_);
 }
 
-bool TDanHint::eventFilter(QObject* watched, QEvent* event) {
+bool BalloonHints::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() || watched == balloon_) return false;
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {

@@ -5,10 +5,10 @@
 // A text label that works as a link (LinkBehaviour): hand cursor, a click (or
 // Space/Enter when it has the focus) emits clicked(), a dotted mark shows the
 // keyboard focus, and assistive technology sees a link with a press action.
-class TLinkLabel : public QLabel {
+class TextLink : public QLabel {
     Q_OBJECT
 public:
-    explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);
+    explicit TextLink(const QString& text, QWidget* parent = nullptr);
 
 signals:
     void clicked();

@@ -16,7 +16,7 @@
 class BalanceChartView;
 class QPushButton;
 class QTableView;
-class TSkinner;
+class SkinnedFrame;
 class TotalsModel;
 
 // The "Balance Chart" window: the chart of the last run's balances, its
@@ -25,11 +25,11 @@ class TotalsModel;
 // main window hands it every run (ShowRun) and every emptied table
 // (ShowEmpty). While it is closed it only notes what to show, so a
 // calculation costs nothing more.
-class TBalanceChart : public QWidget {
+class BalanceChartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TBalanceChart(QWidget* parent = nullptr);
-    ~TBalanceChart() override;
+    explicit BalanceChartWindow(QWidget* parent = nullptr);
+    ~BalanceChartWindow() override;
 
     // The run just made and the table it filled. The chart reads the table
     // in place: the table must outlive the window, and every change of it
@@ -56,7 +56,7 @@ public:
     std::function<QString(const QString& offered)> AskPicturePath;
     std::function<void(const QString& title, const QString& text)> ShowError;
 
-    TSkinner* Skinner1 = nullptr;
+    SkinnedFrame* skinnedFrame = nullptr;
     BalanceChartView* Chart = nullptr;
     QTableView* TotalsGrid = nullptr;
     TotalsModel* Totals = nullptr;

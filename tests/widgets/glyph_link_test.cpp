@@ -1,4 +1,4 @@
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -45,14 +45,14 @@ QSize freeInkSize(const QString& caption, const QFont& font) {
     return inkBox(image, isDarkInk).size();
 }
 
-QImage render(TGlyphLabel& label) {
+QImage render(GlyphLink& label) {
     QImage image(label.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image;
 }
 
-void setUpLook(TGlyphLabel& label) {
+void setUpLook(GlyphLink& label) {
     QPalette pal = label.palette();
     pal.setColor(QPalette::Highlight, kHighlight);
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -63,7 +63,7 @@ void setUpLook(TGlyphLabel& label) {
     label.setFont(font);
 }
 
-void hoverOver(TGlyphLabel& label) {
+void hoverOver(GlyphLink& label) {
     const QPointF inside(label.width() / 2.0, label.height() / 2.0);
     QEnterEvent enter(inside, label.mapToGlobal(inside), label.mapToGlobal(inside));
     QCoreApplication::sendEvent(&label, &enter);
@@ -107,7 +107,7 @@ void TestGlyphLabel::layoutOfGlyphAndCaption() {
     QFETCH(QString, caption);
     QFETCH(QSize, glyphSize);
 
-    TGlyphLabel label;
+    GlyphLink label;
     setUpLook(label);
     label.setImageList(withList ? &glyphs_ : nullptr);
     label.setImgIndex(index);
@@ -145,7 +145,7 @@ void TestGlyphLabel::layoutOfGlyphAndCaption() {
 }
 
 void TestGlyphLabel::resizesOnCaptionAndFontChange() {
-    TGlyphLabel label;
+    GlyphLink label;
     setUpLook(label);
     label.setImageList(&glyphs_);
     label.setImgIndex(0);
@@ -169,7 +169,7 @@ void TestGlyphLabel::resizesOnCaptionAndFontChange() {
 
 void TestGlyphLabel::hoverLook() {
     QWidget window;
-    auto* label = new TGlyphLabel(&window);
+    auto* label = new GlyphLink(&window);
     setUpLook(*label);
     label->setImageList(&glyphs_);
     label->setImgIndex(0);
@@ -229,9 +229,9 @@ void TestGlyphLabel::pressing_data() {
 void TestGlyphLabel::pressing() {
     QFETCH(QString, how);
     QFETCH(int, clicks);
-    TGlyphLabel label;
+    GlyphLink label;
     label.setCaption(QStringLiteral("Print This Table"));
-    QSignalSpy spy(&label, &TGlyphLabel::clicked);
+    QSignalSpy spy(&label, &GlyphLink::clicked);
     const QPoint inside(label.width() / 2, label.height() / 2);
     if (how == "left") {
         QTest::mouseClick(&label, Qt::LeftButton, {}, inside);
@@ -257,7 +257,7 @@ void TestGlyphLabel::tabReachesTheLink() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* edit = new QLineEdit(&window);
-    auto* label = new TGlyphLabel(&window);
+    auto* label = new GlyphLink(&window);
     label->setCaption(QStringLiteral("Help"));
     layout->addWidget(edit);
     layout->addWidget(label);
@@ -265,7 +265,7 @@ void TestGlyphLabel::tabReachesTheLink() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
-    QSignalSpy spy(label, &TGlyphLabel::clicked);
+    QSignalSpy spy(label, &GlyphLink::clicked);
     QTest::keyClick(&window, Qt::Key_Tab);
     QVERIFY(label->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -278,9 +278,9 @@ void TestGlyphLabel::tabReachesTheLink() {
 }
 
 void TestGlyphLabel::accessibleLinkWithPressAction() {
-    TGlyphLabel label;
+    GlyphLink label;
     label.setCaption(QStringLiteral("Export This Table"));
-    QSignalSpy spy(&label, &TGlyphLabel::clicked);
+    QSignalSpy spy(&label, &GlyphLink::clicked);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&label);
     QVERIFY(iface);
@@ -297,4 +297,4 @@ void TestGlyphLabel::accessibleLinkWithPressAction() {
 }
 
 QTEST_MAIN(TestGlyphLabel)
-#include "glyph_label_test.moc"
+#include "glyph_link_test.moc"

@@ -1,4 +1,4 @@
-#include "skin/close_box.h"
+#include "skin/frame_close_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +8,7 @@ namespace {
 
 class CloseBoxAccessible : public QAccessibleWidget {
 public:
-    explicit CloseBoxAccessible(TCloseBox* box) : QAccessibleWidget(box, QAccessible::Button) {}
+    explicit CloseBoxAccessible(FrameCloseBox* box) : QAccessibleWidget(box, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QStringLiteral("Close");
@@ -16,11 +16,11 @@ public:
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (name == pressAction()) static_cast<TCloseBox*>(widget())->press();
+        if (name == pressAction()) static_cast<FrameCloseBox*>(widget())->press();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     QRect rect() const override {
-        const auto* box = static_cast<TCloseBox*>(widget());
+        const auto* box = static_cast<FrameCloseBox*>(widget());
         const QWidget* owner = box->parentWidget();
         if (!owner) return {};
         return QRect(owner->mapToGlobal(box->Area().topLeft()), box->Area().size());
@@ -28,14 +28,14 @@ public:
 };
 
 QAccessibleInterface* CloseBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TCloseBox"))
-        if (auto* box = qobject_cast<TCloseBox*>(object)) return new CloseBoxAccessible(box);
+    if (className == QLatin1String("FrameCloseBox"))
+        if (auto* box = qobject_cast<FrameCloseBox*>(object)) return new CloseBoxAccessible(box);
     return nullptr;
 }
 
 }  // namespace
 
-TCloseBox::TCloseBox(QWidget* owner) : QWidget(owner) {
+FrameCloseBox::FrameCloseBox(QWidget* owner) : QWidget(owner) {
     static const bool installed = [] {
         QAccessible::installFactory(CloseBoxFactory);
         return true;
@@ -49,16 +49,16 @@ TCloseBox::TCloseBox(QWidget* owner) : QWidget(owner) {
     setGeometry(0, 0, 0, 0);
 }
 
-void TCloseBox::setArea(const QRect& area) {
+void FrameCloseBox::setArea(const QRect& area) {
     area_ = area;
     setGeometry(QRect(area.topLeft(), QSize(0, 0)));
 }
 
-void TCloseBox::press() {
+void FrameCloseBox::press() {
     if (OnPress) OnPress();
 }
 
-void TCloseBox::keyPressEvent(QKeyEvent* event) {
+void FrameCloseBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
@@ -69,12 +69,12 @@ void TCloseBox::keyPressEvent(QKeyEvent* event) {
 }
 
 // The frame draws the focus mark: the owner repaints the box's area.
-void TCloseBox::focusInEvent(QFocusEvent* event) {
+void FrameCloseBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (QWidget* owner = parentWidget()) owner->update(area_);
 }
 
-void TCloseBox::focusOutEvent(QFocusEvent* event) {
+void FrameCloseBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     if (QWidget* owner = parentWidget()) owner->update(area_);
 }

@@ -1,4 +1,4 @@
-#include "widgets/balloon_hint.h"
+#include "widgets/balloon_hints.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -12,7 +12,7 @@ const QString kLongHint = QStringLiteral(
     "This is the amount you start with, before any interest has been added to it or any "
     "withdrawal taken from it");
 
-QImage grabBalloon(TDanHintBalloon* balloon) {
+QImage grabBalloon(HintBalloon* balloon) {
     QImage image(balloon->size(), QImage::Format_RGB32);
     image.fill(Qt::blue);  // outside the shape stays blue
     balloon->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -47,7 +47,7 @@ private:
     QPushButton* button_ = nullptr;  // with the long hint
     QPushButton* other_ = nullptr;   // with a short hint
     QLabel* plain_ = nullptr;        // no hint on it or its parents
-    TDanHint* hint_ = nullptr;
+    BalloonHints* hint_ = nullptr;
 };
 
 void TestBalloonHint::init() {
@@ -65,7 +65,7 @@ void TestBalloonHint::init() {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
     QTest::mouseMove(window_, QPoint(300, 20));
-    hint_ = new TDanHint;
+    hint_ = new BalloonHints;
     hint_->setActive(true);
     hint_->setHintPause(150);
 }
@@ -77,7 +77,7 @@ void TestBalloonHint::cleanup() {
 }
 
 void TestBalloonHint::defaults() {
-    TDanHint fresh;
+    BalloonHints fresh;
     QVERIFY(!fresh.Active());
     QCOMPARE(fresh.HintPause(), 600);
     QCOMPARE(fresh.HideTimeout(), 5000);
@@ -110,11 +110,11 @@ void TestBalloonHint::balloonAfterThePause() {
     // The pause is a precise timer: never shorter than asked.
     QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
 
-    TDanHintBalloon* balloon = hint_->VisibleBalloon();
+    HintBalloon* balloon = hint_->VisibleBalloon();
     QCOMPARE(balloon->text(), kLongHint);
     // Word-wrapped within the width: several lines of bold 11 pixel text.
     QCOMPARE(balloon->bodyRect().width(), 200);
-    QVERIFY(balloon->width() <= 200 + TDanHintBalloon::kShadowOffset + 1);
+    QVERIFY(balloon->width() <= 200 + HintBalloon::kShadowOffset + 1);
     QVERIFY(balloon->bodyRect().height() > 3 * QFontMetrics(hint_->HintFont()).height());
 
     // The tail points at the pointer, from above it.
@@ -141,7 +141,7 @@ void TestBalloonHint::balloonAfterThePause() {
 void TestBalloonHint::shortHintNarrowerBalloonAndNoTooltipOfQt() {
     QTest::mouseMove(other_, QPoint(10, 10));
     QTRY_VERIFY(hint_->VisibleBalloon());
-    TDanHintBalloon* balloon = hint_->VisibleBalloon();
+    HintBalloon* balloon = hint_->VisibleBalloon();
     QCOMPARE(balloon->text(), QStringLiteral("Rate"));
     QVERIFY(balloon->bodyRect().width() < 200);
     QVERIFY(balloon->bodyRect().height() < 2 * QFontMetrics(hint_->HintFont()).height() + 20);
@@ -227,4 +227,4 @@ void TestBalloonHint::inactiveLeavesQtTooltips() {
 }
 
 QTEST_MAIN(TestBalloonHint)
-#include "balloon_hint_test.moc"
+#include "balloon_hints_test.moc"

@@ -1,4 +1,4 @@
-#include "app/about.h"
+#include "app/about_box.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 
 #include "app/form_builder.h"
 #include "app/product_info.h"
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 #include "widgets/light_palette.h"
 #include "widgets/shell_open.h"
 
@@ -47,7 +47,7 @@ protected:
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -66,33 +66,33 @@ TAboutBox::TAboutBox(QWidget* parent)
     boxFont.setPixelSize(12);
     setFont(boxFont);
 
-    Panel1 = new BevelPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 321, 153);
+    panel = new BevelPanel(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(8, 8, 321, 153);
 
-    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon = new QLabel(panel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(form::Art(QStringLiteral(":/art/mascot.jpg")));
     ProgramIcon->setGeometry(8, 10, 147, 89);
 
-    GlyphLabel1 = new TGlyphLabel(Panel1);
-    GlyphLabel1->setObjectName(QStringLiteral("GlyphLabel1"));
-    GlyphLabel1->setCaption(QLatin1String(fintaro::kProductDomain));
-    GlyphLabel1->move(168, 32);
-    connect(GlyphLabel1, &TGlyphLabel::clicked, this, &TAboutBox::GlyphLabel1Click);
+    webLink = new GlyphLink(panel);
+    webLink->setObjectName(QStringLiteral("GlyphLabel1"));
+    webLink->setCaption(QLatin1String(fintaro::kProductDomain));
+    webLink->move(168, 32);
+    connect(webLink, &GlyphLink::clicked, this, &AboutBox::OpenWebSite);
 
     auto addLabel = [this](const char* name, const QString& text, const QPoint& at) {
-        auto* label = new QLabel(text, Panel1);
+        auto* label = new QLabel(text, panel);
         label->setObjectName(QLatin1String(name));
         label->move(at);
         label->adjustSize();
         return label;
     };
-    Label1 = addLabel("Label1", QStringLiteral("Calculator"), {168, 48});
+    productName = addLabel("Label1", QStringLiteral("Calculator"), {168, 48});
     Version = addLabel("Version", QLatin1String(fintaro::kProductVersionText), {168, 85});
 
-    Comments = new QLabel(Panel1);
+    Comments = new QLabel(panel);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,12 +105,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(135, 172, 75, 25);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 
-    setTabOrder(GlyphLabel1, OKButton);
+    setTabOrder(webLink, OKButton);
 }
 
-void TAboutBox::CentreOnScreen() {
+void AboutBox::CentreOnScreen() {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -123,26 +123,26 @@ void TAboutBox::CentreOnScreen() {
     move(topLeft);
 }
 
-int TAboutBox::ShowCentredModal() {
+int AboutBox::ShowCentredModal() {
     CentreOnScreen();
     OKButton->setFocus(Qt::OtherFocusReason);
     return exec();
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The frame's size is known only now on some window systems: centre again with it.
     CentreOnScreen();
     OKButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TAboutBox::moveEvent(QMoveEvent* event) {
+void AboutBox::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
     // The window manager has framed the box since it was centred: centre it
     // again with the frame it now has. A move by the user keeps the frame's size.
     if (isVisible() && frameGeometry().size() != centredFrame_) CentreOnScreen();
 }
 
-void TAboutBox::OKButtonClick() { done(QDialog::Accepted); }
+void AboutBox::OKButtonClick() { done(QDialog::Accepted); }
 
-void TAboutBox::GlyphLabel1Click() { ShellOpen(QUrl(QLatin1String(fintaro::kProductWebAddress))); }
+void AboutBox::OpenWebSite() { ShellOpen(QUrl(QLatin1String(fintaro::kProductWebAddress))); }

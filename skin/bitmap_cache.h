@@ -7,21 +7,21 @@
 
 // A skin piece that cannot be loaded: no file and no built-in piece of that
 // name, data that is no valid Windows bitmap, or a bitmap larger than
-// TBitCache::MaxSide in either direction.
-class TSkinError : public std::runtime_error {
+// BitmapCache::MaxSide in either direction.
+class SkinError : public std::runtime_error {
 public:
-    explicit TSkinError(const std::string& what) : std::runtime_error(what) {}
+    explicit SkinError(const std::string& what) : std::runtime_error(what) {}
 };
 
 // Decodes a complete Windows bitmap file (file header included) into a 32-bit
 // image: 1, 4, 8, 16, 24 or 32 bits, uncompressed, RLE4, RLE8 or with colour
-// masks. Throws TSkinError when the data is no valid bitmap, when its headers
-// do not match the data, or when it is larger than TBitCache::MaxSide.
+// masks. Throws SkinError when the data is no valid bitmap, when its headers
+// do not match the data, or when it is larger than BitmapCache::MaxSide.
 QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin);
 
 // One loaded skin piece: the image as loaded and a working copy that can be
 // stretched to a requested size, always from the original.
-class TBitCache {
+class BitmapCache {
 public:
     // The widest and tallest piece taken: a larger one would take seconds and
     // gigabytes to read, and no frame needs it.
@@ -30,9 +30,9 @@ public:
     // Loads piece `name` from "<dir>/<name>.bmp" when that file exists, else
     // from the built-in pieces (":/skin/<name>.bmp", name matched without
     // regard to case). An empty dir means built-in pieces only. Throws
-    // TSkinError when the piece cannot be read; a file too large to be a
+    // SkinError when the piece cannot be read; a file too large to be a
     // piece is refused without being read.
-    TBitCache(const QString& dir, const QString& name);
+    BitmapCache(const QString& dir, const QString& name);
 
     // Makes Bitmap a scaled copy of Source; a size of 0 or less keeps that
     // dimension. Does nothing when the size equals the last request.

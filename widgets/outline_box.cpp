@@ -1,22 +1,22 @@
-#include "widgets/shape.h"
+#include "widgets/outline_box.h"
 
 #include <QPainter>
 
-TShape::TShape(QWidget* parent) : QWidget(parent) {
+OutlineBox::OutlineBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TShape::setBrushColor(const QColor& color) {
+void OutlineBox::setBrushColor(const QColor& color) {
     brush_ = color;
     update();
 }
 
-void TShape::setPenColor(const QColor& color) {
+void OutlineBox::setPenColor(const QColor& color) {
     pen_ = color;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void OutlineBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (brush_.isValid()) p.fillRect(rect(), brush_);
     if (pen_.isValid()) OutlineDevicePixels(p, rect(), pen_);

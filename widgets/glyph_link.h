@@ -10,10 +10,10 @@
 // caption is drawn underlined in the palette's highlight colour. It presses as every link
 // does (LinkBehaviour): clicking it, or pressing Space or Enter while it has the keyboard
 // focus, emits clicked().
-class TGlyphLabel : public QWidget {
+class GlyphLink : public QWidget {
     Q_OBJECT
 public:
-    explicit TGlyphLabel(QWidget* parent = nullptr);
+    explicit GlyphLink(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
     QString Caption() const { return caption_; }

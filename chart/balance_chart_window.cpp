@@ -1,4 +1,4 @@
-#include "chart/balance_chart.h"
+#include "chart/balance_chart_window.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@
 #include "chart/chart_style.h"
 #include "chart/picture_file.h"
 #include "chart/totals_model.h"
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 #include "widgets/light_palette.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr int kTotalsRowsShown = 8;
 
 }  // namespace
 
-TBalanceChart::TBalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+BalanceChartWindow::BalanceChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("BalanceChart"));
     setWindowTitle(QStringLiteral("Balance Chart"));
     // The About box's look: a palette of its own, complete, so that no desktop
@@ -37,10 +37,10 @@ TBalanceChart::TBalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(chart_style::Font(12));
     region_ = core::RegionalSettings::FromCurrentLocale();
 
-    Skinner1 = new TSkinner(this);
-    Skinner1->setCaption(windowTitle());
-    Skinner1->oResize.Enabled = true;
-    Skinner1->oResize.BorderWidth = 5;
+    skinnedFrame = new SkinnedFrame(this);
+    skinnedFrame->setCaption(windowTitle());
+    skinnedFrame->oResize.Enabled = true;
+    skinnedFrame->oResize.BorderWidth = 5;
 
     AskPicturePath = [this](const QString& offered) {
         return chart_files::AskPicturePath(this, offered);
@@ -55,7 +55,7 @@ TBalanceChart::TBalanceChart(QWidget* parent) : QWidget(parent, Qt::Window) {
     Refresh();
 }
 
-TBalanceChart::~TBalanceChart() {
+BalanceChartWindow::~BalanceChartWindow() {
     if (totalling_.valid()) totalling_.wait();
     // The chart and the totals outlive the run and the pins (members, gone
     // before the children): they let go of them first.
@@ -63,7 +63,7 @@ TBalanceChart::~TBalanceChart() {
     Totals->SetRuns(calculator_, nullptr, nullptr, region_);
 }
 
-void TBalanceChart::BuildControls() {
+void BalanceChartWindow::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     // Inside the frame: the caption strip at the top, the borders around.
     layout->setContentsMargins(12, 32, 12, 12);
@@ -118,12 +118,12 @@ void TBalanceChart::BuildControls() {
     layout->addLayout(buttons);
 }
 
-void TBalanceChart::SetRegion(const core::RegionalSettings& region) {
+void BalanceChartWindow::SetRegion(const core::RegionalSettings& region) {
     region_ = region;
     Refresh();
 }
 
-void TBalanceChart::ShowRun(core::ChartRunFacts facts, const core::ResultTable& table) {
+void BalanceChartWindow::ShowRun(core::ChartRunFacts facts, const core::ResultTable& table) {
     FinishTotals();
     calculator_ = facts.calculator;
     pending_ = Pending{std::move(facts), &table, table.Revision()};
@@ -135,7 +135,7 @@ void TBalanceChart::ShowRun(core::ChartRunFacts facts, const core::ResultTable& 
     Refresh();
 }
 
-void TBalanceChart::ShowEmpty(const QString& reason) {
+void BalanceChartWindow::ShowEmpty(const QString& reason) {
     FinishTotals();
     pending_.reset();
     run_.reset();
@@ -143,7 +143,7 @@ void TBalanceChart::ShowEmpty(const QString& reason) {
     Refresh();
 }
 
-void TBalanceChart::TakePendingRun() {
+void BalanceChartWindow::TakePendingRun() {
     if (!pending_) return;
     const Pending pending = std::move(*pending_);
     pending_.reset();
@@ -163,11 +163,11 @@ void TBalanceChart::TakePendingRun() {
     }
 }
 
-void TBalanceChart::FinishTotals() {
+void BalanceChartWindow::FinishTotals() {
     if (totalling_.valid()) run_->totals = totalling_.get();
 }
 
-QString TBalanceChart::EmptyText() const {
+QString BalanceChartWindow::EmptyText() const {
     QString text = QString::fromLatin1(core::kEmptyTableText) + QLatin1Char('.');
     QString reason = emptyReason_;
     if (run_ && run_->facts.outcome != core::RunOutcome::Done)
@@ -178,7 +178,7 @@ QString TBalanceChart::EmptyText() const {
     return text;
 }
 
-void TBalanceChart::Refresh() {
+void BalanceChartWindow::Refresh() {
     const bool showable = run_ && !run_->empty && run_->Readable();
     const auto& pins = pins_.Of(calculator_);
     ChartContent content;
@@ -229,23 +229,23 @@ void TBalanceChart::Refresh() {
     SaveButton->setEnabled(showable);
 }
 
-bool TBalanceChart::PinThisRun() {
+bool BalanceChartWindow::PinThisRun() {
     if (!run_ || !pins_.Pin(*run_)) return false;
     Refresh();
     return true;
 }
 
-bool TBalanceChart::RemovePin(int place) {
+bool BalanceChartWindow::RemovePin(int place) {
     if (!pins_.Unpin(calculator_, place)) return false;
     Refresh();
     return true;
 }
 
-bool TBalanceChart::SavePictureTo(const QString& path, QString* error) {
+bool BalanceChartWindow::SavePictureTo(const QString& path, QString* error) {
     return chart_files::SavePicture(path, Chart->Picture(devicePixelRatioF()), error);
 }
 
-void TBalanceChart::SavePictureClick() {
+void BalanceChartWindow::SavePictureClick() {
     const QString path = AskPicturePath(lastPicturePath_);
     if (path.isEmpty()) return;
     lastPicturePath_ = path;
@@ -256,7 +256,7 @@ void TBalanceChart::SavePictureClick() {
     }
 }
 
-void TBalanceChart::OpenOrRaise() {
+void BalanceChartWindow::OpenOrRaise() {
     if (!placed_) {
         // The first time in the middle of the screen the main window is on.
         const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
@@ -273,7 +273,7 @@ void TBalanceChart::OpenOrRaise() {
     activateWindow();
 }
 
-void TBalanceChart::showEvent(QShowEvent* event) {
+void BalanceChartWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (pending_) {
         TakePendingRun();
@@ -281,7 +281,7 @@ void TBalanceChart::showEvent(QShowEvent* event) {
     }
 }
 
-void TBalanceChart::keyPressEvent(QKeyEvent* event) {
+void BalanceChartWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;

@@ -1,4 +1,4 @@
-#include "skin/skinner.h"
+#include "skin/skinned_frame.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "skin/close_box.h"
+#include "skin/frame_close_box.h"
 #include "skin/rect_conversion.h"
 
 namespace {
@@ -45,7 +45,7 @@ QImage WithBackground(const QImage& piece, QColor background) {
 
 }  // namespace
 
-TSkinner::TSkinner(QWidget* owner) : QObject(owner), owner_(owner) {
+SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
     Q_ASSERT(owner);
     // The title is drawn in the frame; the window keeps it as its name.
     caption_ = owner->windowTitle();
@@ -63,21 +63,21 @@ TSkinner::TSkinner(QWidget* owner) : QObject(owner), owner_(owner) {
     oResize.Ratio.setWidth(owner->width());
     oResize.Ratio.setHeight(owner->height());
 
-    closeBox_ = new TCloseBox(owner);
+    closeBox_ = new FrameCloseBox(owner);
     closeBox_->OnPress = [this] { owner_->close(); };
 }
 
-void TSkinner::setCaption(const QString& text) {
+void SkinnedFrame::setCaption(const QString& text) {
     caption_ = text;
     owner_->setWindowTitle(text);
 }
 
-TSkinner::~TSkinner() {
+SkinnedFrame::~SkinnedFrame() {
     // The owner keeps its shape; it only stops coming through here.
     if (owner_) owner_->removeEventFilter(this);
 }
 
-void TSkinner::ClearPieces() {
+void SkinnedFrame::ClearPieces() {
     for (auto& piece : pieces_) piece.reset();
     pieceCount_ = 0;
 }
@@ -85,22 +85,22 @@ void TSkinner::ClearPieces() {
 // A piece of the current skin, or the built-in piece of that name when the
 // skin's own cannot be read; the reason is added to `failures`. Throws only
 // for a name that has no built-in piece either.
-std::unique_ptr<TBitCache> TSkinner::LoadPiece(const QString& name, QStringList* failures) {
+std::unique_ptr<BitmapCache> SkinnedFrame::LoadPiece(const QString& name, QStringList* failures) {
     if (!skinDir_.isEmpty()) {
         ++pieceReads_;
         try {
-            return std::make_unique<TBitCache>(skinDir_, name);
+            return std::make_unique<BitmapCache>(skinDir_, name);
         } catch (const std::exception& e) {
             if (failures) *failures << QString::fromStdString(e.what());
         }
     }
     ++pieceReads_;
-    return std::make_unique<TBitCache>(QString(), name);
+    return std::make_unique<BitmapCache>(QString(), name);
 }
 
 // Reads every piece of the frame that the cache does not hold yet, in the
 // order a full refresh asks for them.
-void TSkinner::LoadPieces(QStringList* failures) {
+void SkinnedFrame::LoadPieces(QStringList* failures) {
     static const char* const kNames[] = {"left",   "top",      "topleft",    "right",
                                          "bottom", "topright", "bottomleft", "bottomright"};
     for (const char* name : kNames) {
@@ -111,7 +111,7 @@ void TSkinner::LoadPieces(QStringList* failures) {
     }
 }
 
-void TSkinner::ShowSkinError(const QString& text) {
+void SkinnedFrame::ShowSkinError(const QString& text) {
     const QString title = QStringLiteral("Error Loading Skin");
     if (ErrorMessage)
         ErrorMessage(title, text);
@@ -119,7 +119,7 @@ void TSkinner::ShowSkinError(const QString& text) {
         QMessageBox::critical(owner_, title, text, QMessageBox::Ok);
 }
 
-void TSkinner::setSkinDir(const QString& dir) {
+void SkinnedFrame::setSkinDir(const QString& dir) {
     if (dir == skinDir_) return;
     QString v = dir;
     if (v.endsWith(QLatin1Char('/')) || v.endsWith(QLatin1Char('\\'))) v.chop(1);
@@ -153,16 +153,16 @@ void TSkinner::setSkinDir(const QString& dir) {
     }
 }
 
-TBitCache* TSkinner::FindSkinPiece(const QString& name) const {
+BitmapCache* SkinnedFrame::FindSkinPiece(const QString& name) const {
     for (int i = 0; i < pieceCount_; ++i)
         if (pieces_[i] && pieces_[i]->PieceName == name) return pieces_[i].get();
     return nullptr;
 }
 
-const QImage& TSkinner::GetSkinPiece(const QString& name, int width, int height) {
-    TBitCache* entry = FindSkinPiece(name);
+const QImage& SkinnedFrame::GetSkinPiece(const QString& name, int width, int height) {
+    BitmapCache* entry = FindSkinPiece(name);
     if (!entry) {
-        if (pieceCount_ >= MaxPieces) throw TSkinError("skin piece cache is full");
+        if (pieceCount_ >= MaxPieces) throw SkinError("skin piece cache is full");
         pieces_[pieceCount_] = LoadPiece(name, nullptr);
         entry = pieces_[pieceCount_].get();
         ++pieceCount_;
@@ -171,7 +171,7 @@ const QImage& TSkinner::GetSkinPiece(const QString& name, int width, int height)
     return entry->Bitmap;
 }
 
-QRegion TSkinner::BuildSkinRegion(const QImage& image, const QRect& plain) {
+QRegion SkinnedFrame::BuildSkinRegion(const QImage& image, const QRect& plain) {
     QRegion region;
     if (image.isNull()) return region;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -199,7 +199,8 @@ QRegion TSkinner::BuildSkinRegion(const QImage& image, const QRect& plain) {
     return region;
 }
 
-QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight, QRect& interior) {
+QImage SkinnedFrame::ComposeAt(qreal dpr, ScreenRect& closeRect, int& captionHeight,
+                               QRect& interior) {
     const int w = owner_->width();
     const int h = owner_->height();
     const QColor background = owner_->palette().color(owner_->backgroundRole());
@@ -225,7 +226,7 @@ QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight, QRec
     p.drawImage(0, h - bottom.height(), bottom);
     const QImage& topRight = GetSkinPiece(QStringLiteral("topright"), 0, 0);
     p.drawImage(w - topRight.width(), 0, topRight);
-    closeRect = TRect{w - topRight.width(), 0, w, topRight.height()};
+    closeRect = ScreenRect{w - topRight.width(), 0, w, topRight.height()};
     const QImage bottomLeft =
         WithBackground(GetSkinPiece(QStringLiteral("bottomleft"), 0, 0), background);
     p.drawImage(0, h - bottomLeft.height(), bottomLeft);
@@ -249,11 +250,11 @@ QImage TSkinner::ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight, QRec
     return frame;
 }
 
-void TSkinner::ComposeFrame() {
+void SkinnedFrame::ComposeFrame() {
     // Composed aside and kept only when every piece loaded, so that a failed
     // refresh never shows a half-drawn frame. The shape is cut from the frame
     // at the owner's own size; the screen gets it at its device pixel ratio.
-    TRect closeRect;
+    ScreenRect closeRect;
     int captionHeight = 0;
     QRect interior;
     QImage frame = ComposeAt(1.0, closeRect, captionHeight, interior);
@@ -279,7 +280,7 @@ void TSkinner::ComposeFrame() {
                  true};
 }
 
-bool TSkinner::FrameIsCurrent() const {
+bool SkinnedFrame::FrameIsCurrent() const {
     return composed_.valid && composed_.size == owner_->size() &&
            composed_.dpr == owner_->devicePixelRatio() &&
            composed_.background == owner_->palette().color(owner_->backgroundRole()).rgb() &&
@@ -287,7 +288,7 @@ bool TSkinner::FrameIsCurrent() const {
            composed_.color == captionColor_;
 }
 
-void TSkinner::ApplyShape(bool applied) {
+void SkinnedFrame::ApplyShape(bool applied) {
     if (applied) {
         skinRegion_ = BuildSkinRegion(frameImage_, interior_);
         owner_->setMask(skinRegion_);
@@ -297,7 +298,7 @@ void TSkinner::ApplyShape(bool applied) {
     regionApplied_ = applied;
 }
 
-void TSkinner::RefreshSkin(bool Full) {
+void SkinnedFrame::RefreshSkin(bool Full) {
     if (busy_) return;
     FlagScope busy(busy_);
 
@@ -311,7 +312,7 @@ void TSkinner::RefreshSkin(bool Full) {
         feedback_ = (pointer.x() > origin.x() + 10 && pointer.y() > origin.y() + 10)
                         ? Feedback::Outline
                         : Feedback::FrameCopy;
-        lastOutline_ = ToTRect(owner_->rect());
+        lastOutline_ = ToScreenRect(owner_->rect());
     }
 
     if (Full && !sizing_) {
@@ -326,7 +327,7 @@ void TSkinner::RefreshSkin(bool Full) {
     }
 }
 
-bool TSkinner::WMPaint(QPaintEvent*) {
+bool SkinnedFrame::WMPaint(QPaintEvent*) {
     // The frame is composed again only when it no longer fits the owner (its
     // size, skin, caption, palette or pixel ratio changed), when the shape was
     // dropped, or during and after a size drag; any other paint draws the
@@ -363,7 +364,7 @@ bool TSkinner::WMPaint(QPaintEvent*) {
     return false;  // the owner paints its own contents over the frame
 }
 
-bool TSkinner::eventFilter(QObject* watched, QEvent* event) {
+bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != owner_) return QObject::eventFilter(watched, event);
     // Errors end here, at the handler's boundary: an exception must not cross
     // Qt's event loop.

@@ -7,10 +7,10 @@ class QPainter;
 
 // A rectangle with an optional fill and an outline: the boxes behind the
 // entry fields, the frames around the page sections and the rule lines.
-class TShape : public QWidget {
+class OutlineBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TShape(QWidget* parent = nullptr);
+    explicit OutlineBox(QWidget* parent = nullptr);
 
     // An invalid colour draws no fill / no outline.
     void setBrushColor(const QColor& color);

@@ -30,10 +30,10 @@ private:
 
 // A page control: pages under an owner-drawn tab strip. A click on the strip
 // takes the keyboard focus, as the pages' focus-leave steps expect.
-class TPageControl : public QTabWidget {
+class PageTabs : public QTabWidget {
     Q_OBJECT
 public:
-    explicit TPageControl(QWidget* parent = nullptr);
+    explicit PageTabs(QWidget* parent = nullptr);
 
     OwnerDrawTabBar* TabBar() const { return bar_; }
 

@@ -13,14 +13,14 @@
 #include <memory>
 
 #include "core/frame_rules.h"
-#include "skin/bit_cache.h"
+#include "skin/bitmap_cache.h"
 #include "skin/frame_bands.h"
 #include "skin/magnetic_form.h"
 
 class QWidget;
 class QMouseEvent;
 class QScreen;
-class TCloseBox;
+class FrameCloseBox;
 class QPaintEvent;
 
 // Skinned frame for any top-level widget. It makes its owner borderless, takes
@@ -30,16 +30,16 @@ class QPaintEvent;
 // strip of the owner's own surface into a title bar with a close box. It works
 // through an event filter on the owner and never uses the system's move drag,
 // so that every step of a drag goes through the snapping rules.
-class TSkinner : public QObject {
+class SkinnedFrame : public QObject {
     Q_OBJECT
 public:
-    using TOnResizeEvent = ::TOnResizeEvent;
-    using TErrorMessage = std::function<void(const QString& title, const QString& text)>;
+    using ResizeHandler = ::ResizeHandler;
+    using ErrorMessageHandler = std::function<void(const QString& title, const QString& text)>;
 
     static constexpr int MaxPieces = 26;
 
-    explicit TSkinner(QWidget* owner);
-    ~TSkinner() override;
+    explicit SkinnedFrame(QWidget* owner);
+    ~SkinnedFrame() override;
 
     // Text drawn in the title bar; shown at the next full refresh. It is
     // also the owner's window title, the name that window managers, task
@@ -73,31 +73,31 @@ public:
     // The inside of the frame last composed: the owner's background alone.
     const QRect& Interior() const { return interior_; }
 
-    TBitCache* FindSkinPiece(const QString& name) const;
+    BitmapCache* FindSkinPiece(const QString& name) const;
     // The cached working copy of a piece, loaded on first use (the built-in
     // piece when the skin's own cannot be read) and stretched when a size is
     // given. Valid until the skin directory changes.
     const QImage& GetSkinPiece(const QString& name, int width, int height);
 
     // Options: plain values, assigned as a whole or field by field.
-    TMargin Margin;
-    TResize oResize;
+    SnapDistances Margin;
+    ResizeOptions oResize;
     bool AlwaysOnScreen = true;
     bool AlwaysMoveable = true;
 
     // Raised at every step of a move drag instead of the snapping rules.
-    TOnMovingEvent OnMoving;
+    MovingHandler OnMoving;
     // Raised at the end of every move or size drag.
-    TOnResizeEvent OnResize;
+    ResizeHandler OnResize;
     // Shows the skin-directory error; a message box unless replaced.
-    TErrorMessage ErrorMessage;
+    ErrorMessageHandler ErrorMessage;
 
     // State, read-only from outside.
     QWidget* OwnerForm() const { return owner_; }
     const QImage& FrameImage() const { return frameImage_; }
     int CaptionHeight() const { return captionHeight_; }
-    const TRect& CloseRect() const { return closeRect_; }
-    const TRect& LastOutline() const { return lastOutline_; }
+    const ScreenRect& CloseRect() const { return closeRect_; }
+    const ScreenRect& LastOutline() const { return lastOutline_; }
     int PieceCount() const { return pieceCount_; }
     // How many times a piece was read from a file or the built-in skin since
     // creation: once per piece and skin change, never by a repaint.
@@ -115,10 +115,10 @@ public:
     core::HitCode WMNCHitTest(QPoint local) const;
     // One step of a move drag: OnMoving or the snapping rules change r. The
     // rules measure from the screen that holds the pointer.
-    void WMMoving(TRect& r);
+    void WMMoving(ScreenRect& r);
 
     // The close box as assistive technology sees it.
-    TCloseBox* CloseBox() const { return closeBox_; }
+    FrameCloseBox* CloseBox() const { return closeBox_; }
     // The frame as painted: FrameImage at the owner's device pixel ratio.
     const QImage& PaintedFrame() const { return dpr_ == 1.0 ? frameImage_ : paintedFrame_; }
 
@@ -138,11 +138,11 @@ private:
     void ComposeFrame();
     // Whether the frame composed last still fits the owner as it is now.
     bool FrameIsCurrent() const;
-    QImage ComposeAt(qreal dpr, TRect& closeRect, int& captionHeight, QRect& interior);
+    QImage ComposeAt(qreal dpr, ScreenRect& closeRect, int& captionHeight, QRect& interior);
     QScreen* ScreenForPointer() const;
     void ApplyShape(bool applied);
     void ClearPieces();
-    std::unique_ptr<TBitCache> LoadPiece(const QString& name, QStringList* failures);
+    std::unique_ptr<BitmapCache> LoadPiece(const QString& name, QStringList* failures);
     void LoadPieces(QStringList* failures);
     void ShowSkinError(const QString& text);
 
@@ -159,11 +159,11 @@ private:
     QImage frameImage_;
     QImage paintedFrame_;  // frameImage_ composed at dpr_ when that is not 1
     qreal dpr_ = 1.0;
-    TCloseBox* closeBox_ = nullptr;
-    TRect lastOutline_;
+    FrameCloseBox* closeBox_ = nullptr;
+    ScreenRect lastOutline_;
     QRegion skinRegion_;
     int captionHeight_ = 20;
-    TRect closeRect_;
+    ScreenRect closeRect_;
     FrameBands bands_;  // the frame's parts that differ from the owner's background
     QRect interior_;    // the frame's inside, the owner's background alone
     int pieceCount_ = 0;
@@ -179,7 +179,7 @@ private:
         QColor color;
         bool valid = false;
     } composed_;
-    std::array<std::unique_ptr<TBitCache>, MaxPieces> pieces_;
+    std::array<std::unique_ptr<BitmapCache>, MaxPieces> pieces_;
     Feedback feedback_ = Feedback::None;
 
     Drag drag_ = Drag::None;

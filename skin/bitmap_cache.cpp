@@ -1,4 +1,4 @@
-#include "skin/bit_cache.h"
+#include "skin/bitmap_cache.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,7 +15,8 @@ namespace {
 // The largest file a piece of the largest size can take: a 32-bit
 // uncompressed image, or an RLE stream of one-pixel runs, plus headers,
 // palette and slack for line ends.
-constexpr qint64 kMaxFileBytes = qint64(TBitCache::MaxSide) * TBitCache::MaxSide * 4 + 64 * 1024;
+constexpr qint64 kMaxFileBytes =
+    qint64(BitmapCache::MaxSide) * BitmapCache::MaxSide * 4 + 64 * 1024;
 
 quint32 U32(const QByteArray& d, qsizetype at) {
     const auto* b = reinterpret_cast<const uchar*>(d.constData()) + at;
@@ -77,11 +78,11 @@ QString ReadHeader(const QByteArray& d, BitmapHeader& h) {
     }
     if (h.width <= 0 || h.height == 0) return QStringLiteral("no pixels");
     const qint64 rows = h.height < 0 ? -h.height : h.height;
-    if (h.width > TBitCache::MaxSide || rows > TBitCache::MaxSide) {
+    if (h.width > BitmapCache::MaxSide || rows > BitmapCache::MaxSide) {
         return QStringLiteral("%1 x %2 pixels, larger than %3 x %3")
             .arg(h.width)
             .arg(rows)
-            .arg(TBitCache::MaxSide);
+            .arg(BitmapCache::MaxSide);
     }
     if (planes != 1) return QStringLiteral("%1 planes").arg(planes);
 
@@ -162,8 +163,8 @@ bool PixelDataComplete(const QByteArray& d, const BitmapHeader& h) {
 
 QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin) {
     const auto refuse = [&origin](const QString& reason) {
-        return TSkinError("not a usable Windows bitmap: " + origin.toStdString() + ": " +
-                          reason.toStdString());
+        return SkinError("not a usable Windows bitmap: " + origin.toStdString() + ": " +
+                         reason.toStdString());
     };
     BitmapHeader header;
     const QString problem = ReadHeader(data, header);
@@ -184,7 +185,7 @@ QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin) {
     return image;
 }
 
-QString TBitCache::BuiltInPath(const QString& name) {
+QString BitmapCache::BuiltInPath(const QString& name) {
     return QStringLiteral(":/skin/") + name.toLower() + QStringLiteral(".bmp");
 }
 
@@ -203,7 +204,7 @@ QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode
 
 }  // namespace
 
-TBitCache::TBitCache(const QString& dir, const QString& name) {
+BitmapCache::BitmapCache(const QString& dir, const QString& name) {
     QString path;
     if (!dir.isEmpty()) {
         const QString candidate = dir + QLatin1Char('/') + name + QStringLiteral(".bmp");
@@ -212,17 +213,17 @@ TBitCache::TBitCache(const QString& dir, const QString& name) {
     const auto decode = [&path] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            throw TSkinError("cannot read skin piece " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+            throw SkinError("cannot read skin piece " + path.toStdString() + ": " +
+                            file.errorString().toStdString());
         // A file larger than any piece the loader takes is refused unread.
         if (file.size() > kMaxFileBytes)
-            throw TSkinError("skin piece " + path.toStdString() + " is larger than " +
-                             std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
+            throw SkinError("skin piece " + path.toStdString() + " is larger than " +
+                            std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
         return ReadWindowsBitmap(file.read(kMaxFileBytes), path);
     };
     if (path.isEmpty()) {
         path = BuiltInPath(name);
-        if (!QFileInfo::exists(path)) throw TSkinError("no skin piece named " + name.toStdString());
+        if (!QFileInfo::exists(path)) throw SkinError("no skin piece named " + name.toStdString());
         Source = DecodedBuiltIn(path, decode);
     } else {
         Source = decode();
@@ -231,7 +232,7 @@ TBitCache::TBitCache(const QString& dir, const QString& name) {
     PieceName = name;
 }
 
-void TBitCache::StretchTo(int width, int height) {
+void BitmapCache::StretchTo(int width, int height) {
     if (width == LastWidth && height == LastHeight) return;
     const int w = width > 0 ? width : Bitmap.width();
     const int h = height > 0 ? height : Bitmap.height();

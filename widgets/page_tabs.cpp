@@ -1,4 +1,4 @@
-#include "widgets/page_control.h"
+#include "widgets/page_tabs.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -35,11 +35,11 @@ void OwnerDrawTabBar::paintEvent(QPaintEvent* event) {
     }
 }
 
-TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), bar_(new OwnerDrawTabBar) {
+PageTabs::PageTabs(QWidget* parent) : QTabWidget(parent), bar_(new OwnerDrawTabBar) {
     setTabBar(bar_);
 }
 
-QSize TPageControl::PageSize() const {
+QSize PageTabs::PageSize() const {
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
     return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();

@@ -1,4 +1,4 @@
-#include "widgets/glyph_label.h"
+#include "widgets/glyph_link.h"
 
 #include <QAccessible>
 #include <QEnterEvent>
@@ -8,7 +8,7 @@
 #include "widgets/focus_mark.h"
 #include "widgets/link_behaviour.h"
 
-TGlyphLabel::TGlyphLabel(QWidget* parent) : QWidget(parent) {
+GlyphLink::GlyphLink(QWidget* parent) : QWidget(parent) {
     new LinkBehaviour(
         this, [this] { return caption_; }, [this] { click(); });
     setMouseTracking(true);
@@ -17,7 +17,7 @@ TGlyphLabel::TGlyphLabel(QWidget* parent) : QWidget(parent) {
     fitSize();
 }
 
-void TGlyphLabel::setCaption(const QString& caption) {
+void GlyphLink::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     fitSize();
@@ -28,32 +28,32 @@ void TGlyphLabel::setCaption(const QString& caption) {
     }
 }
 
-void TGlyphLabel::setImageList(const QList<QPixmap>* images) {
+void GlyphLink::setImageList(const QList<QPixmap>* images) {
     images_ = images;
     fitSize();
     update();
 }
 
-void TGlyphLabel::setImgIndex(int index) {
+void GlyphLink::setImgIndex(int index) {
     imgIndex_ = index;
     fitSize();
     update();
 }
 
-void TGlyphLabel::ResetHover() {
+void GlyphLink::ResetHover() {
     hovered_ = false;
     update();
 }
 
-void TGlyphLabel::click() { emit clicked(); }
+void GlyphLink::click() { emit clicked(); }
 
-const QPixmap* TGlyphLabel::glyph() const {
+const QPixmap* GlyphLink::glyph() const {
     if (!images_ || imgIndex_ < 0 || imgIndex_ >= images_->size()) return nullptr;
     const QPixmap& pixmap = images_->at(imgIndex_);
     return pixmap.isNull() ? nullptr : &pixmap;
 }
 
-QSize TGlyphLabel::sizeHint() const {
+QSize GlyphLink::sizeHint() const {
     const QFontMetrics metrics(font());
     int width = caption_.isEmpty() ? 0 : metrics.horizontalAdvance(caption_);
     int height = metrics.height();
@@ -65,18 +65,18 @@ QSize TGlyphLabel::sizeHint() const {
     return {width, height};
 }
 
-void TGlyphLabel::fitSize() {
+void GlyphLink::fitSize() {
     updateGeometry();
     resize(sizeHint());
 }
 
-void TGlyphLabel::setHovered(bool hovered) {
+void GlyphLink::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
     update();
 }
 
-void TGlyphLabel::paintEvent(QPaintEvent*) {
+void GlyphLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     int x = 0;
     if (const QPixmap* pixmap = glyph()) {
@@ -96,23 +96,23 @@ void TGlyphLabel::paintEvent(QPaintEvent*) {
     if (hasFocus()) DrawFocusMark(painter, rect(), palette().color(foregroundRole()));
 }
 
-void TGlyphLabel::enterEvent(QEnterEvent* event) {
+void GlyphLink::enterEvent(QEnterEvent* event) {
     setHovered(true);
     QWidget::enterEvent(event);
 }
 
-void TGlyphLabel::leaveEvent(QEvent* event) {
+void GlyphLink::leaveEvent(QEvent* event) {
     setHovered(false);
     QWidget::leaveEvent(event);
 }
 
-void TGlyphLabel::mouseMoveEvent(QMouseEvent* event) {
+void GlyphLink::mouseMoveEvent(QMouseEvent* event) {
     // After ResetHover the link lights up again as soon as the pointer moves over it.
     if (rect().contains(event->position().toPoint())) setHovered(true);
     QWidget::mouseMoveEvent(event);
 }
 
-void TGlyphLabel::changeEvent(QEvent* event) {
+void GlyphLink::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) fitSize();
     QWidget::changeEvent(event);
 }

@@ -11,10 +11,10 @@
 // gives it Qt::TabFocus (none by default: a window whose only control it is
 // would otherwise focus it when shown, and Enter would close it); with the
 // focus, Space, Return or Enter press it, and the frame draws a focus mark.
-class TCloseBox : public QWidget {
+class FrameCloseBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TCloseBox(QWidget* owner);
+    explicit FrameCloseBox(QWidget* owner);
 
     // Run by the press action.
     std::function<void()> OnPress;
