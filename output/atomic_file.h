@@ -17,6 +17,11 @@ namespace output {
 // Every failure leaves the system's own reason in Reason() ("No space left on
 // device", "Permission denied", "File too large"...), which closing the device
 // does not clear. After a failed write the device takes no more bytes.
+//
+// Not QSaveFile, which does the same in outline: QSaveFile ignores a failed
+// sync to the disk, reporting success for a file that may not be there after
+// a crash, and gives no way to read the whole written file back before the
+// rename, where a printed PDF is checked (Commit() takes that check).
 class AtomicFile : public QIODevice {
 public:
     explicit AtomicFile(const QString& target);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,19 +16,6 @@
 #include "skin/rect_conversion.h"
 
 namespace {
-
-// Sets a flag for the lifetime of a scope, also when the scope is left by an
-// exception, so that a refresh that failed on a piece does not block the next.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // A bottom corner drawn over the interior: its pure white stands for the
 // owner's background.
@@ -300,7 +288,9 @@ void SkinnedFrame::ApplyShape(bool applied) {
 
 void SkinnedFrame::RefreshSkin(bool Full) {
     if (busy_) return;
-    FlagScope busy(busy_);
+    // Set for the refresh, and reset also when it is left by an exception, so
+    // that a refresh that failed on a piece does not block the next.
+    const QScopedValueRollback<bool> busy(busy_, true);
 
     if (Full) {
         ComposeFrame();
@@ -334,7 +324,7 @@ bool SkinnedFrame::WMPaint(QPaintEvent*) {
     // frame composed before. The shape is rebuilt only when it was dropped.
     const bool current = regionApplied_ && !sizing_ && !repaintFrame_ && FrameIsCurrent();
     if (!current) {
-        FlagScope painting(inPaint_);
+        const QScopedValueRollback<bool> painting(inPaint_, true);
         RefreshSkin(true);
     }
     if (frameImage_.isNull()) return false;
