@@ -1,6 +1,7 @@
 // The calculator pages: tab drawing, the View menu, the tab strip's position
 // and the steps run when the keyboard focus enters or leaves a page.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -39,6 +40,10 @@ void MainWindow::BuildViewMenu() {
     compoundMenuItem = addItem(QStringLiteral("Compound Interest Calculator"), 0, true);
     mortgageMenuItem = addItem(QStringLiteral("Mortgage Calculator"), 1, false);
     creditCardMenuItem = addItem(QStringLiteral("Credit Card Calculator"), 2, false);
+    auto* pageItems = new QActionGroup(viewMenu);
+    pageItems->setExclusive(true);
+    for (QAction* item : {compoundMenuItem, mortgageMenuItem, creditCardMenuItem})
+        pageItems->addAction(item);
     menuSeparator = viewMenu->addSeparator();
     showTabsItem = addItem(QStringLiteral("Show Tabs"), 0, false);
 }
@@ -46,25 +51,23 @@ void MainWindow::BuildViewMenu() {
 void MainWindow::ConnectHandlers() {
     connect(compoundCalculateButton, &QPushButton::clicked, this,
             GuardedSlot([this] { CalculateCompoundPage(compoundCalculateButton); }));
-    connect(compoundTableBox, &QCheckBox::toggled, this,
+    connect(compoundTableBox, &QCheckBox::clicked, this,
             GuardedSlot([this] { CompoundTableBoxToggled(compoundTableBox); }));
     connect(mortgageCalculateButton, &QPushButton::clicked, this,
             GuardedSlot([this] { CalculateMortgagePage(mortgageCalculateButton); }));
-    connect(mortgageTableBox, &QCheckBox::toggled, this,
+    connect(mortgageTableBox, &QCheckBox::clicked, this,
             GuardedSlot([this] { MortgageTableBoxToggled(mortgageTableBox); }));
     connect(cardCalculateButton, &QPushButton::clicked, this,
             GuardedSlot([this] { CalculateCardPage(cardCalculateButton); }));
-    connect(cardTableBox, &QCheckBox::toggled, this,
+    connect(cardTableBox, &QCheckBox::clicked, this,
             GuardedSlot([this] { CardTableBoxToggled(cardTableBox); }));
 
     for (QAction* item : {compoundMenuItem, mortgageMenuItem, creditCardMenuItem})
         connect(item, &QAction::triggered, this,
                 GuardedSlot([this, item] { ChoosePageFromMenu(item); }));
-    connect(showTabsItem, &QAction::triggered, this, GuardedSlot([this] {
-                // The menu has already flipped the check mark; the handler flips it itself.
-                showTabsItem->setChecked(!showTabsItem->isChecked());
-                ToggleTabs(showTabsItem);
-            }));
+    // The menu has flipped the check mark already: the tabs follow it.
+    connect(showTabsItem, &QAction::triggered, this,
+            GuardedSlot([this] { ShowTabs(showTabsItem->isChecked()); }));
     connect(viewMenu, &QMenu::aboutToShow, this,
             GuardedSlot([this] { CheckShownPageInMenu(viewMenu); }));
 
@@ -83,8 +86,6 @@ void MainWindow::ConnectHandlers() {
 
 void MainWindow::ChoosePageFromMenu(QObject* Sender) {
     auto* item = qobject_cast<QAction*>(Sender);
-    for (QAction* i : {compoundMenuItem, mortgageMenuItem, creditCardMenuItem})
-        i->setChecked(false);
     item->setChecked(true);
 
     const auto chosen =
@@ -108,8 +109,6 @@ void MainWindow::ShowViewMenu(QObject*) {
 }
 
 void MainWindow::CheckShownPageInMenu(QObject*) {
-    for (QAction* i : {compoundMenuItem, mortgageMenuItem, creditCardMenuItem})
-        i->setChecked(false);
     PageRow(CurrentCalculator()).menuItem->setChecked(true);
 }
 
@@ -122,9 +121,9 @@ void MainWindow::DrawPageTab(QPainter& Canvas, int TabIndex, const QRect& Rect, 
                     pageTabs->tabText(TabIndex));
 }
 
-void MainWindow::ToggleTabs(QObject*) {
-    showTabsItem->setChecked(!showTabsItem->isChecked());
-    if (showTabsItem->isChecked()) {
+void MainWindow::ShowTabs(bool shown) {
+    showTabsItem->setChecked(shown);
+    if (shown) {
         pageTabs->move(-3, pageTabs->y());
         pageTabs->move(pageTabs->x(), 0);
     } else {
@@ -173,7 +172,12 @@ void MainWindow::EnterPage(const CalculatorPage& row) {
 
 void MainWindow::LeavePage(const CalculatorPage& row) {
     if (!row.leaveClearsTableCheckBox) return;
-    row.tableCheckBox->setChecked(false);
+    if (row.tableCheckBox->isChecked()) {
+        // Cleared by the program rather than clicked: the page runs again, as
+        // for a click, with its table hidden.
+        row.tableCheckBox->setChecked(false);
+        RunCalculatorPage(row.calculator);
+    }
     ShowTablePanel(tablePanel, false);
 }
 

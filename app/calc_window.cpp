@@ -272,7 +272,7 @@ void MainWindow::FormShow(QObject*) {
     pageTabs->move(-15, -30);
     SetColumnWidths(core::kStartColumnWidths);
     ShowTablePanel(tablePanel, false);
-    ToggleTabs(nullptr);
+    ShowTabs(true);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -59,7 +59,7 @@ public:
     void ShowViewMenu(QObject* Sender);
     void CheckShownPageInMenu(QObject* Sender);
     void DrawPageTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active);
-    void ToggleTabs(QObject* Sender);
+    void ShowTabs(bool shown);
     void EnterCompoundPage(QObject* Sender);
     void EnterMortgagePage(QObject* Sender);
     void EnterCardPage(QObject* Sender);

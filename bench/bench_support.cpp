@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QProcess>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -106,11 +105,6 @@ ShownMainWindow::ShownMainWindow() : form_(std::make_unique<::MainWindow>()) {
 }
 
 ShownMainWindow::~ShownMainWindow() = default;
-
-void SetCheckedQuietly(QCheckBox* box, bool checked) {
-    const QSignalBlocker blocker(box);
-    box->setChecked(checked);
-}
 
 std::map<QString, double> RunProbe(const QString& name) {
     std::map<QString, double> values;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
 class QWidget;
 class AboutBox;
 class MainWindow;
@@ -42,9 +41,6 @@ private:
     std::unique_ptr<::MainWindow> form_;
     std::unique_ptr<AboutBox> about_;
 };
-
-// Sets a check box without running what its toggling runs.
-void SetCheckedQuietly(QCheckBox* box, bool checked);
 
 // Runs this program again as probe `name` and returns the numbers it reports
 // ("key value" lines on standard output). "wall_seconds" is added: the time

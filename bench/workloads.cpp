@@ -46,25 +46,25 @@ core::CreditCardInputs CreditCardAtMonthLimit() {
     return in;
 }
 
-void SetUpDefaultCompound(MainWindow& form) { SetCheckedQuietly(form.compoundTableBox, true); }
+void SetUpDefaultCompound(MainWindow& form) { form.compoundTableBox->setChecked(true); }
 
 void SetUpLargestCompound(MainWindow& form) {
     form.compoundPrincipalField->setText(QStringLiteral("$1000"));
     form.compoundRateField->setText(QStringLiteral("0.1%"));
     form.compoundPeriodsField->setText(QStringLiteral("500000"));
     form.compoundWithdrawalField->setText(QStringLiteral("$1"));
-    SetCheckedQuietly(form.compoundTableBox, true);
+    form.compoundTableBox->setChecked(true);
 }
 
 void SetUpMortgage(MainWindow& form, std::int64_t months) {
     form.mortgageMenuItem->trigger();
     form.mortgageTermField->setText(QStringLiteral("%1 months").arg(months));
-    SetCheckedQuietly(form.mortgageTableBox, true);
+    form.mortgageTableBox->setChecked(true);
 }
 
 void SetUpDefaultCreditCard(MainWindow& form) {
     form.creditCardMenuItem->trigger();
-    SetCheckedQuietly(form.cardTableBox, true);
+    form.cardTableBox->setChecked(true);
 }
 
 void SetUpCreditCardAtMonthLimit(MainWindow& form) {
@@ -73,7 +73,7 @@ void SetUpCreditCardAtMonthLimit(MainWindow& form) {
     form.cardRateField->setText(QStringLiteral("0%"));
     form.cardPaymentField->setText(QStringLiteral("$1"));
     form.cardExtraField->setText(QStringLiteral("$0"));
-    SetCheckedQuietly(form.cardTableBox, true);
+    form.cardTableBox->setChecked(true);
 }
 
 double BareCompoundLoop(const core::CompoundInputs& in) {

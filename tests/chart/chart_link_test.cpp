@@ -40,7 +40,7 @@ QStringList Row(QTableView* grid, int row) {
 // ($1000 at 5 % over 12 months, $100 extra).
 void ShowMortgageTable(ShownWindow& w) {
     w->mortgageMenuItem->trigger();
-    w->mortgageTableBox->setChecked(true);
+    w->mortgageTableBox->click();
     QVERIFY(!w->tablePanel->isHidden());
 }
 
@@ -137,7 +137,7 @@ private slots:
         // Another page: leaving the mortgage page runs it once more (its
         // table hidden), then the compound interest table is shown.
         w->compoundMenuItem->trigger();
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Final Balance"));
@@ -146,7 +146,7 @@ private slots:
 
         // A refused credit card run: the chart says why.
         w->creditCardMenuItem->trigger();
-        w->cardTableBox->setChecked(true);
+        w->cardTableBox->click();
         RunWith(w->cardPaymentField, QStringLiteral("$1"), w->cardCalculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         const QString says = chart->Chart->Scene().Content().emptyText;

@@ -102,7 +102,7 @@ private slots:
     void openedFromTheMainWindow() {
         ShownWindow w;
         w->mortgageMenuItem->trigger();
-        w->mortgageTableBox->setChecked(true);
+        w->mortgageTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         w->mortgageAmountField->setText(QStringLiteral("$200000"));
         w->mortgageTermField->setText(QStringLiteral("360 months"));

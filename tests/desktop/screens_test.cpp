@@ -90,11 +90,11 @@ private slots:
 
     void showingTheTableRecentresOnTheWindowsScreen() {
         WindowOn w(QPoint(2000, 100));
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->screen(), ScreenWith(kRight));
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
-        w->compoundTableBox->setChecked(false);
+        w->compoundTableBox->click();
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
     }
 
@@ -128,7 +128,7 @@ private slots:
     void aSmallScreenKeepsTheStripOnIt() {
         WindowOn w(QPoint(3300, 50));
         QCOMPARE(w->screen(), ScreenWith(kSmall));
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(w->width() > kSmall.width() && w->height() > kSmall.height());
         QCOMPARE(w->pos(), kSmall.topLeft());
 

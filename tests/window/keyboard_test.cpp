@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(asked.print + asked.exportTable, 0);
         QVERIFY(!ChartShown(w));
 
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         ShownWindow::Focus(w->compoundPrincipalField);
         QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(ChartShown(w));
         CloseChart(w);
 
-        w->compoundTableBox->setChecked(false);
+        w->compoundTableBox->click();
         QVERIFY(w->tablePanel->isHidden());
         ShownWindow::Focus(w->compoundPrincipalField);
         QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
@@ -158,7 +158,7 @@ private slots:
     void aFocusedLinkShowsAMarkAndLooksAsBeforeWithout() {
         ShownWindow w;
         // The table's links first: the focus leaving the page hides the table.
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         for (QWidget* link : std::initializer_list<QWidget*>{
                  w->printLink, w->exportLink, w->chartLink, w->logoStart, w->logoMiddle, w->logoEnd,
                  w->viewLink, w->helpLink, w->aboutLink}) {

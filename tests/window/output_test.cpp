@@ -33,7 +33,7 @@ private slots:
 
     void exportWritesTheTableAndOpensIt() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.csv"));
         QStringList offered;
@@ -59,7 +59,7 @@ private slots:
 
     void aFailedExportSaysSoAndOpensNothing() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -75,7 +75,7 @@ private slots:
 
     void cancellingTheDialogsDoesNothing() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         w->AskExportPath = [](const QString&) { return QString(); };
         bool asked = false;
         w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
@@ -131,7 +131,7 @@ private slots:
         w->compoundPeriodsField->setText(QStringLiteral("500000"));
         w->compoundWithdrawalField->setText(QStringLiteral("$1"));
         w->compoundRateField->setText(QStringLiteral("0.1%"));
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QPrinter* used = nullptr;
@@ -170,7 +170,7 @@ private slots:
 
     void aFailedPrintSaysSo() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         w->AskPrinter = [](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));

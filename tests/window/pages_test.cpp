@@ -33,7 +33,7 @@ private:
 private slots:
     void menuMovesTheFocusToTheNewPageAndHidesTheTable() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         ShownWindow::Focus(w->compoundPeriodsField);
         w->compoundPrincipalField->setText(QStringLiteral("$2000"));  // not calculated yet
@@ -63,7 +63,7 @@ private slots:
     // with the mouse and then with the keyboard.
     void theViewMenuSwitchesPagesByMouseAndKeys() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         ShownWindow::Focus(w->compoundPeriodsField);
 
         w->viewLink->click();
@@ -91,7 +91,7 @@ private slots:
 
     void choosingTheCurrentPageChangesNothing() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         const QPoint pos = w->pos();
         w->compoundMenuItem->trigger();
         QVERIFY(w->compoundTableBox->isChecked());
@@ -103,7 +103,7 @@ private slots:
 
     void clickingTheCurrentTabRunsTheLeaveStep() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         ClickTab(w, 0);
         QCOMPARE(QApplication::focusWidget(), w->pageTabs->TabBar());
         QVERIFY(!w->compoundTableBox->isChecked());

@@ -50,7 +50,7 @@ private slots:
 
     void compoundTableShown() {
         ShownWindow w;
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "compound-table");
     }
@@ -59,7 +59,7 @@ private slots:
         ShownWindow w;
         w->pageTabs->setCurrentIndex(1);
         ShownWindow::Focus(w->mortgageAmountField);
-        w->mortgageTableBox->setChecked(true);
+        w->mortgageTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "mortgage-table");
     }

@@ -75,7 +75,7 @@ private slots:
     void showingTheTableWidensAndRecentresOnTheWorkArea() {
         ShownWindow w;
         const QSize before = w->size();
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pageTabs->width(), 787);
         QVERIFY(w->width() > before.width());
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(w->pos(), QPoint(area.left(), (area.height() - w->height()) / 2));
         QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
 
-        w->compoundTableBox->setChecked(false);
+        w->compoundTableBox->click();
         QVERIFY(w->tablePanel->isHidden());
         QCOMPARE(w->pageTabs->width(), 411);
         QCOMPARE(w->size(), before);
@@ -98,7 +98,7 @@ private slots:
         w->move(7, 9);
         w->ShowTablePanel(w->tablePanel, false);
         QCOMPARE(w->pos(), QPoint(7, 9));
-        w->compoundTableBox->setChecked(true);
+        w->compoundTableBox->click();
         w->move(7, 9);
         w->ShowTablePanel(w->tablePanel, true);
         QCOMPARE(w->pos(), QPoint(7, 9));
@@ -228,10 +228,7 @@ private slots:
             }
             // The panel the opposite of the box, which is set without a run.
             w->ShowTablePanel(w->tablePanel, !boxChecked);
-            {
-                const QSignalBlocker quiet(boxes[page]);
-                boxes[page]->setChecked(boxChecked);
-            }
+            boxes[page]->setChecked(boxChecked);
             QTest::mouseClick(buttons[page], Qt::LeftButton);
             const QString shown =
                 page == 0 ? w->compoundResultField->text()
