@@ -105,6 +105,10 @@ private slots:
         // wherever the window manager put it; in place once Qt has seen it
         // enter the picture.
         const QPoint inPicture = picture->mapTo(w.form.get(), picture->rect().center());
+        // From outside the window first: a pointer already resting where the
+        // picture comes up (left there by the row before) makes no move into it.
+        XInput({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+        QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), QPoint(0, 0), 10000);
         XInput({QStringLiteral("mousemove"), QStringLiteral("--window"),
                 QString::number(w->winId()), QString::number(inPicture.x()),
                 QString::number(inPicture.y())});
