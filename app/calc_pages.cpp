@@ -49,22 +49,16 @@ void MainWindow::BuildViewMenu() {
 }
 
 void MainWindow::ConnectHandlers() {
-    connect(compoundCalculateButton, &QPushButton::clicked, this,
-            GuardedSlot([this] { CalculateCompoundPage(compoundCalculateButton); }));
-    connect(compoundTableBox, &QCheckBox::clicked, this,
-            GuardedSlot([this] { CompoundTableBoxToggled(compoundTableBox); }));
-    connect(mortgageCalculateButton, &QPushButton::clicked, this,
-            GuardedSlot([this] { CalculateMortgagePage(mortgageCalculateButton); }));
-    connect(mortgageTableBox, &QCheckBox::clicked, this,
-            GuardedSlot([this] { MortgageTableBoxToggled(mortgageTableBox); }));
-    connect(cardCalculateButton, &QPushButton::clicked, this,
-            GuardedSlot([this] { CalculateCardPage(cardCalculateButton); }));
-    connect(cardTableBox, &QCheckBox::clicked, this,
-            GuardedSlot([this] { CardTableBoxToggled(cardTableBox); }));
-
-    for (QAction* item : {compoundMenuItem, mortgageMenuItem, creditCardMenuItem})
-        connect(item, &QAction::triggered, this,
-                GuardedSlot([this, item] { ChoosePageFromMenu(item); }));
+    // A click on a page's Calculate button or table check box runs the page.
+    for (const CalculatorPage& row : pages_) {
+        const core::Calculator calculator = row.calculator;
+        for (QAbstractButton* button :
+             std::initializer_list<QAbstractButton*>{row.defaultButton, row.tableCheckBox})
+            connect(button, &QAbstractButton::clicked, this,
+                    GuardedSlot([this, calculator] { RunCalculatorPage(calculator); }));
+        connect(row.menuItem, &QAction::triggered, this,
+                GuardedSlot([this, item = row.menuItem] { ChoosePageFromMenu(item); }));
+    }
     // The menu has flipped the check mark already: the tabs follow it.
     connect(showTabsItem, &QAction::triggered, this,
             GuardedSlot([this] { ShowTabs(showTabsItem->isChecked()); }));
@@ -85,9 +79,8 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::ChoosePageFromMenu(QObject* Sender) {
+    // The group of page items keeps the chosen one checked.
     auto* item = qobject_cast<QAction*>(Sender);
-    item->setChecked(true);
-
     const auto chosen =
         std::find_if(pages_.begin(), pages_.end(),
                      [item](const CalculatorPage& row) { return row.menuItem == item; });
@@ -145,20 +138,6 @@ void MoveTablePanel(QFrame* panel, QWidget* page) {
     panel->setVisible(visible);
 }
 }  // namespace
-
-void MainWindow::EnterCompoundPage(QObject*) {
-    EnterPage(PageRow(core::Calculator::CompoundInterest));
-}
-
-void MainWindow::EnterMortgagePage(QObject*) { EnterPage(PageRow(core::Calculator::Mortgage)); }
-
-void MainWindow::EnterCardPage(QObject*) { EnterPage(PageRow(core::Calculator::CreditCard)); }
-
-void MainWindow::LeaveCompoundPage(QObject*) {
-    LeavePage(PageRow(core::Calculator::CompoundInterest));
-}
-
-void MainWindow::LeaveMortgagePage(QObject*) { LeavePage(PageRow(core::Calculator::Mortgage)); }
 
 // Entering a page moves the table panel there and titles it; a page whose
 // leave step clears its table check box runs that step too.

@@ -15,20 +15,6 @@
 #include "widgets/page_tabs.h"
 #include "widgets/result_text.h"
 
-void MainWindow::CalculateCompoundPage(QObject*) {
-    RunCalculatorPage(core::Calculator::CompoundInterest);
-}
-
-void MainWindow::CompoundTableBoxToggled(QObject* Sender) { CalculateCompoundPage(Sender); }
-
-void MainWindow::CalculateMortgagePage(QObject*) { RunCalculatorPage(core::Calculator::Mortgage); }
-
-void MainWindow::MortgageTableBoxToggled(QObject* Sender) { CalculateMortgagePage(Sender); }
-
-void MainWindow::CalculateCardPage(QObject*) { RunCalculatorPage(core::Calculator::CreditCard); }
-
-void MainWindow::CardTableBoxToggled(QObject* Sender) { CalculateCardPage(Sender); }
-
 void MainWindow::RunCalculatorPage(core::Calculator calculator) {
     const CalculatorPage& row = PageRow(calculator);
     core::CalculatorInput input;

@@ -60,11 +60,6 @@ public:
     void CheckShownPageInMenu(QObject* Sender);
     void DrawPageTab(QPainter& Canvas, int TabIndex, const QRect& Rect, bool Active);
     void ShowTabs(bool shown);
-    void EnterCompoundPage(QObject* Sender);
-    void EnterMortgagePage(QObject* Sender);
-    void EnterCardPage(QObject* Sender);
-    void LeaveCompoundPage(QObject* Sender);
-    void LeaveMortgagePage(QObject* Sender);
 
     // --- entry fields (calc_fields.cpp)
     void FilterFieldKey(QObject* Sender, QChar& Key);
@@ -78,12 +73,6 @@ public:
     void LeaveCountField(QObject* Sender);
 
     // --- calculators (calc_run.cpp; their pages in calc_compound.cpp and calc_loans.cpp)
-    void CalculateCompoundPage(QObject* Sender);
-    void CompoundTableBoxToggled(QObject* Sender);
-    void CalculateMortgagePage(QObject* Sender);
-    void MortgageTableBoxToggled(QObject* Sender);
-    void CalculateCardPage(QObject* Sender);
-    void CardTableBoxToggled(QObject* Sender);
     // The calculator whose page is shown, and the window's row of each.
     core::Calculator CurrentCalculator() const;
     const CalculatorPage& PageRow(core::Calculator calculator) const;
