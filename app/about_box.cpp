@@ -50,7 +50,7 @@ protected:
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("AboutBox"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About %1").arg(QLatin1String(fintaro::kProductName)));
     setModal(true);
     setFixedSize(kClientSize);
@@ -67,17 +67,17 @@ AboutBox::AboutBox(QWidget* parent)
     setFont(boxFont);
 
     panel = new BevelPanel(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("panel"));
     panel->setGeometry(8, 8, 321, 153);
 
-    ProgramIcon = new QLabel(panel);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(form::Art(QStringLiteral(":/art/mascot.jpg")));
-    ProgramIcon->setGeometry(8, 10, 147, 89);
+    programIcon = new QLabel(panel);
+    programIcon->setObjectName(QStringLiteral("programIcon"));
+    programIcon->setScaledContents(true);
+    programIcon->setPixmap(form::Art(QStringLiteral(":/art/mascot.jpg")));
+    programIcon->setGeometry(8, 10, 147, 89);
 
     webLink = new GlyphLink(panel);
-    webLink->setObjectName(QStringLiteral("GlyphLabel1"));
+    webLink->setObjectName(QStringLiteral("webLink"));
     webLink->setCaption(QLatin1String(fintaro::kProductDomain));
     webLink->move(168, 32);
     connect(webLink, &GlyphLink::clicked, this, &AboutBox::OpenWebSite);
@@ -89,25 +89,25 @@ AboutBox::AboutBox(QWidget* parent)
         label->adjustSize();
         return label;
     };
-    productName = addLabel("Label1", QStringLiteral("Calculator"), {168, 48});
-    Version = addLabel("Version", QLatin1String(fintaro::kProductVersionText), {168, 85});
+    productName = addLabel("productName", QStringLiteral("Calculator"), {168, 48});
+    version = addLabel("version", QLatin1String(fintaro::kProductVersionText), {168, 85});
 
-    Comments = new QLabel(panel);
-    Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setWordWrap(true);
-    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    comments = new QLabel(panel);
+    comments->setObjectName(QStringLiteral("comments"));
+    comments->setWordWrap(true);
+    comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont bold = font();
     bold.setBold(true);
-    Comments->setFont(bold);
-    Comments->setGeometry(16, 120, 289, 14);
+    comments->setFont(bold);
+    comments->setGeometry(16, 120, 289, 14);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(135, 172, 75, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(135, 172, 75, 25);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 
-    setTabOrder(webLink, OKButton);
+    setTabOrder(webLink, okButton);
 }
 
 void AboutBox::CentreOnScreen() {
@@ -125,7 +125,7 @@ void AboutBox::CentreOnScreen() {
 
 int AboutBox::ShowCentredModal() {
     CentreOnScreen();
-    OKButton->setFocus(Qt::OtherFocusReason);
+    okButton->setFocus(Qt::OtherFocusReason);
     return exec();
 }
 
@@ -133,7 +133,7 @@ void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The frame's size is known only now on some window systems: centre again with it.
     CentreOnScreen();
-    OKButton->setFocus(Qt::OtherFocusReason);
+    okButton->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutBox::moveEvent(QMoveEvent* event) {

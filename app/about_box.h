@@ -21,12 +21,12 @@ public:
     void CentreOnScreen();
 
     QFrame* panel = nullptr;
-    QLabel* ProgramIcon = nullptr;
+    QLabel* programIcon = nullptr;
     GlyphLink* webLink = nullptr;
     QLabel* productName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Comments = nullptr;
-    QPushButton* OKButton = nullptr;
+    QLabel* version = nullptr;
+    QLabel* comments = nullptr;
+    QPushButton* okButton = nullptr;
 
     static constexpr QSize kClientSize{338, 204};
 

@@ -100,7 +100,7 @@ QPixmap Art(const QString& path) {
     return QPixmap::fromImage(twice);
 }
 
-GlyphLink* MakeGlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
+GlyphLink* MakeGlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>& images,
                          int glyph, QPoint pos) {
     auto* link = new GlyphLink(parent);
     link->setImageList(images);

@@ -48,7 +48,7 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& geometry)
 QPixmap Art(const QString& path);
 
 // A glyph link showing picture `glyph` of `images`, sized to glyph and caption.
-GlyphLink* MakeGlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>* images,
+GlyphLink* MakeGlyphLink(QWidget* parent, const QString& caption, const QList<QPixmap>& images,
                          int glyph, QPoint pos);
 
 }  // namespace form

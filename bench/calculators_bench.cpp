@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
 #include "app/main_window.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "bench/bench_support.h"
 #include "bench/empty_rows_model.h"
 #include "bench/workloads.h"
@@ -23,28 +27,28 @@ using bench::ShownMainWindow;
 // The first click, which grows the table from nothing and shows the panel,
 // is made before the loop and not timed: FirstClickToTableShown measures it.
 void ClickToTableShown(benchmark::State& state, ShownMainWindow& window, QPushButton* button) {
-    QWidget* grid = window->resultGrid->viewport();
+    QWidget* grid = window->tablePanel->grid->viewport();
     const auto click = [button] { button->click(); };
     bench::RunUntilPainted(grid, click);
     for (auto _ : state) bench::RunUntilPainted(grid, click);
-    state.counters["grid_rows"] = window->tableModel->Table().RowCount();
+    state.counters["grid_rows"] = window->TableModel().Table().RowCount();
 }
 
 // The first click in a fresh window, the slowest: the table grows from
 // nothing, and the panel appears and widens the window.
 void FirstClickToTableShown(benchmark::State& state, void (*setUp)(::MainWindow&),
-                            QPushButton* ::MainWindow::*button) {
+                            core::Calculator calculator) {
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<ShownMainWindow>();
         setUp(**window);
-        QPushButton* calculate = (**window).*button;
+        QPushButton* calculate = (**window).PageOf(calculator)->calculateButton;
         state.ResumeTiming();
-        bench::RunUntilPainted((*window)->resultGrid->viewport(),
+        bench::RunUntilPainted((*window)->tablePanel->grid->viewport(),
                                [calculate] { calculate->click(); });
         state.PauseTiming();
-        rows = (*window)->tableModel->Table().RowCount();
+        rows = (*window)->TableModel().Table().RowCount();
         window.reset();
         state.ResumeTiming();
     }
@@ -95,7 +99,7 @@ void SetUpLargestMortgage(::MainWindow& form) {
 void BM_CompoundDefault_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpDefaultCompound(*window);
-    ClickToTableShown(state, window, window->compoundCalculateButton);
+    ClickToTableShown(state, window, window->Page<CompoundPage>()->calculateButton);
 }
 
 void BM_CompoundDefault_BareLoop(benchmark::State& state) {
@@ -106,7 +110,7 @@ void BM_CompoundDefault_BareLoop(benchmark::State& state) {
 void BM_CompoundLargest_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpLargestCompound(*window);
-    ClickToTableShown(state, window, window->compoundCalculateButton);
+    ClickToTableShown(state, window, window->Page<CompoundPage>()->calculateButton);
 }
 
 void BM_CompoundLargest_CoreRun(benchmark::State& state) {
@@ -143,7 +147,7 @@ void BM_CompoundLargest_EmptyViewOfSameRows(benchmark::State& state) {
 void BM_Mortgage360_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpMortgage(*window, 360);
-    ClickToTableShown(state, window, window->mortgageCalculateButton);
+    ClickToTableShown(state, window, window->Page<MortgagePage>()->calculateButton);
 }
 
 void BM_Mortgage360_BareLoop(benchmark::State& state) {
@@ -154,7 +158,7 @@ void BM_Mortgage360_BareLoop(benchmark::State& state) {
 void BM_MortgageLongest_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpMortgage(*window, core::kMortgageMaxTerm);
-    ClickToTableShown(state, window, window->mortgageCalculateButton);
+    ClickToTableShown(state, window, window->Page<MortgagePage>()->calculateButton);
 }
 
 void BM_MortgageLongest_BareLoop(benchmark::State& state) {
@@ -165,7 +169,7 @@ void BM_MortgageLongest_BareLoop(benchmark::State& state) {
 void BM_CreditCardDefault_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpDefaultCreditCard(*window);
-    ClickToTableShown(state, window, window->cardCalculateButton);
+    ClickToTableShown(state, window, window->Page<CreditCardPage>()->calculateButton);
 }
 
 void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
@@ -176,7 +180,7 @@ void BM_CreditCardDefault_BareLoop(benchmark::State& state) {
 void BM_CreditCardMonthLimit_ClickToTable(benchmark::State& state) {
     ShownMainWindow window;
     bench::SetUpCreditCardAtMonthLimit(*window);
-    ClickToTableShown(state, window, window->cardCalculateButton);
+    ClickToTableShown(state, window, window->Page<CreditCardPage>()->calculateButton);
 }
 
 void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
@@ -187,22 +191,22 @@ void BM_CreditCardMonthLimit_BareLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundDefault, bench::SetUpDefaultCompound,
-                  &::MainWindow::compoundCalculateButton)
+                  core::Calculator::CompoundInterest)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, CompoundLargest, bench::SetUpLargestCompound,
-                  &::MainWindow::compoundCalculateButton)
+                  core::Calculator::CompoundInterest)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, MortgageLongest, SetUpLargestMortgage,
-                  &::MainWindow::mortgageCalculateButton)
+                  core::Calculator::Mortgage)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickToTableShown, CreditCardMonthLimit, bench::SetUpCreditCardAtMonthLimit,
-                  &::MainWindow::cardCalculateButton)
+                  core::Calculator::CreditCard)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -14,9 +14,11 @@
 #include <ctime>
 
 #include "app/about_box.h"
+#include "app/compound_page.h"
 #include "app/error_guard.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/table_panel.h"
 #include "bench/bench_support.h"
 #include "bench/empty_rows_model.h"
 #include "bench/workloads.h"
@@ -61,9 +63,9 @@ int LargestCompoundTable(int argc, char** argv) {
     QCoreApplication::processEvents();
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
-    bench::RunUntilPainted(window->resultGrid->viewport(),
-                           [&window] { window->compoundCalculateButton->click(); });
-    Report("rows", window->tableModel->Table().RowCount());
+    bench::RunUntilPainted(window->tablePanel->grid->viewport(),
+                           [&window] { window->Page<CompoundPage>()->calculateButton->click(); });
+    Report("rows", window->TableModel().Table().RowCount());
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);
     return 0;
@@ -132,7 +134,7 @@ private:
 // button calculates, the grid rows it fills, and its bare recurrence.
 struct LargestRun {
     void (*setUp)(::MainWindow&);
-    QPushButton* ::MainWindow::*button;
+    core::Calculator calculator;
     int gridRows;
     double (*bareLoop)();
 };
@@ -142,15 +144,14 @@ void SetUpLongestMortgage(::MainWindow& form) {
 }
 
 constexpr LargestRun kLargestCompound{
-    bench::SetUpLargestCompound, &::MainWindow::compoundCalculateButton,
+    bench::SetUpLargestCompound, core::Calculator::CompoundInterest,
     bench::kLargestCompoundGridRows,
     [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); }};
 constexpr LargestRun kLongestMortgage{
-    SetUpLongestMortgage, &::MainWindow::mortgageCalculateButton,
-    static_cast<int>(core::kMortgageMaxTerm) + 1,
+    SetUpLongestMortgage, core::Calculator::Mortgage, static_cast<int>(core::kMortgageMaxTerm) + 1,
     [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); }};
 constexpr LargestRun kCreditCardAtLimit{
-    bench::SetUpCreditCardAtMonthLimit, &::MainWindow::cardCalculateButton,
+    bench::SetUpCreditCardAtMonthLimit, core::Calculator::CreditCard,
     core::kCreditCardMaxMonths + 1,
     [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); }};
 
@@ -162,11 +163,12 @@ int FirstClick(int argc, char** argv, const LargestRun& run) {
     bench::ShownMainWindow window;
     run.setUp(*window);
     QCoreApplication::processEvents();
-    QPushButton* calculate = (*window).*run.button;
+    QPushButton* calculate = (*window).PageOf(run.calculator)->calculateButton;
     const ClickMeter meter;
-    bench::RunUntilPainted(window->resultGrid->viewport(), [calculate] { calculate->click(); });
+    bench::RunUntilPainted(window->tablePanel->grid->viewport(),
+                           [calculate] { calculate->click(); });
     meter.ReportClick();
-    Report("rows", window->tableModel->Table().RowCount());
+    Report("rows", window->TableModel().Table().RowCount());
     return 0;
 }
 

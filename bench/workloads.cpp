@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
 #include "app/main_window.h"
+#include "app/mortgage_page.h"
 #include "bench/bench_support.h"
 #include "core/loan_month.h"
 
@@ -46,34 +49,37 @@ core::CreditCardInputs CreditCardAtMonthLimit() {
     return in;
 }
 
-void SetUpDefaultCompound(MainWindow& form) { form.compoundTableBox->setChecked(true); }
+void SetUpDefaultCompound(MainWindow& form) {
+    form.Page<CompoundPage>()->tableBox->setChecked(true);
+}
 
 void SetUpLargestCompound(MainWindow& form) {
-    form.compoundPrincipalField->setText(QStringLiteral("$1000"));
-    form.compoundRateField->setText(QStringLiteral("0.1%"));
-    form.compoundPeriodsField->setText(QStringLiteral("500000"));
-    form.compoundWithdrawalField->setText(QStringLiteral("$1"));
-    form.compoundTableBox->setChecked(true);
+    form.Page<CompoundPage>()->principalField->setText(QStringLiteral("$1000"));
+    form.Page<CompoundPage>()->rateField->setText(QStringLiteral("0.1%"));
+    form.Page<CompoundPage>()->periodsField->setText(QStringLiteral("500000"));
+    form.Page<CompoundPage>()->withdrawalField->setText(QStringLiteral("$1"));
+    form.Page<CompoundPage>()->tableBox->setChecked(true);
 }
 
 void SetUpMortgage(MainWindow& form, std::int64_t months) {
-    form.mortgageMenuItem->trigger();
-    form.mortgageTermField->setText(QStringLiteral("%1 months").arg(months));
-    form.mortgageTableBox->setChecked(true);
+    form.MenuItemOf(core::Calculator::Mortgage)->trigger();
+    form.Page<MortgagePage>()->termField->setText(QStringLiteral("%1 months").arg(months));
+    form.Page<MortgagePage>()->tableBox->setChecked(true);
 }
 
 void SetUpDefaultCreditCard(MainWindow& form) {
-    form.creditCardMenuItem->trigger();
-    form.cardTableBox->setChecked(true);
+    form.MenuItemOf(core::Calculator::CreditCard)->trigger();
+    form.Page<CreditCardPage>()->tableBox->setChecked(true);
 }
 
 void SetUpCreditCardAtMonthLimit(MainWindow& form) {
-    form.creditCardMenuItem->trigger();
-    form.cardBalanceField->setText(QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
-    form.cardRateField->setText(QStringLiteral("0%"));
-    form.cardPaymentField->setText(QStringLiteral("$1"));
-    form.cardExtraField->setText(QStringLiteral("$0"));
-    form.cardTableBox->setChecked(true);
+    form.MenuItemOf(core::Calculator::CreditCard)->trigger();
+    form.Page<CreditCardPage>()->balanceField->setText(
+        QStringLiteral("$%1").arg(core::kCreditCardMaxMonths));
+    form.Page<CreditCardPage>()->rateField->setText(QStringLiteral("0%"));
+    form.Page<CreditCardPage>()->paymentField->setText(QStringLiteral("$1"));
+    form.Page<CreditCardPage>()->extraField->setText(QStringLiteral("$0"));
+    form.Page<CreditCardPage>()->tableBox->setChecked(true);
 }
 
 double BareCompoundLoop(const core::CompoundInputs& in) {

@@ -21,22 +21,22 @@ enum class Calculator { CompoundInterest, Mortgage, CreditCard };
 inline constexpr std::array<Calculator, 3> kCalculators = {
     Calculator::CompoundInterest, Calculator::Mortgage, Calculator::CreditCard};
 
-// The entry fields of the three pages, named after their controls.
+// The entry fields of the three pages.
 enum class Field {
-    CompoundPrincipal,     // compound_p
-    CompoundPeriods,       // compound_n
-    CompoundRate,          // compound_r
-    CompoundWithdrawal,    // compound_w
-    CompoundMinimum,       // compound_minw
-    MortgageAmount,        // mortgage_p
-    MortgagePayment,       // mortgage_min: written by a run, never read
-    MortgageRate,          // mortgage_r
-    MortgageAdditional,    // mortgage_a
-    MortgageTerm,          // mortgage_n
-    CreditCardBalance,     // creditcard_p
-    CreditCardMinimum,     // creditcard_m
-    CreditCardRate,        // creditcard_r
-    CreditCardAdditional,  // creditcard_a
+    CompoundPrincipal,
+    CompoundPeriods,
+    CompoundRate,
+    CompoundWithdrawal,
+    CompoundMinimum,
+    MortgageAmount,
+    MortgagePayment,  // written by a run, never read
+    MortgageRate,
+    MortgageAdditional,
+    MortgageTerm,
+    CreditCardBalance,
+    CreditCardMinimum,
+    CreditCardRate,
+    CreditCardAdditional,
 };
 
 inline constexpr std::size_t kFieldCount = 14;

@@ -37,7 +37,7 @@ CreditCardInputs ReadCreditCardInputs(const FieldTexts& fields);
 // dropped first; titles in row 0, one row per month, labelled from the month
 // after `current`) until the balance is paid off, and words the months the
 // additional payment saves. The minimum payment as used is written back into
-// creditcard_m with two decimals, in a text the field reads back as that
+// the minimum payment field with two decimals, in a text the field reads back as that
 // number (FieldMoneyText), so that the next run uses the same payment; also
 // after a refusal. A minimum payment that does not lower the balance, or does
 // not pay it off within kCreditCardMaxMonths, is refused; the table is then

@@ -37,7 +37,7 @@ MortgageInputs ReadMortgageInputs(const FieldTexts& fields);
 // dropped first; titles in row 0, N + 1 rows, at least 2) with the balances
 // month by month, labelled from the month after `current`, and words the
 // months the additional payment saves. Money texts use `region`. The monthly
-// payment is written back into mortgage_min with two decimals, in a text the
+// payment is written back into the payment field with two decimals, in a text the
 // field reads back as that number (FieldMoneyText); a run that computes no
 // payment clears the field, as no payment applies. A term past the limit is
 // refused as Limit, a value past the double range ends the run as Overflow.

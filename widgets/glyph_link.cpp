@@ -28,7 +28,7 @@ void GlyphLink::setCaption(const QString& caption) {
     }
 }
 
-void GlyphLink::setImageList(const QList<QPixmap>* images) {
+void GlyphLink::setImageList(const QList<QPixmap>& images) {
     images_ = images;
     fitSize();
     update();
@@ -48,8 +48,8 @@ void GlyphLink::ResetHover() {
 void GlyphLink::click() { emit clicked(); }
 
 const QPixmap* GlyphLink::glyph() const {
-    if (!images_ || imgIndex_ < 0 || imgIndex_ >= images_->size()) return nullptr;
-    const QPixmap& pixmap = images_->at(imgIndex_);
+    if (imgIndex_ < 0 || imgIndex_ >= images_.size()) return nullptr;
+    const QPixmap& pixmap = images_.at(imgIndex_);
     return pixmap.isNull() ? nullptr : &pixmap;
 }
 

@@ -18,9 +18,10 @@ public:
     void setCaption(const QString& caption);
     QString Caption() const { return caption_; }
 
-    // The list is not owned and must outlive the label; nullptr means no glyph.
-    void setImageList(const QList<QPixmap>* images);
-    const QList<QPixmap>* ImageList() const { return images_; }
+    // The pictures the glyph is chosen from, held as a shared copy; an empty
+    // list, or an index outside it, shows no glyph.
+    void setImageList(const QList<QPixmap>& images);
+    const QList<QPixmap>& ImageList() const { return images_; }
     void setImgIndex(int index);
     int ImgIndex() const { return imgIndex_; }
 
@@ -53,7 +54,7 @@ private:
     void setHovered(bool hovered);
 
     QString caption_;
-    const QList<QPixmap>* images_ = nullptr;
+    QList<QPixmap> images_;
     int imgIndex_ = -1;
     bool hovered_ = false;
 };

@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "chart/balance_chart_view.h"
 #include "chart/balance_chart_window.h"
 #include "chart/totals_model.h"
@@ -39,8 +43,8 @@ QStringList Row(QTableView* grid, int row) {
 // The mortgage page with its table shown, run on the page's own inputs
 // ($1000 at 5 % over 12 months, $100 extra).
 void ShowMortgageTable(ShownWindow& w) {
-    w->mortgageMenuItem->trigger();
-    w->mortgageTableBox->click();
+    w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+    w->Page<MortgagePage>()->tableBox->click();
     QVERIFY(!w->tablePanel->isHidden());
 }
 
@@ -51,8 +55,8 @@ void RunWith(QLineEdit* field, const QString& text, QPushButton* button) {
 }
 
 BalanceChartWindow* OpenChart(ShownWindow& w) {
-    w->chartLink->click();
-    BalanceChartWindow* chart = w->BalanceChart;
+    w->tablePanel->chartLink->click();
+    BalanceChartWindow* chart = w->ChartWindow();
     if (chart && !QTest::qWaitForWindowExposed(chart)) return nullptr;
     return chart;
 }
@@ -80,14 +84,14 @@ private slots:
         ShownWindow w;
         ShowMortgageTable(w);
         // Nothing of the chart is made until it is opened.
-        QVERIFY(!w->BalanceChart);
+        QVERIFY(!w->ChartWindow());
         if (accessiblePress)
-            QAccessible::queryAccessibleInterface(w->chartLink)
+            QAccessible::queryAccessibleInterface(w->tablePanel->chartLink)
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
         else
-            w->chartLink->click();
-        BalanceChartWindow* chart = w->BalanceChart;
+            w->tablePanel->chartLink->click();
+        BalanceChartWindow* chart = w->ChartWindow();
         QVERIFY(chart);
         QVERIFY(QTest::qWaitForWindowExposed(chart));
         QCOMPARE(chart->windowTitle(), QStringLiteral("Balance Chart"));
@@ -102,8 +106,8 @@ private slots:
 
         // Once more: the same window, raised, not a second one.
         chart->lower();
-        w->chartLink->click();
-        QCOMPARE(w->BalanceChart, chart);
+        w->tablePanel->chartLink->click();
+        QCOMPARE(w->ChartWindow(), chart);
         QCOMPARE(w->findChildren<BalanceChartWindow*>().size(), 1);
         QVERIFY(chart->isVisible());
         QVERIFY(w.errors.isEmpty());
@@ -120,7 +124,8 @@ private slots:
         const QImage first = chart->Chart->Picture(1);
         const int reductions = chart->Chart->Scene().Reductions();
 
-        RunWith(w->mortgageTermField, QStringLiteral("24 months"), w->mortgageCalculateButton);
+        RunWith(w->Page<MortgagePage>()->termField, QStringLiteral("24 months"),
+                w->Page<MortgagePage>()->calculateButton);
         QTRY_VERIFY(chart->Chart->Scene().Reductions() > reductions);
         QCOMPARE(chart->Chart->Scene().FullEnd(), 24.0);
         QVERIFY(chart->Chart->Picture(1) != first);
@@ -128,7 +133,8 @@ private slots:
         QCOMPARE(Cell(chart->TotalsGrid, 0, 3), QStringLiteral("24"));
 
         // A term of one month leaves the table without rows.
-        RunWith(w->mortgageTermField, QStringLiteral("1 month"), w->mortgageCalculateButton);
+        RunWith(w->Page<MortgagePage>()->termField, QStringLiteral("1 month"),
+                w->Page<MortgagePage>()->calculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         QVERIFY(chart->Chart->Scene().Content().emptyText.startsWith(
             QStringLiteral("The table is empty")));
@@ -136,8 +142,8 @@ private slots:
 
         // Another page: leaving the mortgage page runs it once more (its
         // table hidden), then the compound interest table is shown.
-        w->compoundMenuItem->trigger();
-        w->compoundTableBox->click();
+        w->MenuItemOf(core::Calculator::CompoundInterest)->trigger();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Final Balance"));
@@ -145,9 +151,10 @@ private slots:
         QVERIFY(chart->Chart->Scene().HasLines());
 
         // A refused credit card run: the chart says why.
-        w->creditCardMenuItem->trigger();
-        w->cardTableBox->click();
-        RunWith(w->cardPaymentField, QStringLiteral("$1"), w->cardCalculateButton);
+        w->MenuItemOf(core::Calculator::CreditCard)->trigger();
+        w->Page<CreditCardPage>()->tableBox->click();
+        RunWith(w->Page<CreditCardPage>()->paymentField, QStringLiteral("$1"),
+                w->Page<CreditCardPage>()->calculateButton);
         QVERIFY(!chart->Chart->Scene().HasLines());
         const QString says = chart->Chart->Scene().Content().emptyText;
         QVERIFY2(says.startsWith(QStringLiteral("The table is empty.\n")) &&
@@ -164,7 +171,8 @@ private slots:
         BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->close();
-        RunWith(w->mortgageAmountField, QStringLiteral("$2000"), w->mortgageCalculateButton);
+        RunWith(w->Page<MortgagePage>()->amountField, QStringLiteral("$2000"),
+                w->Page<MortgagePage>()->calculateButton);
         QVERIFY(!chart->isVisible());
         QCOMPARE(OpenChart(w), chart);
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
@@ -180,11 +188,11 @@ private slots:
         QVERIFY(chart);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        ShownWindow::Focus(w->mortgageAmountField);
-        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("1000"));
-        w->mortgageAmountField->setText(QStringLiteral("2500"));
-        QTest::keyClick(w->mortgageAmountField, Qt::Key_Return);
-        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("2500"));
+        ShownWindow::Focus(w->Page<MortgagePage>()->amountField);
+        QCOMPARE(w->Page<MortgagePage>()->amountField->text(), QStringLiteral("1000"));
+        w->Page<MortgagePage>()->amountField->setText(QStringLiteral("2500"));
+        QTest::keyClick(w->Page<MortgagePage>()->amountField, Qt::Key_Return);
+        QCOMPARE(w->Page<MortgagePage>()->amountField->text(), QStringLiteral("2500"));
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
     }
 
@@ -196,10 +204,12 @@ private slots:
         BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
         chart->PinButton->click();
-        RunWith(w->mortgageAmountField, QStringLiteral("$2000"), w->mortgageCalculateButton);
+        RunWith(w->Page<MortgagePage>()->amountField, QStringLiteral("$2000"),
+                w->Page<MortgagePage>()->calculateButton);
         QVERIFY(chart->PinButton->isEnabled());
         chart->PinButton->click();
-        RunWith(w->mortgageAmountField, QStringLiteral("$3000"), w->mortgageCalculateButton);
+        RunWith(w->Page<MortgagePage>()->amountField, QStringLiteral("$3000"),
+                w->Page<MortgagePage>()->calculateButton);
         QCOMPARE(chart->Totals->rowCount(), 6);
         QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$3000, 12 months, $100, 5%"));
         QCOMPARE(Cell(chart->TotalsGrid, 2, 0), QStringLiteral("Pin 1"));
@@ -220,20 +230,22 @@ private slots:
     void theChartLinkLeavesTheOtherLinksInPlace() {
         ShownWindow w;
         ShowMortgageTable(w);
-        QCOMPARE(w->printLink->pos(), QPoint(67, 360));
-        QCOMPARE(w->exportLink->pos(), QPoint(191, 360));
-        const QRect chart = w->chartLink->geometry();
-        QCOMPARE(w->chartLink->Caption(), QStringLiteral("Chart This Table"));
-        QVERIFY(w->chartLink->isVisible());
-        QVERIFY(chart.width() >= w->chartLink->sizeHint().width());
-        QVERIFY(w->tableOutline->geometry().contains(chart.topRight() + QPoint(0, 6)));
-        QVERIFY(chart.bottom() < w->resultGrid->geometry().top());
-        for (QAction* page : {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem}) {
+        QCOMPARE(w->tablePanel->printLink->pos(), QPoint(67, 360));
+        QCOMPARE(w->tablePanel->exportLink->pos(), QPoint(191, 360));
+        const QRect chart = w->tablePanel->chartLink->geometry();
+        QCOMPARE(w->tablePanel->chartLink->Caption(), QStringLiteral("Chart This Table"));
+        QVERIFY(w->tablePanel->chartLink->isVisible());
+        QVERIFY(chart.width() >= w->tablePanel->chartLink->sizeHint().width());
+        QVERIFY(w->tablePanel->outline->geometry().contains(chart.topRight() + QPoint(0, 6)));
+        QVERIFY(chart.bottom() < w->tablePanel->grid->geometry().top());
+        for (QAction* page : {w->MenuItemOf(core::Calculator::CompoundInterest),
+                              w->MenuItemOf(core::Calculator::Mortgage),
+                              w->MenuItemOf(core::Calculator::CreditCard)}) {
             page->trigger();
-            QVERIFY2(w->tableTitle->geometry().right() < chart.left(),
-                     qPrintable(w->tableTitle->text()));
+            QVERIFY2(w->tablePanel->title->geometry().right() < chart.left(),
+                     qPrintable(w->tablePanel->title->text()));
         }
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 };
 

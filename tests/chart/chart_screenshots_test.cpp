@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include "app/error_guard.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "chart/balance_chart_view.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"
@@ -101,36 +103,37 @@ private slots:
     // opens on three what-ifs of a 30-year mortgage, two of them pinned.
     void openedFromTheMainWindow() {
         ShownWindow w;
-        w->mortgageMenuItem->trigger();
-        w->mortgageTableBox->click();
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        w->Page<MortgagePage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
-        w->mortgageAmountField->setText(QStringLiteral("$200000"));
-        w->mortgageTermField->setText(QStringLiteral("360 months"));
-        w->mortgageRateField->setText(QStringLiteral("6.5%"));
+        w->Page<MortgagePage>()->amountField->setText(QStringLiteral("$200000"));
+        w->Page<MortgagePage>()->termField->setText(QStringLiteral("360 months"));
+        w->Page<MortgagePage>()->rateField->setText(QStringLiteral("6.5%"));
         const qreal dpr = w->devicePixelRatio();
         QCOMPARE(dpr, qreal(FINTARO_TEST_SCALE));
         for (const char* extra : {"$0", "$200", "$500"}) {
-            w->mortgageExtraField->setText(QString::fromLatin1(extra));
-            w->mortgageCalculateButton->click();
-            if (!w->BalanceChart) {
+            w->Page<MortgagePage>()->extraField->setText(QString::fromLatin1(extra));
+            w->Page<MortgagePage>()->calculateButton->click();
+            if (!w->ChartWindow()) {
                 const QImage main = SettledGrab(w.form.get());
                 main.save(QStringLiteral(SCREENSHOT_DIR "/chart-link-scale-%1.png").arg(dpr));
                 // The chart glyph is drawn at the link's left end: not the
                 // panel's plain colour all over.
-                const QRect glyph(w->chartLink->mapTo(w.form.get(), QPoint(0, 0)), QSize(16, 16));
+                const QRect glyph(w->tablePanel->chartLink->mapTo(w.form.get(), QPoint(0, 0)),
+                                  QSize(16, 16));
                 QSet<QRgb> colours;
                 for (int y = glyph.top(); y <= glyph.bottom(); ++y)
                     for (int x = glyph.left(); x <= glyph.right(); ++x)
                         colours.insert(main.pixel(qRound(x * dpr), qRound(y * dpr)));
                 QVERIFY(colours.size() > 3);
-                w->chartLink->click();
-                QVERIFY(w->BalanceChart);
-                QVERIFY(QTest::qWaitForWindowExposed(w->BalanceChart));
+                w->tablePanel->chartLink->click();
+                QVERIFY(w->ChartWindow());
+                QVERIFY(QTest::qWaitForWindowExposed(w->ChartWindow()));
             }
             if (QString::fromLatin1(extra) != QStringLiteral("$500"))
-                QVERIFY(w->BalanceChart->PinThisRun());
+                QVERIFY(w->ChartWindow()->PinThisRun());
         }
-        BalanceChartWindow* chart = w->BalanceChart;
+        BalanceChartWindow* chart = w->ChartWindow();
         chart->raise();
         chart->activateWindow();
         chart->Chart->ReadOutAt(120);

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "app/compound_page.h"
 #include "app/form_builder.h"
+#include "app/header_panel.h"
 #include "skin/skinned_frame.h"
 #include "tests/window/settled_grab.h"
 #include "tests/window/window_fixture.h"
+#include "widgets/glyph_link.h"
 #include "widgets/outline_box.h"
 #include "widgets/page_tabs.h"
 
@@ -138,10 +141,11 @@ private slots:
             QPixmap pixmap;
             const char* file;
         };
-        const Picture pictures[] = {{w->minimiseButton->pixmap(), ":/art/minimise@2x.png"},
-                                    {w->compoundPicture->pixmap(), ":/art/page_picture@2x.png"},
-                                    {w->linkGlyphs.at(0), ":/art/glyph_help@2x.png"},
-                                    {w->linkGlyphs.at(4), ":/art/glyph_about@2x.png"}};
+        const Picture pictures[] = {
+            {w->minimiseButton->pixmap(), ":/art/minimise@2x.png"},
+            {w->Page<CompoundPage>()->picture->pixmap(), ":/art/page_picture@2x.png"},
+            {w->header->helpLink->ImageList().at(0), ":/art/glyph_help@2x.png"},
+            {w->header->aboutLink->ImageList().at(4), ":/art/glyph_about@2x.png"}};
         for (const Picture& picture : pictures) {
             QCOMPARE(picture.pixmap.devicePixelRatio(), dpr_);
             const QImage twoTimes(QString::fromLatin1(picture.file));

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "core/compound_interest.h"
 #include "core/credit_card.h"
 #include "core/money_text.h"
@@ -89,7 +93,8 @@ private slots:
                                         core::kMortgageTermTooLongText.size())
                  << QString::fromLatin1(core::kMortgageTooLargeText.data(),
                                         core::kMortgageTooLargeText.size());
-        for (const QString& text : mortgage) wrong << LabelOverflow(w->mortgageResultText, text);
+        for (const QString& text : mortgage)
+            wrong << LabelOverflow(w->Page<MortgagePage>()->resultText, text);
 
         QStringList card = LoanSentences(
             region,
@@ -99,16 +104,17 @@ private slots:
                                     core::kCreditCardRefusalText.size())
              << QString::fromLatin1(core::kCreditCardTooLargeText.data(),
                                     core::kCreditCardTooLargeText.size());
-        for (const QString& text : card) wrong << LabelOverflow(w->cardResultText, text);
+        for (const QString& text : card)
+            wrong << LabelOverflow(w->Page<CreditCardPage>()->resultText, text);
 
         // The future value: 15 significant digits with the widest exponent.
         for (double value : {-1.23456789012345e-308, 1.23456789012345e+308, -123456789012345.0,
                              0.000123456789012345})
             wrong << FieldOverflow(
-                w->compoundResultField,
+                w->Page<CompoundPage>()->resultField,
                 QStringLiteral("$") +
                     QString::fromStdString(core::GeneralNumberText(value, region)));
-        wrong << FieldOverflow(w->compoundResultField,
+        wrong << FieldOverflow(w->Page<CompoundPage>()->resultField,
                                QStringLiteral("At most %1 periods").arg(core::kMaxCompoundPeriods));
         wrong.removeAll(QString());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
@@ -119,15 +125,15 @@ private slots:
     void aFourLineSentenceShowsWhole() {
         ShownWindow w;
         w->pageTabs->setCurrentIndex(2);
-        ShownWindow::Focus(w->cardBalanceField);
-        w->cardBalanceField->setText(QStringLiteral("10000"));
-        w->cardRateField->setText(QStringLiteral("15"));
-        w->cardPaymentField->setText(QStringLiteral("130"));
-        w->cardExtraField->setText(QStringLiteral("100"));
-        w->cardCalculateButton->click();
-        const QString sentence = w->cardResultText->text();
+        ShownWindow::Focus(w->Page<CreditCardPage>()->balanceField);
+        w->Page<CreditCardPage>()->balanceField->setText(QStringLiteral("10000"));
+        w->Page<CreditCardPage>()->rateField->setText(QStringLiteral("15"));
+        w->Page<CreditCardPage>()->paymentField->setText(QStringLiteral("130"));
+        w->Page<CreditCardPage>()->extraField->setText(QStringLiteral("100"));
+        w->Page<CreditCardPage>()->calculateButton->click();
+        const QString sentence = w->Page<CreditCardPage>()->resultText->text();
         QVERIFY2(sentence.endsWith(QLatin1String("quicker")), qPrintable(sentence));
-        const QString wrong = LabelOverflow(w->cardResultText, sentence);
+        const QString wrong = LabelOverflow(w->Page<CreditCardPage>()->resultText, sentence);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
@@ -165,8 +171,10 @@ private slots:
             if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty())
                 wrong << LabelOverflow(label, label->text());
         }
-        for (QLabel* result : {w->mortgageResultText, w->cardResultText})
-            for (QCheckBox* box : {w->mortgageTableBox, w->cardTableBox})
+        for (QLabel* result :
+             {w->Page<MortgagePage>()->resultText, w->Page<CreditCardPage>()->resultText})
+            for (QCheckBox* box :
+                 {w->Page<MortgagePage>()->tableBox, w->Page<CreditCardPage>()->tableBox})
                 if (result->parentWidget() == box->parentWidget() &&
                     result->geometry().intersects(box->geometry()))
                     wrong << QStringLiteral("%1 overlaps %2")

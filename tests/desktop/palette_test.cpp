@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/balloon_hints.h"
 #include "widgets/page_tabs.h"
@@ -92,11 +95,11 @@ private slots:
         QFETCH(bool, table);
         auto prepare = [&](ShownWindow& w) {
             w->pageTabs->setCurrentIndex(page);
-            if (page == 1) ShownWindow::Focus(w->mortgageAmountField);
-            if (page == 2) ShownWindow::Focus(w->cardBalanceField);
-            QCheckBox* box = page == 0   ? w->compoundTableBox
-                             : page == 1 ? w->mortgageTableBox
-                                         : w->cardTableBox;
+            if (page == 1) ShownWindow::Focus(w->Page<MortgagePage>()->amountField);
+            if (page == 2) ShownWindow::Focus(w->Page<CreditCardPage>()->balanceField);
+            QCheckBox* box = page == 0   ? w->Page<CompoundPage>()->tableBox
+                             : page == 1 ? w->Page<MortgagePage>()->tableBox
+                                         : w->Page<CreditCardPage>()->tableBox;
             box->setChecked(table);
         };
         ShownWindow light;

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/compound_page.h"
+#include "app/table_panel.h"
 #include "skin/skinned_frame.h"
 #include "tests/window/window_fixture.h"
 
@@ -90,11 +92,11 @@ private slots:
 
     void showingTheTableRecentresOnTheWindowsScreen() {
         WindowOn w(QPoint(2000, 100));
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->screen(), ScreenWith(kRight));
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QCOMPARE(w->pos(), CentreOf(kRight, w->size()));
     }
 
@@ -128,7 +130,7 @@ private slots:
     void aSmallScreenKeepsTheStripOnIt() {
         WindowOn w(QPoint(3300, 50));
         QCOMPARE(w->screen(), ScreenWith(kSmall));
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(w->width() > kSmall.width() && w->height() > kSmall.height());
         QCOMPARE(w->pos(), kSmall.topLeft());
 

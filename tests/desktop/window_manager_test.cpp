@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/header_panel.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/glyph_link.h"
 
@@ -141,7 +142,7 @@ private slots:
             frame = w.about->frameGeometry();
             w.about->accept();
         });
-        w->aboutLink->click();
+        w->header->aboutLink->click();
         QVERIFY(placed);
         QVERIFY(frame.height() > w.about->height());  // the window manager's title bar
         QCOMPARE(frame.topLeft(),

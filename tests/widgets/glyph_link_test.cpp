@@ -109,7 +109,7 @@ void TestGlyphLabel::layoutOfGlyphAndCaption() {
 
     GlyphLink label;
     setUpLook(label);
-    label.setImageList(withList ? &glyphs_ : nullptr);
+    label.setImageList(withList ? glyphs_ : QList<QPixmap>());
     label.setImgIndex(index);
     label.setCaption(caption);
     QCOMPARE(label.Caption(), caption);
@@ -147,7 +147,7 @@ void TestGlyphLabel::layoutOfGlyphAndCaption() {
 void TestGlyphLabel::resizesOnCaptionAndFontChange() {
     GlyphLink label;
     setUpLook(label);
-    label.setImageList(&glyphs_);
+    label.setImageList(glyphs_);
     label.setImgIndex(0);
     label.setCaption(QStringLiteral("Help"));
     const QSize small = label.size();
@@ -171,7 +171,7 @@ void TestGlyphLabel::hoverLook() {
     QWidget window;
     auto* label = new GlyphLink(&window);
     setUpLook(*label);
-    label->setImageList(&glyphs_);
+    label->setImageList(glyphs_);
     label->setImgIndex(0);
     label->setCaption(QStringLiteral("About"));
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);

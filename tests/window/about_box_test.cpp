@@ -61,13 +61,13 @@ void TestAboutBox::windowLook() {
     QCOMPARE(box.font().pixelSize(), 12);
 
     QCOMPARE(box.panel->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(!box.ProgramIcon->pixmap().isNull());
-    QVERIFY(box.ProgramIcon->hasScaledContents());
-    QVERIFY(box.OKButton->isDefault());
-    QCOMPARE(box.webLink->ImageList(), nullptr);
+    QVERIFY(!box.programIcon->pixmap().isNull());
+    QVERIFY(box.programIcon->hasScaledContents());
+    QVERIFY(box.okButton->isDefault());
+    QVERIFY(box.webLink->ImageList().isEmpty());
     QCOMPARE(box.webLink->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(box.Comments->wordWrap());
-    QVERIFY(box.Comments->font().bold());
+    QVERIFY(box.comments->wordWrap());
+    QVERIFY(box.comments->font().bold());
 }
 
 void TestAboutBox::elements_data() {
@@ -76,20 +76,20 @@ void TestAboutBox::elements_data() {
     QTest::addColumn<QRect>("geometry");  // empty size: only the position is fixed
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Panel1") << "Panel1"
-                            << "AboutBox" << QRect(8, 8, 321, 153) << QString();
-    QTest::newRow("ProgramIcon") << "ProgramIcon"
-                                 << "Panel1" << QRect(8, 10, 147, 89) << QString();
-    QTest::newRow("GlyphLabel1") << "GlyphLabel1"
-                                 << "Panel1" << QRect(168, 32, 0, 0) << "fintarocalc.example";
-    QTest::newRow("Label1") << "Label1"
-                            << "Panel1" << QRect(168, 48, 0, 0) << "Calculator";
-    QTest::newRow("Version") << "Version"
-                             << "Panel1" << QRect(168, 85, 0, 0) << "Version 1.00";
-    QTest::newRow("Comments") << "Comments"
-                              << "Panel1" << QRect(16, 120, 289, 14) << "";
-    QTest::newRow("OKButton") << "OKButton"
-                              << "AboutBox" << QRect(135, 172, 75, 25) << "OK";
+    QTest::newRow("panel") << "panel"
+                           << "aboutBox" << QRect(8, 8, 321, 153) << QString();
+    QTest::newRow("programIcon") << "programIcon"
+                                 << "panel" << QRect(8, 10, 147, 89) << QString();
+    QTest::newRow("webLink") << "webLink"
+                             << "panel" << QRect(168, 32, 0, 0) << "fintarocalc.example";
+    QTest::newRow("productName") << "productName"
+                                 << "panel" << QRect(168, 48, 0, 0) << "Calculator";
+    QTest::newRow("version") << "version"
+                             << "panel" << QRect(168, 85, 0, 0) << "Version 1.00";
+    QTest::newRow("comments") << "comments"
+                              << "panel" << QRect(16, 120, 289, 14) << "";
+    QTest::newRow("okButton") << "okButton"
+                              << "aboutBox" << QRect(135, 172, 75, 25) << "OK";
 }
 
 void TestAboutBox::elements() {
@@ -135,7 +135,7 @@ void TestAboutBox::shownTwiceCentredEachTime() {
         const int result = runModal(box, [&] {
             shownAt = box.frameGeometry().topLeft();
             modal = box.isVisible() && QApplication::activeModalWidget() == &box;
-            box.OKButton->click();
+            box.okButton->click();
         });
         QVERIFY(modal);
         QCOMPARE(shownAt, centredOnPrimaryScreen(box));
@@ -158,7 +158,7 @@ void TestAboutBox::closing() {
     bool okHadFocus = false;
     const int result = runModal(box, [&] {
         if (!QTest::qWaitForWindowActive(&box)) return;
-        okHadFocus = box.OKButton->hasFocus();
+        okHadFocus = box.okButton->hasFocus();
         QTest::keyClick(
             QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&box),
             Qt::Key(key));

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
 #include "window_fixture.h"
 
 namespace {
@@ -60,33 +63,33 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("future value") << 0 << "compound_p"
+        QTest::newRow("future value") << 0 << "compoundPrincipalField"
                                       << "$1000"
                                       << "$1,628.89"
                                       << "Future Value:";
-        QTest::newRow("periods past the limit") << 0 << "compound_n"
+        QTest::newRow("periods past the limit") << 0 << "compoundPeriodsField"
                                                 << "500001"
                                                 << "At most 500000 periods"
                                                 << "Future Value:";
         QTest::newRow("mortgage sentence")
-            << 1 << "mortgage_p"
+            << 1 << "mortgageAmountField"
             << "$1000"
             << "With $100.00 Additional Monthly Payment, you should be able to pay off this "
                "Mortgage 6 months quicker."
             << "Results:";
         QTest::newRow("mortgage term past the limit")
-            << 1 << "mortgage_n"
+            << 1 << "mortgageTermField"
             << "1048576"
             << "The loan term can be at most 1048575 months"
             << "Results:";
         QTest::newRow("credit card sentence")
-            << 2 << "creditcard_p"
+            << 2 << "cardBalanceField"
             << "$1000"
             << "With $100.00 Monthly Additional Payment, you should be able to pay off this "
                "Credit Card balance 10 years quicker"
             << "Results:";
         QTest::newRow("credit card refusal")
-            << 2 << "creditcard_r"
+            << 2 << "cardRateField"
             << "24"
             << "The minimum payment cannot be this low of this credit card balance"
             << "Results:";
@@ -100,10 +103,15 @@ private slots:
         QFETCH(QString, heading);
         ShownWindow w;
         AccessibilityEvents events;
-        QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
-        QPushButton* buttons[] = {w->compoundCalculateButton, w->mortgageCalculateButton,
-                                  w->cardCalculateButton};
-        QWidget* controls[] = {w->compoundResultField, w->mortgageResultText, w->cardResultText};
+        QAction* items[] = {w->MenuItemOf(core::Calculator::CompoundInterest),
+                            w->MenuItemOf(core::Calculator::Mortgage),
+                            w->MenuItemOf(core::Calculator::CreditCard)};
+        QPushButton* buttons[] = {w->Page<CompoundPage>()->calculateButton,
+                                  w->Page<MortgagePage>()->calculateButton,
+                                  w->Page<CreditCardPage>()->calculateButton};
+        QWidget* controls[] = {w->Page<CompoundPage>()->resultField,
+                               w->Page<MortgagePage>()->resultText,
+                               w->Page<CreditCardPage>()->resultText};
         QWidget* control = controls[page];
         items[page]->trigger();
         w->findChild<QLineEdit*>(field)->setText(typed);

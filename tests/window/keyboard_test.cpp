@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/header_panel.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "chart/balance_chart_window.h"
 #include "widgets/glyph_link.h"
 #include "window_fixture.h"
@@ -36,11 +41,11 @@ void PressTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
 }
 
-bool ChartShown(ShownWindow& w) { return w->BalanceChart && w->BalanceChart->isVisible(); }
+bool ChartShown(ShownWindow& w) { return w->ChartWindow() && w->ChartWindow()->isVisible(); }
 
 // Closes the chart window and gives the main window back its activation.
 void CloseChart(ShownWindow& w) {
-    if (w->BalanceChart) w->BalanceChart->close();
+    if (w->ChartWindow()) w->ChartWindow()->close();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
 }
@@ -64,8 +69,11 @@ private slots:
         QFETCH(int, page);
         ShownWindow w;
         DialogsAsked asked(w);
-        QAction* items[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
-        QCheckBox* boxes[] = {w->compoundTableBox, w->mortgageTableBox, w->cardTableBox};
+        QAction* items[] = {w->MenuItemOf(core::Calculator::CompoundInterest),
+                            w->MenuItemOf(core::Calculator::Mortgage),
+                            w->MenuItemOf(core::Calculator::CreditCard)};
+        QCheckBox* boxes[] = {w->Page<CompoundPage>()->tableBox, w->Page<MortgagePage>()->tableBox,
+                              w->Page<CreditCardPage>()->tableBox};
         items[page]->trigger();
         QCheckBox* box = boxes[page];
         box->setFocus(Qt::TabFocusReason);
@@ -73,36 +81,36 @@ private slots:
         QVERIFY(!w->tablePanel->isHidden());
 
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->resultGrid);
-        const QModelIndex first = w->resultGrid->currentIndex();
-        QTest::keyClick(w->resultGrid, Qt::Key_Down);
-        QTest::keyClick(w->resultGrid, Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), w->resultGrid);
-        QVERIFY(w->resultGrid->currentIndex() != first);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->grid);
+        const QModelIndex first = w->tablePanel->grid->currentIndex();
+        QTest::keyClick(w->tablePanel->grid, Qt::Key_Down);
+        QTest::keyClick(w->tablePanel->grid, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->grid);
+        QVERIFY(w->tablePanel->grid->currentIndex() != first);
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->printLink);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->printLink);
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->exportLink);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->exportLink);
         PressTab();
-        QCOMPARE(QApplication::focusWidget(), w->chartLink);
-        QTest::keyClick(w->chartLink, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->chartLink);
+        QTest::keyClick(w->tablePanel->chartLink, Qt::Key_Return);
         QVERIFY(ChartShown(w));
         CloseChart(w);
-        QCOMPARE(QApplication::focusWidget(), w->chartLink);
-        QTest::keyClick(w->chartLink, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->chartLink);
+        QTest::keyClick(w->tablePanel->chartLink, Qt::Key_Space);
         QVERIFY(ChartShown(w));
         CloseChart(w);
         PressTab(Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->exportLink);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->exportLink);
 
-        QTest::keyClick(w->exportLink, Qt::Key_Return);
+        QTest::keyClick(w->tablePanel->exportLink, Qt::Key_Return);
         QCOMPARE(asked.exportTable, 1);
         PressTab(Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->printLink);
-        QTest::keyClick(w->printLink, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->printLink);
+        QTest::keyClick(w->tablePanel->printLink, Qt::Key_Space);
         QCOMPARE(asked.print, 1);
         PressTab(Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w->resultGrid);
+        QCOMPARE(QApplication::focusWidget(), w->tablePanel->grid);
         PressTab(Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), box);
 
@@ -120,34 +128,34 @@ private slots:
     void ctrlPCtrlEAndCtrlGActOnlyWhileTheTableIsShown() {
         ShownWindow w;
         DialogsAsked asked(w);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print + asked.exportTable, 0);
         QVERIFY(!ChartShown(w));
 
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
-        ShownWindow::Focus(w->compoundPrincipalField);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 1);
-        QCOMPARE(w->compoundPrincipalField->text(),
+        QCOMPARE(w->Page<CompoundPage>()->principalField->text(),
                  QStringLiteral("1000"));  // the field took no key
-        w->resultGrid->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->resultGrid, Qt::Key_E, Qt::ControlModifier);
+        w->tablePanel->grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->tablePanel->grid, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(asked.exportTable, 2);
-        QTest::keyClick(w->resultGrid, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(w->tablePanel->grid, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(ChartShown(w));
         CloseChart(w);
 
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(w->tablePanel->isHidden());
-        ShownWindow::Focus(w->compoundPrincipalField);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_P, Qt::ControlModifier);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_G, Qt::ControlModifier);
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
         QCOMPARE(asked.exportTable, 2);
         QVERIFY(!ChartShown(w));
@@ -158,11 +166,12 @@ private slots:
     void aFocusedLinkShowsAMarkAndLooksAsBeforeWithout() {
         ShownWindow w;
         // The table's links first: the focus leaving the page hides the table.
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         for (QWidget* link : std::initializer_list<QWidget*>{
-                 w->printLink, w->exportLink, w->chartLink, w->logoStart, w->logoMiddle, w->logoEnd,
-                 w->viewLink, w->helpLink, w->aboutLink}) {
-            ShownWindow::Focus(w->compoundPrincipalField);
+                 w->tablePanel->printLink, w->tablePanel->exportLink, w->tablePanel->chartLink,
+                 w->header->logoStart, w->header->logoMiddle, w->header->logoEnd,
+                 w->header->viewLink, w->header->helpLink, w->header->aboutLink}) {
+            ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
             const QImage plain = link->grab().toImage();
             link->setFocus(Qt::TabFocusReason);
             QVERIFY(link->isVisible());
@@ -185,7 +194,7 @@ private slots:
             const int ring = 2 * (plain.width() + plain.height()) - 4;
             QVERIFY2(marked >= ring / 4, qPrintable(QString::number(marked)));
 
-            ShownWindow::Focus(w->compoundPrincipalField);
+            ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
             QCOMPARE(link->grab().toImage(), plain);
         }
     }

@@ -9,7 +9,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/header_panel.h"
+#include "app/mortgage_page.h"
 #include "app/product_info.h"
+#include "app/table_panel.h"
 #include "url_recorder.h"
 #include "widgets/glyph_link.h"
 #include "window_fixture.h"
@@ -29,18 +34,18 @@ private slots:
 
     void hoveringAnyPieceHighlightsTheWholeLogo() {
         ShownWindow w;
-        QTest::mouseMove(w->logoMiddle, w->logoMiddle->rect().center());
-        QTRY_COMPARE(TextColor(w->logoStart), QColor(0, 0, 128));
-        for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd}) {
+        QTest::mouseMove(w->header->logoMiddle, w->header->logoMiddle->rect().center());
+        QTRY_COMPARE(TextColor(w->header->logoStart), QColor(0, 0, 128));
+        for (QLabel* piece : {w->header->logoStart, w->header->logoMiddle, w->header->logoEnd}) {
             QCOMPARE(TextColor(piece), QColor(0, 0, 128));
             QVERIFY(piece->font().bold());
             QVERIFY(piece->font().underline());
         }
-        QTest::mouseMove(w->compoundPrincipalField, QPoint(5, 5));
-        QTRY_COMPARE(TextColor(w->logoMiddle), QColor(255, 128, 0));
-        QCOMPARE(TextColor(w->logoStart), QColor(0, 0, 0));
-        QCOMPARE(TextColor(w->logoEnd), QColor(0, 0, 0));
-        for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd}) {
+        QTest::mouseMove(w->Page<CompoundPage>()->principalField, QPoint(5, 5));
+        QTRY_COMPARE(TextColor(w->header->logoMiddle), QColor(255, 128, 0));
+        QCOMPARE(TextColor(w->header->logoStart), QColor(0, 0, 0));
+        QCOMPARE(TextColor(w->header->logoEnd), QColor(0, 0, 0));
+        for (QLabel* piece : {w->header->logoStart, w->header->logoMiddle, w->header->logoEnd}) {
             QVERIFY(piece->font().bold());
             QVERIFY(!piece->font().underline());
         }
@@ -48,7 +53,7 @@ private slots:
 
     void everyWebLinkOpensTheSameAddress() {
         ShownWindow w;
-        for (QLabel* piece : {w->logoStart, w->logoMiddle, w->logoEnd})
+        for (QLabel* piece : {w->header->logoStart, w->header->logoMiddle, w->header->logoEnd})
             QTest::mouseClick(piece, Qt::LeftButton);
         w.about->webLink->click();
         QCOMPARE(Opened().size(), 4);
@@ -68,13 +73,13 @@ private slots:
         decoy.close();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
         QFile::remove(helpPath);
-        w->helpLink->click();
+        w->header->helpLink->click();
         QVERIFY(Opened().isEmpty());
 
         QFile help(helpPath);
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
-        w->helpLink->click();
+        w->header->helpLink->click();
         QFile::remove(helpPath);
         QDir::setCurrent(savedDir);
         QCOMPARE(Opened(), QList<QUrl>{QUrl::fromLocalFile(helpPath)});
@@ -95,7 +100,7 @@ private slots:
                 seen.append(box->frameGeometry());
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            w->aboutLink->click();
+            w->header->aboutLink->click();
             QVERIFY(w->aboutBox != nullptr);
             QCOMPARE(w->aboutBox->result(), 1);
         }
@@ -112,21 +117,24 @@ private slots:
         ShownWindow w;
         QAccessible::setActive(true);
         for (QWidget* field : std::initializer_list<QWidget*>{
-                 w->compoundPrincipalField, w->compoundPeriodsField, w->compoundRateField,
-                 w->compoundWithdrawalField, w->compoundWithdrawFromField, w->compoundResultField,
-                 w->mortgageAmountField, w->mortgagePaymentField, w->mortgageRateField,
-                 w->mortgageExtraField, w->mortgageTermField, w->mortgageResultText,
-                 w->cardBalanceField, w->cardPaymentField, w->cardRateField, w->cardExtraField,
-                 w->cardResultText}) {
+                 w->Page<CompoundPage>()->principalField, w->Page<CompoundPage>()->periodsField,
+                 w->Page<CompoundPage>()->rateField, w->Page<CompoundPage>()->withdrawalField,
+                 w->Page<CompoundPage>()->withdrawFromField, w->Page<CompoundPage>()->resultField,
+                 w->Page<MortgagePage>()->amountField, w->Page<MortgagePage>()->paymentField,
+                 w->Page<MortgagePage>()->rateField, w->Page<MortgagePage>()->extraField,
+                 w->Page<MortgagePage>()->termField, w->Page<MortgagePage>()->resultText,
+                 w->Page<CreditCardPage>()->balanceField, w->Page<CreditCardPage>()->paymentField,
+                 w->Page<CreditCardPage>()->rateField, w->Page<CreditCardPage>()->extraField,
+                 w->Page<CreditCardPage>()->resultText}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
             QVERIFY(a);
             const QString name = a->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('&')),
                      qPrintable(field->objectName() + ": " + name));
         }
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w->compoundRateField)->text(QAccessible::Name),
-            QStringLiteral("Interest Rate (%):"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->Page<CompoundPage>()->rateField)
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Interest Rate (%):"));
 
         QStringList exportAsked;
         w->AskExportPath = [&](const QString& offered) {
@@ -134,8 +142,9 @@ private slots:
             return QString();
         };
         for (QWidget* link : std::initializer_list<QWidget*>{
-                 w->aboutLink, w->viewLink, w->printLink, w->exportLink, w->helpLink, w->chartLink,
-                 w->logoStart, w->logoMiddle, w->logoEnd}) {
+                 w->header->aboutLink, w->header->viewLink, w->tablePanel->printLink,
+                 w->tablePanel->exportLink, w->header->helpLink, w->tablePanel->chartLink,
+                 w->header->logoStart, w->header->logoMiddle, w->header->logoEnd}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
             QVERIFY(a);
             const auto* glyphLink = qobject_cast<GlyphLink*>(link);
@@ -147,11 +156,11 @@ private slots:
             QVERIFY(a->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
         }
-        QAccessible::queryAccessibleInterface(w->exportLink)
+        QAccessible::queryAccessibleInterface(w->tablePanel->exportLink)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(exportAsked, QStringList{QStringLiteral("export.csv")});
-        QAccessible::queryAccessibleInterface(w->logoMiddle)
+        QAccessible::queryAccessibleInterface(w->header->logoMiddle)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Opened().size(), 1);

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "widgets/page_tabs.h"
 #include "window_fixture.h"
 
@@ -15,45 +19,46 @@ class LoansWindowTest : public QObject {
 private:
     static QString Cell(ShownWindow& w, int gridRow, int column) {
         if (gridRow == 0)
-            return w->resultGrid->model()->headerData(column, Qt::Horizontal).toString();
-        return w->resultGrid->model()->index(gridRow - 1, column).data().toString();
+            return w->tablePanel->grid->model()->headerData(column, Qt::Horizontal).toString();
+        return w->tablePanel->grid->model()->index(gridRow - 1, column).data().toString();
     }
 
 private slots:
     void mortgageCalculatesAndShowsItsTableBesideThePage() {
         ShownWindow w;
-        QTest::mouseClick(w->compoundCalculateButton,
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton,
                           Qt::LeftButton);  // empties the balance heading
-        QCOMPARE(w->tableHeaderLine->text(), QString());
-        w->mortgageMenuItem->trigger();
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
-        QCOMPARE(w->mortgageResultText->text(),
+        QCOMPARE(w->tablePanel->headerLine->text(), QString());
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QStringLiteral("$85.61"));
+        QCOMPARE(w->Page<MortgagePage>()->resultText->text(),
                  QStringLiteral("With $100.00 Additional Monthly Payment, you should be able to "
                                 "pay off this Mortgage 6 months quicker."));
-        QCOMPARE(w->tableHeaderLine->text(), QStringLiteral("Remaining Balance"));
-        QCOMPARE(w->resultGrid->model()->rowCount(), 12);
+        QCOMPARE(w->tablePanel->headerLine->text(), QStringLiteral("Remaining Balance"));
+        QCOMPARE(w->tablePanel->grid->model()->rowCount(), 12);
         QCOMPARE(Cell(w, 0, 1), QStringLiteral("With Monthly Payments"));
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
         QCOMPARE(Cell(w, 5, 2), QStringLiteral("$85.20"));
         QCOMPARE(Cell(w, 6, 2), QString());
         QVERIFY(w->tablePanel->isHidden());
 
-        QTest::mouseClick(w->mortgageTableBox, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w->mortgageTableBox->isChecked());
+        QTest::mouseClick(w->Page<MortgagePage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->Page<MortgagePage>()->tableBox->isChecked());
         QVERIFY(!w->tablePanel->isHidden());
-        QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
+        QCOMPARE(w->tablePanel->parentWidget(), w->Page<MortgagePage>());
         QCOMPARE(w->pageTabs->width(), 787);
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Amortization Table:"));
     }
 
     void whatIsTypedIntoTheMinimumPaymentChangesNothing() {
         ShownWindow w;
-        w->mortgageMenuItem->trigger();
-        w->mortgagePaymentField->setText(QStringLiteral("$5000"));
-        QTest::keyClick(w->mortgageAmountField, Qt::Key_Return);
-        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
-        QVERIFY(w->mortgageResultText->text().endsWith(QStringLiteral("6 months quicker.")));
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        w->Page<MortgagePage>()->paymentField->setText(QStringLiteral("$5000"));
+        QTest::keyClick(w->Page<MortgagePage>()->amountField, Qt::Key_Return);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QStringLiteral("$85.61"));
+        QVERIFY(w->Page<MortgagePage>()->resultText->text().endsWith(
+            QStringLiteral("6 months quicker.")));
     }
 
     // A run that computes no payment clears the payment of the run before,
@@ -65,15 +70,15 @@ private slots:
         QTest::addColumn<QString>("result");
         const QString same = QStringLiteral("There will be no difference");
         const QString tooLong = QStringLiteral("The loan term can be at most 1048575 months");
-        QTest::newRow("zero rate") << "mortgage_r"
+        QTest::newRow("zero rate") << "mortgageRateField"
                                    << "0" << same;
-        QTest::newRow("rate too small to grow") << "mortgage_r"
+        QTest::newRow("rate too small to grow") << "mortgageRateField"
                                                 << "0.00000000000000001" << same;
-        QTest::newRow("zero term") << "mortgage_n"
+        QTest::newRow("zero term") << "mortgageTermField"
                                    << "0" << same;
-        QTest::newRow("term past the limit") << "mortgage_n"
+        QTest::newRow("term past the limit") << "mortgageTermField"
                                              << "1048576" << tooLong;
-        QTest::newRow("term past 32 bits") << "mortgage_n"
+        QTest::newRow("term past 32 bits") << "mortgageTermField"
                                            << "2147483648" << tooLong;
     }
 
@@ -82,85 +87,86 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         ShownWindow w;
-        w->mortgageMenuItem->trigger();
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QStringLiteral("$85.61"));
 
         auto* edit = w->findChild<QLineEdit*>(field);
         const QString before = edit->text();
         edit->setText(typed);
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->mortgageResultText->text(), result);
-        QCOMPARE(w->mortgagePaymentField->text(), QString());
-        ShownWindow::Focus(w->mortgagePaymentField);
-        QCOMPARE(w->mortgagePaymentField->text(), QString());
-        ShownWindow::Focus(w->mortgageExtraField);
-        QCOMPARE(w->mortgagePaymentField->text(), QString());
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<MortgagePage>()->resultText->text(), result);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QString());
+        ShownWindow::Focus(w->Page<MortgagePage>()->paymentField);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QString());
+        ShownWindow::Focus(w->Page<MortgagePage>()->extraField);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QString());
 
         edit->setText(before);
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$85.61"));
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QStringLiteral("$85.61"));
     }
 
     // A payment longer than what may be typed is written whole: cut, it would
     // read as a thousandth of itself.
     void aLongPaymentIsWrittenWhole() {
         ShownWindow w;
-        w->mortgageMenuItem->trigger();
-        w->mortgageRateField->setText(QStringLiteral("99999999999999999999"));
-        w->mortgageTermField->setText(QStringLiteral("100"));
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->mortgagePaymentField->text(), QStringLiteral("$83333333333333327872.00"));
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        w->Page<MortgagePage>()->rateField->setText(QStringLiteral("99999999999999999999"));
+        w->Page<MortgagePage>()->termField->setText(QStringLiteral("100"));
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(),
+                 QStringLiteral("$83333333333333327872.00"));
     }
 
     void aRunInDecemberStartsWithJanuary() {
         ShownWindow w;
         w->CurrentDate = [] { return QDate(2026, 12, 31); };
-        w->mortgageMenuItem->trigger();
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
         w->CurrentDate = [] { return QDate(2026, 11, 3); };
-        QTest::mouseClick(w->mortgageCalculateButton, Qt::LeftButton);
+        QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("12/2026"));
         QCOMPARE(Cell(w, 2, 0), QStringLiteral("01/2027"));
     }
 
     void creditCardCalculatesAndKeepsItsBoxWhenLeft() {
         ShownWindow w;
-        QTest::mouseClick(w->compoundCalculateButton,
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton,
                           Qt::LeftButton);  // empties the balance heading
-        QCOMPARE(w->tableHeaderLine->text(), QString());
-        w->creditCardMenuItem->trigger();
-        QTest::mouseClick(w->cardTableBox, Qt::LeftButton, {}, QPoint(5, 8));
-        QCOMPARE(w->cardResultText->text(),
+        QCOMPARE(w->tablePanel->headerLine->text(), QString());
+        w->MenuItemOf(core::Calculator::CreditCard)->trigger();
+        QTest::mouseClick(w->Page<CreditCardPage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(w->Page<CreditCardPage>()->resultText->text(),
                  QStringLiteral("With $100.00 Monthly Additional Payment, you should be able to "
                                 "pay off this Credit Card balance 10 years quicker"));
-        QCOMPARE(w->cardPaymentField->text(), QStringLiteral("$10.00"));
-        QCOMPARE(w->resultGrid->model()->rowCount(), 130);
+        QCOMPARE(w->Page<CreditCardPage>()->paymentField->text(), QStringLiteral("$10.00"));
+        QCOMPARE(w->tablePanel->grid->model()->rowCount(), 130);
         QCOMPARE(Cell(w, 130, 0), QStringLiteral("10/2037"));
         QCOMPARE(Cell(w, 130, 1) + Cell(w, 130, 2), QString());
         QVERIFY(!w->tablePanel->isHidden());
-        QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
-        QCOMPARE(w->tableHeaderLine->text(), QStringLiteral("Remaining Balance"));
+        QCOMPARE(w->tablePanel->parentWidget(), w->Page<CreditCardPage>());
+        QCOMPARE(w->tablePanel->headerLine->text(), QStringLiteral("Remaining Balance"));
 
         // The credit card page has no leave step: the box stays checked, and
         // entering the compound interest page hides the table.
-        w->compoundMenuItem->trigger();
-        QVERIFY(w->cardTableBox->isChecked());
+        w->MenuItemOf(core::Calculator::CompoundInterest)->trigger();
+        QVERIFY(w->Page<CreditCardPage>()->tableBox->isChecked());
         QVERIFY(w->tablePanel->isHidden());
     }
 
     void creditCardRefusalLeavesTheTableAsItWas() {
         ShownWindow w;
-        w->creditCardMenuItem->trigger();
-        QTest::mouseClick(w->cardTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        w->MenuItemOf(core::Calculator::CreditCard)->trigger();
+        QTest::mouseClick(w->Page<CreditCardPage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(!w->tablePanel->isHidden());
-        w->cardRateField->setText(QStringLiteral("24"));
-        QTest::mouseClick(w->cardCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->cardResultText->text(),
+        w->Page<CreditCardPage>()->rateField->setText(QStringLiteral("24"));
+        QTest::mouseClick(w->Page<CreditCardPage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<CreditCardPage>()->resultText->text(),
                  QStringLiteral("The minimum payment cannot be this low of this credit card "
                                 "balance"));
-        QCOMPARE(w->resultGrid->model()->rowCount(), 1);
+        QCOMPARE(w->tablePanel->grid->model()->rowCount(), 1);
         QVERIFY(!w->tablePanel->isHidden());
     }
 };

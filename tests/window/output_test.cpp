@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/compound_page.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "core/print_layout.h"
 #include "output/painter_canvas.h"
 #include "url_recorder.h"
@@ -33,7 +36,7 @@ private slots:
 
     void exportWritesTheTableAndOpensIt() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.csv"));
         QStringList offered;
@@ -41,8 +44,8 @@ private slots:
             offered.append(o);
             return path;
         };
-        w->exportLink->click();
-        w->exportLink->click();
+        w->tablePanel->exportLink->click();
+        w->tablePanel->exportLink->click();
         QCOMPARE(offered, (QStringList{QStringLiteral("export.csv"), path}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -59,13 +62,13 @@ private slots:
 
     void aFailedExportSaysSoAndOpensNothing() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QTemporaryDir dir;
         QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         w->AskExportPath = [&](const QString&) { return blocker.fileName() + "/table.csv"; };
-        w->exportLink->click();
+        w->tablePanel->exportLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
         QVERIFY2(w.errors.first().endsWith(QStringLiteral("\nNot a directory")),
@@ -75,12 +78,12 @@ private slots:
 
     void cancellingTheDialogsDoesNothing() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         w->AskExportPath = [](const QString&) { return QString(); };
         bool asked = false;
         w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
-        w->exportLink->click();
-        w->printLink->click();
+        w->tablePanel->exportLink->click();
+        w->tablePanel->printLink->click();
         QVERIFY(asked);
         QVERIFY(Opened().isEmpty());
         QVERIFY(w.errors.isEmpty());
@@ -90,9 +93,9 @@ private slots:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
         ShownWindow w;
-        w->mortgageMenuItem->trigger();
-        w->mortgageTermField->setText(QStringLiteral("360"));
-        QTest::mouseClick(w->mortgageTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        w->Page<MortgagePage>()->termField->setText(QStringLiteral("360"));
+        QTest::mouseClick(w->Page<MortgagePage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
         QList<QPrinter*> printers;
@@ -105,7 +108,7 @@ private slots:
             }
             return true;
         };
-        w->printLink->click();
+        w->tablePanel->printLink->click();
         QVERIFY(w.errors.isEmpty());
         QProcess text;
         text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -117,7 +120,7 @@ private slots:
         QVERIFY(out.contains(QStringLiteral("With Extra Payments")));
         // The second print offers the same printer with the settings chosen before.
         QVERIFY(QFile::remove(pdf));
-        w->printLink->click();
+        w->tablePanel->printLink->click();
         QCOMPARE(printers.size(), 2);
         QCOMPARE(printers[0], printers[1]);
         QCOMPARE(printers[1]->outputFileName(), pdf);
@@ -128,10 +131,10 @@ private slots:
     // Cancel ends the job early, with nothing to report.
     void aLongPrintShowsItsProgressAndCanBeCancelled() {
         ShownWindow w;
-        w->compoundPeriodsField->setText(QStringLiteral("500000"));
-        w->compoundWithdrawalField->setText(QStringLiteral("$1"));
-        w->compoundRateField->setText(QStringLiteral("0.1%"));
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->periodsField->setText(QStringLiteral("500000"));
+        w->Page<CompoundPage>()->withdrawalField->setText(QStringLiteral("$1"));
+        w->Page<CompoundPage>()->rateField->setText(QStringLiteral("0.1%"));
+        w->Page<CompoundPage>()->tableBox->click();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QPrinter* used = nullptr;
@@ -153,7 +156,7 @@ private slots:
             dialog->cancel();
         });
         cancelWhenShown.start(20);
-        w->printLink->click();
+        w->tablePanel->printLink->click();
         QVERIFY(used != nullptr);
         const int rowsPerPage =
             core::RowsPerPage(output::PainterCanvas::LayoutSize(*used).height());
@@ -170,13 +173,13 @@ private slots:
 
     void aFailedPrintSaysSo() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         w->AskPrinter = [](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));
             return true;
         };
-        w->printLink->click();
+        w->tablePanel->printLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().startsWith(
             QStringLiteral("Print This Table: The table could not be printed.\n")));

@@ -8,6 +8,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/header_panel.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "widgets/glyph_link.h"
 #include "widgets/outline_box.h"
 #include "widgets/page_tabs.h"
@@ -33,80 +38,83 @@ private:
 private slots:
     void menuMovesTheFocusToTheNewPageAndHidesTheTable() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
-        ShownWindow::Focus(w->compoundPeriodsField);
-        w->compoundPrincipalField->setText(QStringLiteral("$2000"));  // not calculated yet
+        ShownWindow::Focus(w->Page<CompoundPage>()->periodsField);
+        w->Page<CompoundPage>()->principalField->setText(
+            QStringLiteral("$2000"));  // not calculated yet
 
-        w->mortgageMenuItem->trigger();
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
         QCOMPARE(w->pageTabs->currentIndex(), 1);
-        QVERIFY(!w->compoundTableBox->isChecked());
+        QVERIFY(!w->Page<CompoundPage>()->tableBox->isChecked());
         // Clearing the box recalculated the compound interest with the new principal.
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$3,257.79"));
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$3,257.79"));
         QVERIFY(w->tablePanel->isHidden());
-        QCOMPARE(w->tablePanel->parentWidget(), w->mortgagePage);
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
-        QCOMPARE(QApplication::focusWidget(), w->mortgageAmountField);
-        QCOMPARE(w->mortgageAmountField->text(), QStringLiteral("1000"));
-        QCOMPARE(w->mortgageAmountField->selectedText(), QStringLiteral("1000"));
-        QCOMPARE(w->compoundPeriodsField->text(), QStringLiteral("10"));  // its leave step ran
-        QVERIFY(w->mortgageMenuItem->isChecked());
-        QVERIFY(!w->compoundMenuItem->isChecked());
+        QCOMPARE(w->tablePanel->parentWidget(), w->Page<MortgagePage>());
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Amortization Table:"));
+        QCOMPARE(QApplication::focusWidget(), w->Page<MortgagePage>()->amountField);
+        QCOMPARE(w->Page<MortgagePage>()->amountField->text(), QStringLiteral("1000"));
+        QCOMPARE(w->Page<MortgagePage>()->amountField->selectedText(), QStringLiteral("1000"));
+        QCOMPARE(w->Page<CompoundPage>()->periodsField->text(),
+                 QStringLiteral("10"));  // its leave step ran
+        QVERIFY(w->MenuItemOf(core::Calculator::Mortgage)->isChecked());
+        QVERIFY(!w->MenuItemOf(core::Calculator::CompoundInterest)->isChecked());
 
-        w->creditCardMenuItem->trigger();
-        QCOMPARE(w->tablePanel->parentWidget(), w->creditCardPage);
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
-        QCOMPARE(QApplication::focusWidget(), w->cardBalanceField);
+        w->MenuItemOf(core::Calculator::CreditCard)->trigger();
+        QCOMPARE(w->tablePanel->parentWidget(), w->Page<CreditCardPage>());
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Balance Pay Off Table:"));
+        QCOMPARE(QApplication::focusWidget(), w->Page<CreditCardPage>()->balanceField);
     }
 
     // The same switch through the real popup: opened by the View link, chosen
     // with the mouse and then with the keyboard.
     void theViewMenuSwitchesPagesByMouseAndKeys() {
         ShownWindow w;
-        w->compoundTableBox->click();
-        ShownWindow::Focus(w->compoundPeriodsField);
+        w->Page<CompoundPage>()->tableBox->click();
+        ShownWindow::Focus(w->Page<CompoundPage>()->periodsField);
 
-        w->viewLink->click();
+        w->header->viewLink->click();
         QTRY_VERIFY(w->viewMenu->isVisible());
-        QTest::mouseClick(w->viewMenu, Qt::LeftButton, {},
-                          w->viewMenu->actionGeometry(w->mortgageMenuItem).center());
+        QTest::mouseClick(
+            w->viewMenu, Qt::LeftButton, {},
+            w->viewMenu->actionGeometry(w->MenuItemOf(core::Calculator::Mortgage)).center());
         QTRY_VERIFY(!w->viewMenu->isVisible());
         QCOMPARE(w->pageTabs->currentIndex(), 1);
-        QVERIFY(!w->compoundTableBox->isChecked());  // the page's leave step ran
+        QVERIFY(!w->Page<CompoundPage>()->tableBox->isChecked());  // the page's leave step ran
         QVERIFY(w->tablePanel->isHidden());
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Amortization Table:"));
-        QTRY_COMPARE(QApplication::focusWidget(), w->mortgageAmountField);
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Amortization Table:"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Page<MortgagePage>()->amountField);
 
-        w->viewLink->click();
+        w->header->viewLink->click();
         QTRY_VERIFY(w->viewMenu->isVisible());
-        w->viewMenu->setActiveAction(w->mortgageMenuItem);
+        w->viewMenu->setActiveAction(w->MenuItemOf(core::Calculator::Mortgage));
         QTest::keyClick(w->viewMenu, Qt::Key_Down);
-        QCOMPARE(w->viewMenu->activeAction(), w->creditCardMenuItem);
+        QCOMPARE(w->viewMenu->activeAction(), w->MenuItemOf(core::Calculator::CreditCard));
         QTest::keyClick(w->viewMenu, Qt::Key_Return);
         QTRY_VERIFY(!w->viewMenu->isVisible());
         QCOMPARE(w->pageTabs->currentIndex(), 2);
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
-        QTRY_COMPARE(QApplication::focusWidget(), w->cardBalanceField);
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Balance Pay Off Table:"));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Page<CreditCardPage>()->balanceField);
     }
 
     void choosingTheCurrentPageChangesNothing() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         const QPoint pos = w->pos();
-        w->compoundMenuItem->trigger();
-        QVERIFY(w->compoundTableBox->isChecked());
+        w->MenuItemOf(core::Calculator::CompoundInterest)->trigger();
+        QVERIFY(w->Page<CompoundPage>()->tableBox->isChecked());
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pos(), pos);
-        QCOMPARE(QApplication::focusWidget(), w->compoundPrincipalField);
-        QVERIFY(w->compoundMenuItem->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w->Page<CompoundPage>()->principalField);
+        QVERIFY(w->MenuItemOf(core::Calculator::CompoundInterest)->isChecked());
     }
 
     void clickingTheCurrentTabRunsTheLeaveStep() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         ClickTab(w, 0);
         QCOMPARE(QApplication::focusWidget(), w->pageTabs->TabBar());
-        QVERIFY(!w->compoundTableBox->isChecked());
+        QVERIFY(!w->Page<CompoundPage>()->tableBox->isChecked());
         QVERIFY(w->tablePanel->isHidden());
     }
 
@@ -114,22 +122,23 @@ private slots:
         ShownWindow w;
         ClickTab(w, 2);
         QCOMPARE(w->pageTabs->currentIndex(), 2);
-        QVERIFY(w->compoundMenuItem->isChecked());  // not yet brought up to date
-        w->viewLink->click();
+        QVERIFY(w->MenuItemOf(core::Calculator::CompoundInterest)
+                    ->isChecked());  // not yet brought up to date
+        w->header->viewLink->click();
         QTRY_VERIFY(w->viewMenu->isVisible());
-        QVERIFY(w->creditCardMenuItem->isChecked());
-        QVERIFY(!w->compoundMenuItem->isChecked());
-        QVERIFY(!w->viewLink->IsHovered());
+        QVERIFY(w->MenuItemOf(core::Calculator::CreditCard)->isChecked());
+        QVERIFY(!w->MenuItemOf(core::Calculator::CompoundInterest)->isChecked());
+        QVERIFY(!w->header->viewLink->IsHovered());
         // The menu opens at the link's corner taken in its panel's coordinates.
-        const QPoint expected(w->x() + w->viewLink->x() + w->viewLink->width(),
-                              w->y() + w->viewLink->y() + w->viewLink->height());
+        const QPoint expected(w->x() + w->header->viewLink->x() + w->header->viewLink->width(),
+                              w->y() + w->header->viewLink->y() + w->header->viewLink->height());
         const QRect screen = w->screen()->availableGeometry();
         if (screen.contains(QRect(expected, w->viewMenu->size())))
             QCOMPARE(w->viewMenu->pos(), expected);
         w->viewMenu->close();
         // The page's enter step runs once the focus enters it.
-        ShownWindow::Focus(w->cardPaymentField);
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Balance Pay Off Table:"));
+        ShownWindow::Focus(w->Page<CreditCardPage>()->paymentField);
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Balance Pay Off Table:"));
     }
 
     void showTabsTwiceRestoresTheLayoutWithoutMovingTheWindow() {
@@ -143,7 +152,7 @@ private slots:
         QCOMPARE(w->height(), shown.height() - 30);
         QCOMPARE(w->pos(), pos);
         // The menu still switches calculators with the tabs hidden.
-        w->mortgageMenuItem->trigger();
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
         QCOMPARE(w->pageTabs->currentIndex(), 1);
         w->showTabsItem->trigger();
         QVERIFY(w->showTabsItem->isChecked());
@@ -183,8 +192,9 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("commaDecimal");
-        const QString p = QStringLiteral("compound_p"), n = QStringLiteral("compound_n"),
-                      r = QStringLiteral("compound_r");
+        const QString p = QStringLiteral("compoundPrincipalField"),
+                      n = QStringLiteral("compoundPeriodsField"),
+                      r = QStringLiteral("compoundRateField");
         QTest::newRow("dollars and words") << p << "$ 9.50 USD"
                                            << "$9.50" << false;
         QTest::newRow("comma is no separator") << p << "1,5"
@@ -228,13 +238,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("display");
-        QTest::newRow("count with words") << "mortgage_n"
+        QTest::newRow("count with words") << "mortgageTermField"
                                           << "12"
                                           << "12";
-        QTest::newRow("percent") << "compound_r"
+        QTest::newRow("percent") << "compoundRateField"
                                  << "5"
                                  << "5%";
-        QTest::newRow("money") << "creditcard_a"
+        QTest::newRow("money") << "cardExtraField"
                                << "100"
                                << "$100";
     }
@@ -245,7 +255,7 @@ private slots:
         QFETCH(QString, display);
         ShownWindow w;
         auto* e = w->findChild<QLineEdit*>(field);
-        for (QWidget* page : {w->compoundPage, w->mortgagePage, w->creditCardPage})
+        for (QWidget* page : w->Pages())
             if (page->isAncestorOf(e)) w->pageTabs->setCurrentWidget(page);
         ShownWindow::Focus(e);
         QCOMPARE(e->text(), edit);
@@ -256,7 +266,7 @@ private slots:
 
     void keyFilterLetsOnlyDigitsPointAndBackspaceThrough() {
         ShownWindow w;
-        QLineEdit* p = w->compoundPrincipalField;
+        QLineEdit* p = w->Page<CompoundPage>()->principalField;
         QCOMPARE(QApplication::focusWidget(), p);
         QTest::keyClicks(p, QStringLiteral("a-1,2x.5$ %"));
         QCOMPARE(p->text(), QStringLiteral("12.5"));
@@ -275,12 +285,12 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("display");
         const QString digits = QStringLiteral("99999999999999999999");
-        QTest::newRow("money") << "compound_p"
+        QTest::newRow("money") << "compoundPrincipalField"
                                << "$" + digits;
-        QTest::newRow("money on a loan page") << "mortgage_a"
+        QTest::newRow("money on a loan page") << "mortgageExtraField"
                                               << "$" + digits;
-        QTest::newRow("percent") << "creditcard_r" << digits + "%";
-        QTest::newRow("count") << "mortgage_n" << digits;
+        QTest::newRow("percent") << "cardRateField" << digits + "%";
+        QTest::newRow("count") << "mortgageTermField" << digits;
     }
 
     void aFullFieldKeepsEveryDigitWhenLeft() {
@@ -288,7 +298,7 @@ private slots:
         QFETCH(QString, display);
         ShownWindow w;
         auto* e = w->findChild<QLineEdit*>(field);
-        for (QWidget* page : {w->compoundPage, w->mortgagePage, w->creditCardPage})
+        for (QWidget* page : w->Pages())
             if (page->isAncestorOf(e)) w->pageTabs->setCurrentWidget(page);
         ShownWindow::Focus(e);
         QTest::keyClicks(e, QStringLiteral("99999999999999999999"));
@@ -305,20 +315,22 @@ private slots:
     // The run uses the whole number left in a full field.
     void aFullPrincipalIsCalculatedWhole() {
         ShownWindow w;
-        QTest::keyClicks(w->compoundPrincipalField, QStringLiteral("99999999999999999999"));
-        Leave(w->compoundPrincipalField);
-        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        QTest::keyClicks(w->Page<CompoundPage>()->principalField,
+                         QStringLiteral("99999999999999999999"));
+        Leave(w->Page<CompoundPage>()->principalField);
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton, Qt::LeftButton);
         // 1E20 x 1.05^10; a digit fewer would read E19.
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("1.62889462677744124E20"));
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(),
+                 QStringLiteral("1.62889462677744124E20"));
     }
 
     void enterCalculatesFromTheEditForm() {
         ShownWindow w;
-        QLineEdit* p = w->compoundPrincipalField;
+        QLineEdit* p = w->Page<CompoundPage>()->principalField;
         p->selectAll();
         QTest::keyClicks(p, QStringLiteral("2000"));
         QTest::keyClick(p, Qt::Key_Return);
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$3,257.79"));
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$3,257.79"));
         QCOMPARE(QApplication::focusWidget(), p);
         QCOMPARE(p->text(), QStringLiteral("2000"));
     }
@@ -337,59 +349,60 @@ private slots:
         QFETCH(bool, optionShown);
         QFETCH(QString, shown);
         ShownWindow w;
-        ShownWindow::Focus(w->compoundWithdrawalField);
-        w->compoundWithdrawalField->setText(withdrawal);
-        ShownWindow::Focus(w->compoundPrincipalField);
-        QCOMPARE(w->compoundWithdrawalField->text(), shown);
-        QCOMPARE(!w->compoundWithdrawFromPanel->isHidden(), optionShown);
-        QCOMPARE(w->compoundCalculateButton->geometry(),
+        ShownWindow::Focus(w->Page<CompoundPage>()->withdrawalField);
+        w->Page<CompoundPage>()->withdrawalField->setText(withdrawal);
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        QCOMPARE(w->Page<CompoundPage>()->withdrawalField->text(), shown);
+        QCOMPARE(!w->Page<CompoundPage>()->withdrawFromPanel->isHidden(), optionShown);
+        QCOMPARE(w->Page<CompoundPage>()->calculateButton->geometry(),
                  QRect(295, optionShown ? 193 : 169, 86, 25));
-        QCOMPARE(w->compoundInputBox->height(), optionShown ? 214 : 206);
+        QCOMPARE(w->Page<CompoundPage>()->inputBox->height(), optionShown ? 214 : 206);
     }
 
     void leavingTheMinimumSetsItsCheckBox() {
         ShownWindow w;
-        ShownWindow::Focus(w->compoundWithdrawalField);
-        w->compoundWithdrawalField->setText(QStringLiteral("200"));
-        ShownWindow::Focus(w->compoundWithdrawFromField);
-        w->compoundWithdrawFromField->setText(QStringLiteral("500"));
-        ShownWindow::Focus(w->compoundPrincipalField);
-        QVERIFY(w->compoundWithdrawFromBox->isChecked());
+        ShownWindow::Focus(w->Page<CompoundPage>()->withdrawalField);
+        w->Page<CompoundPage>()->withdrawalField->setText(QStringLiteral("200"));
+        ShownWindow::Focus(w->Page<CompoundPage>()->withdrawFromField);
+        w->Page<CompoundPage>()->withdrawFromField->setText(QStringLiteral("500"));
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        QVERIFY(w->Page<CompoundPage>()->withdrawFromBox->isChecked());
         // The user clears the box; leaving the field checks it again.
-        QTest::mouseClick(w->compoundWithdrawFromBox, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->compoundWithdrawFromBox->isChecked());
-        ShownWindow::Focus(w->compoundWithdrawFromField);
-        ShownWindow::Focus(w->compoundPrincipalField);
-        QVERIFY(w->compoundWithdrawFromBox->isChecked());
-        ShownWindow::Focus(w->compoundWithdrawFromField);
-        w->compoundWithdrawFromField->setText(QStringLiteral("0"));
-        ShownWindow::Focus(w->compoundPrincipalField);
-        QVERIFY(!w->compoundWithdrawFromBox->isChecked());
+        QTest::mouseClick(w->Page<CompoundPage>()->withdrawFromBox, Qt::LeftButton, {},
+                          QPoint(5, 8));
+        QVERIFY(!w->Page<CompoundPage>()->withdrawFromBox->isChecked());
+        ShownWindow::Focus(w->Page<CompoundPage>()->withdrawFromField);
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        QVERIFY(w->Page<CompoundPage>()->withdrawFromBox->isChecked());
+        ShownWindow::Focus(w->Page<CompoundPage>()->withdrawFromField);
+        w->Page<CompoundPage>()->withdrawFromField->setText(QStringLiteral("0"));
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        QVERIFY(!w->Page<CompoundPage>()->withdrawFromBox->isChecked());
 
         // With the option in force withdrawals wait for the minimum.
-        ShownWindow::Focus(w->compoundWithdrawFromField);
-        w->compoundWithdrawFromField->setText(QStringLiteral("1500"));
-        ShownWindow::Focus(w->compoundPrincipalField);
-        w->compoundPrincipalField->setText(QStringLiteral("1000"));
-        w->compoundPeriodsField->setText(QStringLiteral("5"));
-        w->compoundRateField->setText(QStringLiteral("10"));
-        QTest::keyClick(w->compoundPrincipalField, Qt::Key_Enter);
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,410.51"));
+        ShownWindow::Focus(w->Page<CompoundPage>()->withdrawFromField);
+        w->Page<CompoundPage>()->withdrawFromField->setText(QStringLiteral("1500"));
+        ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
+        w->Page<CompoundPage>()->principalField->setText(QStringLiteral("1000"));
+        w->Page<CompoundPage>()->periodsField->setText(QStringLiteral("5"));
+        w->Page<CompoundPage>()->rateField->setText(QStringLiteral("10"));
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_Enter);
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$1,410.51"));
     }
 
     void altLettersMoveTheFocus_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("field");
-        QTest::newRow("Alt+I") << int(Qt::Key_I) << "compound_r";
-        QTest::newRow("Alt+S") << int(Qt::Key_S) << "compound_p";
-        QTest::newRow("Alt+F") << int(Qt::Key_F) << "compound_result";
+        QTest::newRow("Alt+I") << int(Qt::Key_I) << "compoundRateField";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << "compoundPrincipalField";
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "compoundResultField";
     }
 
     void altLettersMoveTheFocus() {
         QFETCH(int, key);
         QFETCH(QString, field);
         ShownWindow w;
-        ShownWindow::Focus(w->compoundPeriodsField);
+        ShownWindow::Focus(w->Page<CompoundPage>()->periodsField);
         QTest::keyClick(w.form.get(), Qt::Key(key), Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), field);
     }

@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <clocale>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "core/money_text.h"
 #include "core/number_text.h"
 #include "core/regional_settings.h"
@@ -39,7 +43,7 @@ double MoneyAmount(const QString& text, const core::RegionalSettings& region) {
 // Every cell of the grid in the default region's money text: the numbers the
 // run stored, whatever region the window shows them in.
 QStringList TableInDefaultRegion(ShownWindow& w) {
-    const core::ResultTable& table = w->tableModel->Table();
+    const core::ResultTable& table = w->TableModel().Table();
     QStringList cells;
     for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < core::ResultTable::kColumnCount; ++column)
@@ -83,15 +87,15 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        Type(w->compoundPrincipalField, QStringLiteral("1000.5"));
-        Type(w->compoundPeriodsField, QStringLiteral("10.4"));
-        Type(w->compoundRateField, QStringLiteral("5.5"));
-        QTest::keyClick(w->compoundRateField, Qt::Key_Return);
+        Type(w->Page<CompoundPage>()->principalField, QStringLiteral("1000.5"));
+        Type(w->Page<CompoundPage>()->periodsField, QStringLiteral("10.4"));
+        Type(w->Page<CompoundPage>()->rateField, QStringLiteral("5.5"));
+        QTest::keyClick(w->Page<CompoundPage>()->rateField, Qt::Key_Return);
 
         // Leaving the count rounds it up to 11: 1000.5 x 1.055^11 = 1802.993...
-        QCOMPARE(w->compoundPeriodsField->text(), QStringLiteral("11"));
-        QCOMPARE(MoneyAmount(w->compoundResultField->text(), w->Region), 1802.99);
-        QCOMPARE(w->compoundResultField->text(),
+        QCOMPARE(w->Page<CompoundPage>()->periodsField->text(), QStringLiteral("11"));
+        QCOMPARE(MoneyAmount(w->Page<CompoundPage>()->resultField->text(), w->Region), 1802.99);
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(),
                  QString::fromStdString(core::MoneyText2(1802.99, w->Region)));
         const QStringList cells = TableInDefaultRegion(w);
         QCOMPARE(cells.mid(3, 3), (QStringList{"01", "$1,055.53", "Interest: $55.03"}));
@@ -104,22 +108,24 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        w->mortgageMenuItem->trigger();
-        Type(w->mortgageAmountField, QStringLiteral("1000.5"));
-        Type(w->mortgageRateField, QStringLiteral("3.5"));
-        Type(w->mortgageExtraField, QStringLiteral("100.4"));
-        Type(w->mortgageTermField, QStringLiteral("12.4"));
-        QTest::keyClick(w->mortgageTermField, Qt::Key_Return);
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        Type(w->Page<MortgagePage>()->amountField, QStringLiteral("1000.5"));
+        Type(w->Page<MortgagePage>()->rateField, QStringLiteral("3.5"));
+        Type(w->Page<MortgagePage>()->extraField, QStringLiteral("100.4"));
+        Type(w->Page<MortgagePage>()->termField, QStringLiteral("12.4"));
+        QTest::keyClick(w->Page<MortgagePage>()->termField, Qt::Key_Return);
 
-        QCOMPARE(w->mortgageResultText->text(),
+        QCOMPARE(w->Page<MortgagePage>()->resultText->text(),
                  "With " + QString::fromStdString(core::MoneyText(100, w->Region)) +
                      " Additional Monthly Payment, you should be able to pay off this Mortgage 6 "
                      "months quicker.");
         // The payment reads back as itself, also after the focus passes through.
-        QCOMPARE(core::ReadFieldNumber(w->mortgagePaymentField->text().toStdString()), 84.96);
-        ShownWindow::Focus(w->mortgagePaymentField);
-        ShownWindow::Focus(w->mortgageExtraField);
-        QCOMPARE(core::ReadFieldNumber(w->mortgagePaymentField->text().toStdString()), 84.96);
+        QCOMPARE(core::ReadFieldNumber(w->Page<MortgagePage>()->paymentField->text().toStdString()),
+                 84.96);
+        ShownWindow::Focus(w->Page<MortgagePage>()->paymentField);
+        ShownWindow::Focus(w->Page<MortgagePage>()->extraField);
+        QCOMPARE(core::ReadFieldNumber(w->Page<MortgagePage>()->paymentField->text().toStdString()),
+                 84.96);
         const QStringList cells = TableInDefaultRegion(w);
         QCOMPARE(cells.mid(3, 3), (QStringList{"01/2027", "$918.45", "$818.45"}));
     }
@@ -133,32 +139,34 @@ private slots:
         QFETCH(QString, locale);
         ShownWindow w;
         UseRegion(w, locale);
-        w->creditCardMenuItem->trigger();
-        Type(w->cardBalanceField, QStringLiteral("1000.5"));
-        Type(w->cardPaymentField, QStringLiteral("1000.4"));
-        Type(w->cardRateField, QStringLiteral("5.5"));
-        Type(w->cardExtraField, QStringLiteral("100.4"));
-        QTest::keyClick(w->cardExtraField, Qt::Key_Return);
+        w->MenuItemOf(core::Calculator::CreditCard)->trigger();
+        Type(w->Page<CreditCardPage>()->balanceField, QStringLiteral("1000.5"));
+        Type(w->Page<CreditCardPage>()->paymentField, QStringLiteral("1000.4"));
+        Type(w->Page<CreditCardPage>()->rateField, QStringLiteral("5.5"));
+        Type(w->Page<CreditCardPage>()->extraField, QStringLiteral("100.4"));
+        QTest::keyClick(w->Page<CreditCardPage>()->extraField, Qt::Key_Return);
 
         // A minimum of 1000 pays 1000.5 plus a month's interest in two months.
         const QStringList first = TableInDefaultRegion(w);
         QCOMPARE(first.mid(3), (QStringList{"01/2027", "$5.09", "", "02/2027", "", ""}));
-        QCOMPARE(core::ReadFieldNumber(w->cardPaymentField->text().toStdString()), 1000.0);
-        const QString sentence = w->cardResultText->text();
+        QCOMPARE(
+            core::ReadFieldNumber(w->Page<CreditCardPage>()->paymentField->text().toStdString()),
+            1000.0);
+        const QString sentence = w->Page<CreditCardPage>()->resultText->text();
         QCOMPARE(sentence, "With " + QString::fromStdString(core::MoneyText(100, w->Region)) +
                                " Monthly Additional Payment, you should be able to pay off this "
                                "Credit Card balance 1 month quicker");
-        const QString payment = w->cardPaymentField->text();
+        const QString payment = w->Page<CreditCardPage>()->paymentField->text();
 
-        QTest::mouseClick(w->cardCalculateButton, Qt::LeftButton);
+        QTest::mouseClick(w->Page<CreditCardPage>()->calculateButton, Qt::LeftButton);
         QCOMPARE(TableInDefaultRegion(w), first);
-        QCOMPARE(w->cardPaymentField->text(), payment);
-        QCOMPARE(w->cardResultText->text(), sentence);
+        QCOMPARE(w->Page<CreditCardPage>()->paymentField->text(), payment);
+        QCOMPARE(w->Page<CreditCardPage>()->resultText->text(), sentence);
 
-        QTest::mouseClick(w->cardTableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(w->Page<CreditCardPage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(TableInDefaultRegion(w), first);
-        QCOMPARE(w->cardPaymentField->text(), payment);
+        QCOMPARE(w->Page<CreditCardPage>()->paymentField->text(), payment);
     }
 };
 

@@ -8,6 +8,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/compound_page.h"
+#include "app/header_panel.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "settled_grab.h"
 #include "widgets/balloon_hints.h"
 #include "widgets/glyph_link.h"
@@ -50,7 +54,7 @@ private slots:
 
     void compoundTableShown() {
         ShownWindow w;
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "compound-table");
     }
@@ -58,22 +62,23 @@ private slots:
     void mortgagePageWithTable() {
         ShownWindow w;
         w->pageTabs->setCurrentIndex(1);
-        ShownWindow::Focus(w->mortgageAmountField);
-        w->mortgageTableBox->click();
+        ShownWindow::Focus(w->Page<MortgagePage>()->amountField);
+        w->Page<MortgagePage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         Save(Grab(w.form.get()), "mortgage-table");
     }
 
     void hintBalloon() {
         ShownWindow w;
-        QTest::mouseMove(w->compoundPrincipalField, QPoint(20, 5));
+        QTest::mouseMove(w->Page<CompoundPage>()->principalField, QPoint(20, 5));
         QTRY_VERIFY(w->balloonHints->VisibleBalloon() != nullptr);
         QWidget* balloon = w->balloonHints->VisibleBalloon();
         // The window around the balloon, so that its pointer and shadow show.
-        const QRect area = balloon->geometry()
-                               .united(w->compoundPrincipalField->rect().translated(
-                                   w->compoundPrincipalField->mapToGlobal(QPoint(0, 0))))
-                               .adjusted(-20, -20, 20, 20);
+        const QRect area =
+            balloon->geometry()
+                .united(w->Page<CompoundPage>()->principalField->rect().translated(
+                    w->Page<CompoundPage>()->principalField->mapToGlobal(QPoint(0, 0))))
+                .adjusted(-20, -20, 20, 20);
         const QImage shot = SettledGrab([&] {
             return w->screen()
                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
@@ -94,7 +99,7 @@ private slots:
             if (QTest::qWaitForWindowExposed(w.about.get())) shot = Grab(w.about.get());
             w.about->accept();
         });
-        w->aboutLink->click();
+        w->header->aboutLink->click();
         QVERIFY(!shot.isNull());
         Save(shot, "about-box");
     }

@@ -8,8 +8,15 @@
 #include <memory>
 
 #include "app/about_box.h"
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
 #include "app/error_guard.h"
+#include "app/header_panel.h"
 #include "app/main_window.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
+#include "widgets/glyph_link.h"
+#include "widgets/text_link.h"
 
 // Runs a QtTest class inside the program's own application object, with the
 // style the program uses.

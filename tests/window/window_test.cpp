@@ -9,6 +9,10 @@
 #include <QTableView>
 #include <stdexcept>
 
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
+#include "app/table_panel.h"
 #include "core/frame_rules.h"
 #include "core/regional_settings.h"
 #include "output/result_table_model.h"
@@ -25,11 +29,11 @@ class WindowTest : public QObject {
 private:
     static void Calculate(ShownWindow& w, const QString& p, const QString& n, const QString& r,
                           const QString& withdrawal) {
-        w->compoundPrincipalField->setText(p);
-        w->compoundPeriodsField->setText(n);
-        w->compoundRateField->setText(r);
-        w->compoundWithdrawalField->setText(withdrawal);
-        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        w->Page<CompoundPage>()->principalField->setText(p);
+        w->Page<CompoundPage>()->periodsField->setText(n);
+        w->Page<CompoundPage>()->rateField->setText(r);
+        w->Page<CompoundPage>()->withdrawalField->setText(withdrawal);
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton, Qt::LeftButton);
     }
 
 private slots:
@@ -40,12 +44,12 @@ private slots:
         QCOMPARE(w->pageTabs->pos(), QPoint(-3, 0));
         QCOMPARE(w->pageTabs->width(), 411);
         QVERIFY(w->tablePanel->isHidden());
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$0.00"));
-        QCOMPARE(QApplication::focusWidget(), w->compoundPrincipalField);
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$0.00"));
+        QCOMPARE(QApplication::focusWidget(), w->Page<CompoundPage>()->principalField);
         // The focus entered the page: the panel is there with the page's title.
-        QCOMPARE(w->tablePanel->parentWidget(), w->compoundPage);
-        QCOMPARE(w->tableTitle->text(), QStringLiteral("Compound Interest Table:"));
-        const QHeaderView* columns = w->resultGrid->horizontalHeader();
+        QCOMPARE(w->tablePanel->parentWidget(), w->Page<CompoundPage>());
+        QCOMPARE(w->tablePanel->title->text(), QStringLiteral("Compound Interest Table:"));
+        const QHeaderView* columns = w->tablePanel->grid->horizontalHeader();
         QCOMPARE(columns->sectionSize(0), 50);
         QCOMPARE(columns->sectionSize(1), 154);
         QCOMPARE(columns->sectionSize(2), 154);
@@ -62,7 +66,7 @@ private slots:
         ShownWindow w;
         QCoreApplication::processEvents();
         const QSize page = w->pageTabs->PageSize();
-        QCOMPARE(w->compoundPage->size(),
+        QCOMPARE(w->Page<CompoundPage>()->size(),
                  page);  // the page control lays its pages out at that size
         QCOMPARE(w->pageFrame->size(), QSize(page.width() - 10, page.height() + 20));
         QCOMPARE(w->width(), page.width() + 22);
@@ -75,7 +79,7 @@ private slots:
     void showingTheTableWidensAndRecentresOnTheWorkArea() {
         ShownWindow w;
         const QSize before = w->size();
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->pageTabs->width(), 787);
         QVERIFY(w->width() > before.width());
@@ -83,9 +87,9 @@ private slots:
         // Wider than this 800-pixel screen: the strip's top-left stays on it.
         QVERIFY(w->width() > area.width());
         QCOMPARE(w->pos(), QPoint(area.left(), (area.height() - w->height()) / 2));
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$1,628.89"));
 
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(w->tablePanel->isHidden());
         QCOMPARE(w->pageTabs->width(), 411);
         QCOMPARE(w->size(), before);
@@ -96,27 +100,27 @@ private slots:
     void showingAnAlreadyShownPanelChangesNothing() {
         ShownWindow w;
         w->move(7, 9);
-        w->ShowTablePanel(w->tablePanel, false);
+        w->ShowTablePanel(false);
         QCOMPARE(w->pos(), QPoint(7, 9));
-        w->compoundTableBox->click();
+        w->Page<CompoundPage>()->tableBox->click();
         w->move(7, 9);
-        w->ShowTablePanel(w->tablePanel, true);
+        w->ShowTablePanel(true);
         QCOMPARE(w->pos(), QPoint(7, 9));
         QCOMPARE(w->pageTabs->width(), 787);
     }
 
     void calculateFillsTheGridAndSetsItsColumns() {
         ShownWindow w;
-        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
-        QAbstractItemModel* grid = w->resultGrid->model();
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$1,628.89"));
+        QAbstractItemModel* grid = w->tablePanel->grid->model();
         QCOMPARE(grid->rowCount(), 11);  // ten periods and the empty last row
         QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Account Balance"));
         QCOMPARE(grid->index(9, 1).data().toString(), QStringLiteral("$1,628.89"));
         QCOMPARE(grid->index(0, 2).data().toString(), QStringLiteral("Interest: $50.00"));
         QCOMPARE(grid->index(10, 0).data().toString(), QString());
-        QCOMPARE(w->tableHeaderLine->text(), QString());
-        const QHeaderView* columns = w->resultGrid->horizontalHeader();
+        QCOMPARE(w->tablePanel->headerLine->text(), QString());
+        const QHeaderView* columns = w->tablePanel->grid->horizontalHeader();
         QCOMPARE(columns->sectionSize(0), 80);
         QCOMPARE(columns->sectionSize(1), 139);
         QCOMPARE(columns->sectionSize(2), 139);
@@ -148,10 +152,10 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, gridRows);
         ShownWindow w;
-        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton, Qt::LeftButton);
         Calculate(w, QStringLiteral("$1"), periods, rate, QStringLiteral("$0"));
-        QCOMPARE(w->compoundResultField->text(), result);
-        QCOMPARE(w->resultGrid->model()->rowCount(), gridRows);
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), result);
+        QCOMPARE(w->tablePanel->grid->model()->rowCount(), gridRows);
     }
 
     // The table box follows the check box after a run, but an overflow leaves
@@ -160,19 +164,19 @@ private slots:
         ShownWindow w;
         Calculate(w, QStringLiteral("$1"), QStringLiteral("1100"), QStringLiteral("100"),
                   QStringLiteral("$0"));
-        QTest::mouseClick(w->compoundTableBox, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(w->compoundTableBox->isChecked());
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("Value too large"));
+        QTest::mouseClick(w->Page<CompoundPage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(w->Page<CompoundPage>()->tableBox->isChecked());
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("Value too large"));
         QVERIFY(w->tablePanel->isHidden());
 
         Calculate(w, QStringLiteral("$1"), QStringLiteral("10"), QStringLiteral("100"),
                   QStringLiteral("$0"));
         QVERIFY(!w->tablePanel->isHidden());
         const int wide = w->width();
-        w->compoundPeriodsField->setText(QStringLiteral("1100"));
-        QTest::mouseClick(w->compoundTableBox, Qt::LeftButton, {}, QPoint(5, 8));
-        QVERIFY(!w->compoundTableBox->isChecked());
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("Value too large"));
+        w->Page<CompoundPage>()->periodsField->setText(QStringLiteral("1100"));
+        QTest::mouseClick(w->Page<CompoundPage>()->tableBox, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(!w->Page<CompoundPage>()->tableBox->isChecked());
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("Value too large"));
         QVERIFY(!w->tablePanel->isHidden());
         QCOMPARE(w->width(), wide);
     }
@@ -188,17 +192,18 @@ private slots:
         QTest::addColumn<bool>("followsBox");
         QTest::newRow("compound done") << 0 << QStringList{} << "$1,628.89" << true;
         QTest::newRow("compound limit")
-            << 0 << QStringList{"compound_n=500001"} << "At most 500000 periods" << true;
+            << 0 << QStringList{"compoundPeriodsField=500001"} << "At most 500000 periods" << true;
         QTest::newRow("compound overflow")
-            << 0 << QStringList{"compound_n=1100", "compound_r=100"} << "Value too large" << false;
+            << 0 << QStringList{"compoundPeriodsField=1100", "compoundRateField=100"}
+            << "Value too large" << false;
         QTest::newRow("mortgage done") << 1 << QStringList{}
                                        << "With $100.00 Additional Monthly Payment, you should be "
                                           "able to pay off this Mortgage 6 months quicker."
                                        << true;
-        QTest::newRow("mortgage limit") << 1 << QStringList{"mortgage_n=1048576"}
+        QTest::newRow("mortgage limit") << 1 << QStringList{"mortgageTermField=1048576"}
                                         << "The loan term can be at most 1048575 months" << true;
         QTest::newRow("mortgage overflow")
-            << 1 << QStringList{"mortgage_r=99999999999999999999", "mortgage_n=100"}
+            << 1 << QStringList{"mortgageRateField=99999999999999999999", "mortgageTermField=100"}
             << "The amounts are too large to calculate this loan" << false;
         QTest::newRow("credit card done")
             << 2 << QStringList{}
@@ -206,7 +211,7 @@ private slots:
                "Credit Card balance 10 years quicker"
             << true;
         QTest::newRow("credit card refusal")
-            << 2 << QStringList{"creditcard_r=24"}
+            << 2 << QStringList{"cardRateField=24"}
             << "The minimum payment cannot be this low of this credit card balance" << false;
     }
 
@@ -217,22 +222,28 @@ private slots:
         QFETCH(bool, followsBox);
         for (const bool boxChecked : {true, false}) {
             ShownWindow w;
-            QAction* pages[] = {w->compoundMenuItem, w->mortgageMenuItem, w->creditCardMenuItem};
-            QPushButton* buttons[] = {w->compoundCalculateButton, w->mortgageCalculateButton,
-                                      w->cardCalculateButton};
-            QCheckBox* boxes[] = {w->compoundTableBox, w->mortgageTableBox, w->cardTableBox};
+            QAction* pages[] = {w->MenuItemOf(core::Calculator::CompoundInterest),
+                                w->MenuItemOf(core::Calculator::Mortgage),
+                                w->MenuItemOf(core::Calculator::CreditCard)};
+            QPushButton* buttons[] = {w->Page<CompoundPage>()->calculateButton,
+                                      w->Page<MortgagePage>()->calculateButton,
+                                      w->Page<CreditCardPage>()->calculateButton};
+            QCheckBox* boxes[] = {w->Page<CompoundPage>()->tableBox,
+                                  w->Page<MortgagePage>()->tableBox,
+                                  w->Page<CreditCardPage>()->tableBox};
             pages[page]->trigger();
             for (const QString& entry : typed) {
                 const QStringList fieldAndText = entry.split(QLatin1Char('='));
                 w->findChild<QLineEdit*>(fieldAndText[0])->setText(fieldAndText[1]);
             }
             // The panel the opposite of the box, which is set without a run.
-            w->ShowTablePanel(w->tablePanel, !boxChecked);
+            w->ShowTablePanel(!boxChecked);
             boxes[page]->setChecked(boxChecked);
             QTest::mouseClick(buttons[page], Qt::LeftButton);
-            const QString shown =
-                page == 0 ? w->compoundResultField->text()
-                          : (page == 1 ? w->mortgageResultText : w->cardResultText)->text();
+            const QString shown = page == 0 ? w->Page<CompoundPage>()->resultField->text()
+                                            : (page == 1 ? w->Page<MortgagePage>()->resultText
+                                                         : w->Page<CreditCardPage>()->resultText)
+                                                  ->text();
             QCOMPARE(shown, result);
             const bool panelShown = !w->tablePanel->isHidden();
             QCOMPARE(panelShown, followsBox ? boxChecked : !boxChecked);
@@ -254,10 +265,11 @@ private slots:
         Calculate(w, QStringLiteral("100"), QStringLiteral("6"), QStringLiteral("0"),
                   QStringLiteral("50"));
         const QString symbol = QString::fromStdString(w->Region.currencySymbol);
-        QVERIFY2(w->compoundResultField->text().startsWith(QStringLiteral("-") + symbol + "200"),
-                 qPrintable(w->compoundResultField->text()));
-        QVERIFY(w->resultGrid->model()->index(1, 2).data().toString().contains(QStringLiteral("-") +
-                                                                               symbol + "50"));
+        QVERIFY2(w->Page<CompoundPage>()->resultField->text().startsWith(QStringLiteral("-") +
+                                                                         symbol + "200"),
+                 qPrintable(w->Page<CompoundPage>()->resultField->text()));
+        QVERIFY(w->tablePanel->grid->model()->index(1, 2).data().toString().contains(
+            QStringLiteral("-") + symbol + "50"));
     }
 
     void anErrorEscapingAHandlerShowsNothingAndTheProgramGoesOn() {
@@ -269,15 +281,15 @@ private slots:
         // A handler whose last step throws: the failure report itself fails here.
         w->ShowError = [](const QString&, const QString&) { throw std::runtime_error("no box"); };
         w->AskExportPath = [](const QString&) { return QStringLiteral("/proc/no/such/dir/x.csv"); };
-        w->exportLink->click();
+        w->tablePanel->exportLink->click();
         QCoreApplication::processEvents();
 
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         for (QWidget* top : QApplication::topLevelWidgets())
             QVERIFY2(top == w.form.get() || !top->isVisible() || top->inherits("QMenu"),
                      qPrintable(top->metaObject()->className()));
-        QTest::mouseClick(w->compoundCalculateButton, Qt::LeftButton);
-        QCOMPARE(w->compoundResultField->text(), QStringLiteral("$1,628.89"));
+        QTest::mouseClick(w->Page<CompoundPage>()->calculateButton, Qt::LeftButton);
+        QCOMPARE(w->Page<CompoundPage>()->resultField->text(), QStringLiteral("$1,628.89"));
     }
 
     void hintsShowAsBalloonsAfterTheirPause() {
@@ -286,12 +298,12 @@ private slots:
         QCOMPARE(w->balloonHints->HideTimeout(), 5000);
         QElapsedTimer pause;
         pause.start();
-        QTest::mouseMove(w->compoundCalculateButton, QPoint(10, 10));
+        QTest::mouseMove(w->Page<CompoundPage>()->calculateButton, QPoint(10, 10));
         QTRY_VERIFY(w->balloonHints->VisibleBalloon() != nullptr);
         QVERIFY(pause.elapsed() >= 550);
         QCOMPARE(w->balloonHints->VisibleBalloon()->text(),
                  QStringLiteral("Click this button to calculate the future value"));
-        QCOMPARE(w->balloonHints->HintWidget(), w->compoundCalculateButton);
+        QCOMPARE(w->balloonHints->HintWidget(), w->Page<CompoundPage>()->calculateButton);
     }
 
     // The frame of the window as shown: pieces at the corners, bands along the

@@ -1,0 +1,9 @@
+#include "app/calculator_pages.h"
+
+#include "app/compound_page.h"
+#include "app/credit_card_page.h"
+#include "app/mortgage_page.h"
+
+std::vector<CalculatorPage*> MakeCalculatorPages() {
+    return {new CompoundPage, new MortgagePage, new CreditCardPage};
+}

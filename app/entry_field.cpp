@@ -1,0 +1,110 @@
+#include "app/entry_field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "app/error_guard.h"
+#include "core/number_text.h"
+
+namespace {
+// What the user may type or paste into a field.
+constexpr int kTypedMaxLength = 20;
+
+// The unit a kind of field shows, and on which side of the number.
+struct Unit {
+    QString text;
+    bool after;
+};
+Unit UnitOf(EntryField::Kind kind) {
+    switch (kind) {
+        case EntryField::Kind::Money:
+            return {QStringLiteral("$"), false};
+        case EntryField::Kind::Percent:
+            return {QStringLiteral("%"), true};
+        case EntryField::Kind::Count:
+            break;
+    }
+    return {QString(), true};
+}
+
+// Backspace, digits and the point pass; every other character is dropped.
+bool PassesFilter(QChar key) {
+    return key == QChar(8) || key == u'.' || (key >= u'0' && key <= u'9');
+}
+}  // namespace
+
+EntryField::EntryField(Kind kind, const QString& text, QWidget* parent)
+    : QLineEdit(text, parent), kind_(kind) {
+    setFrame(false);
+    setMaxLength(kTypedMaxLength);
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    setTextMargins(0, 0, 0, 0);
+}
+
+QString EntryField::DisplayForm() const {
+    std::string number = core::CleanNumberText(text().toStdString());
+    if (kind_ == Kind::Count) number = core::WholeCountText(number);
+    const Unit unit = UnitOf(kind_);
+    const QString shown = QString::fromStdString(number);
+    return unit.after ? shown + unit.text : unit.text + shown;
+}
+
+double EntryField::NumberOr(double fallback) const {
+    return core::ReadFieldNumberOr(text().toStdString(), fallback);
+}
+
+void EntryField::SetProgramText(const QString& text) {
+    // The limit holds for typing and pasting only: a display form with its
+    // unit, or a payment the program writes, keeps every character. Set
+    // before the text, as changing the limit moves the cursor.
+    const int limit = std::max(kTypedMaxLength, static_cast<int>(text.size()));
+    if (maxLength() != limit) setMaxLength(limit);
+    setText(text);
+}
+
+void EntryField::ShowEditForm() {
+    if (keepsEmpty_ && text().isEmpty()) return;
+    SetProgramText(QString::fromStdString(core::CleanNumberText(text().toStdString())));
+    selectAll();
+}
+
+void EntryField::ShowDisplayForm() {
+    if (keepsEmpty_ && text().isEmpty()) return;
+    SetProgramText(DisplayForm());
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    // Return and Enter go on to the page, which presses its Calculate button.
+    const int key = event->key();
+    const bool character = !event->text().isEmpty() && key != Qt::Key_Tab &&
+                           key != Qt::Key_Backtab && key != Qt::Key_Delete &&
+                           key != Qt::Key_Return && key != Qt::Key_Enter;
+    if (character && !PassesFilter(key == Qt::Key_Backspace ? QChar(8) : event->text().at(0)))
+        return;  // dropped: the key does nothing
+    QLineEdit::keyPressEvent(event);
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+    // Coming back from another window or a menu, the field still shows its
+    // edit form and keeps what the user had selected.
+    if (!editing_) {
+        editing_ = true;
+        Guarded([this] { ShowEditForm(); });
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    // Switching to another window or opening a menu is no move of the focus
+    // within the window: the field keeps its edit form.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        editing_ = false;
+        Guarded([this] {
+            ShowDisplayForm();
+            emit left();
+        });
+    }
+    QLineEdit::focusOutEvent(event);
+}

@@ -1,0 +1,93 @@
+#include "app/header_panel.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include "app/error_guard.h"
+#include "app/form_builder.h"
+#include "app/product_info.h"
+#include "widgets/glyph_link.h"
+#include "widgets/text_link.h"
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QColor kOrange(255, 128, 0);
+// Places of the window's link glyphs.
+constexpr int kHelpGlyph = 0;
+constexpr int kViewGlyph = 1;
+constexpr int kAboutGlyph = 4;
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+}
+}  // namespace
+
+HeaderPanel::HeaderPanel(const QList<QPixmap>& glyphs, QWidget* parent) : QFrame(parent) {
+    setGeometry(8, 27, 393, 56);
+    setAutoFillBackground(true);
+    QPalette panelPalette = palette();
+    panelPalette.setColor(QPalette::Window, Qt::white);
+    setPalette(panelPalette);
+
+    // The logo: the web domain in three pieces, each starting where the one
+    // before it ends, so that they read as one word.
+    const QFont logoFont = form::Verdana(27);
+    const std::pair<const char*, QColor> pieces[] = {{fintaro::kLogoPiece1, Qt::black},
+                                                     {fintaro::kLogoPiece2, kOrange},
+                                                     {fintaro::kLogoPiece3, Qt::black}};
+    TextLink* logo[3];
+    int left = 8;
+    for (int i = 0; i < 3; ++i) {
+        logo[i] = new TextLink(QString::fromLatin1(pieces[i].first), this);
+        logo[i]->setFont(logoFont);
+        SetTextColor(logo[i], pieces[i].second);
+        logo[i]->move(left, 2);
+        logo[i]->adjustSize();
+        left += logo[i]->width();
+        logo[i]->installEventFilter(this);
+        // Each piece is named by its caption; all three open the same site.
+        logo[i]->setAccessibleDescription(QString::fromLatin1(fintaro::kProductDomain));
+        connect(logo[i], &TextLink::clicked, this, &HeaderPanel::logoClicked);
+    }
+    logoStart = logo[0];
+    logoMiddle = logo[1];
+    logoEnd = logo[2];
+    tagline = form::Label(this, QStringLiteral("Free personal finance calculators"), {10, 36});
+    tagline->setFont(form::Arial(11));
+
+    viewLink = form::MakeGlyphLink(this, QStringLiteral("View"), glyphs, kViewGlyph, {337, 4});
+    helpLink = form::MakeGlyphLink(this, QStringLiteral("Help"), glyphs, kHelpGlyph, {337, 21});
+    aboutLink = form::MakeGlyphLink(this, QStringLiteral("About"), glyphs, kAboutGlyph, {337, 39});
+}
+
+bool HeaderPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == logoStart || watched == logoMiddle || watched == logoEnd) {
+        if (event->type() == QEvent::Enter) Guarded([this] { HighlightLogo(); });
+        if (event->type() == QEvent::Leave) Guarded([this] { UnhighlightLogo(); });
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void HeaderPanel::HighlightLogo() {
+    QFont font = logoStart->font();
+    font.setBold(true);
+    font.setUnderline(true);
+    logoStart->setFont(font);
+    SetTextColor(logoStart, kNavy);
+    for (QLabel* piece : {logoMiddle, logoEnd}) {
+        piece->setFont(logoStart->font());
+        SetTextColor(piece, kNavy);
+    }
+}
+
+void HeaderPanel::UnhighlightLogo() {
+    SetTextColor(logoStart, Qt::black);
+    SetTextColor(logoEnd, Qt::black);
+    SetTextColor(logoMiddle, kOrange);
+    QFont font = logoStart->font();
+    font.setBold(true);
+    font.setUnderline(false);
+    for (QLabel* piece : {logoStart, logoMiddle, logoEnd}) piece->setFont(font);
+}
