@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/platform_choice.h"
 #include "app/startup.h"
+#include "core/regional_settings.h"
 
 int main(int argc, char** argv) {
     PreferXcbOnWayland();
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
     fonts.Join();
     ConfigureApplication();
 
-    MainWindow form;
+    // The regional formats are read once, after the application has set its
+    // locale; every run, the grid, printing and export use them.
+    MainWindow form(core::RegionalSettings::FromCurrentLocale());
     form.show();
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
@@ -54,6 +55,13 @@ constexpr int kPageControlHeight = 428;
 // The page control's place with the tabs shown, and hidden above the frame.
 constexpr QPoint kTabsShownAt(-3, 0);
 constexpr QPoint kTabsHiddenAt(-15, -30);
+// The window around the page frame: right of it (with the tabs shown, or
+// hidden) and below it, where the footer sits.
+constexpr int kRightOfFrame[] = {6, 16};
+constexpr int kBelowFrame = 30;
+constexpr int kMinimiseFromRight = 35;
+constexpr int kFooterFromBottom = 21;
+constexpr int kFooterRightMargin = 25;
 
 // The screen the window is on, and its work area, for the placement rules.
 core::SnapScreen ScreenAreas(const QScreen* screen) {
@@ -239,7 +247,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::FirstShow() {
     balloonHints->setActive(true);
     balloonHints->setHideTimeout(5000);
-    resize(pageFrame->x() + pageFrame->width() + 6, height());
+    resize(pageFrame->x() + pageFrame->width() + kRightOfFrame[false], height());
     pageTabs->move(kTabsHiddenAt);
     tablePanel->SetColumnWidths(core::kStartColumnWidths);
     ShowTablePanel(false);
@@ -260,15 +268,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOutWindow() {
+    // The resize below comes back through resizeEvent: that pass has nothing
+    // left to do.
+    if (layingOut_) return;
+    const QScopedValueRollback<bool> once(layingOut_, true);
     const bool tabsShown = showTabsItem->isChecked();
     const QSize page = pageTabs->PageSize();
-    minimisePanel->move(width() - 35, minimisePanel->y());
     pageFrame->resize(page.width() - 10, tabsShown ? page.height() + 20 : page.height() - 10);
-    resize(pageFrame->x() + pageFrame->width() + (tabsShown ? 16 : 6),
-           pageFrame->y() + pageFrame->height() + 30);
-    footer->setGeometry(footer->x(), height() - 21, width() - 25, footer->height());
-    // The repeated pass through the resize event sees the final width.
-    minimisePanel->move(width() - 35, minimisePanel->y());
+    resize(pageFrame->x() + pageFrame->width() + kRightOfFrame[tabsShown],
+           pageFrame->y() + pageFrame->height() + kBelowFrame);
+    minimisePanel->move(width() - kMinimiseFromRight, minimisePanel->y());
+    footer->setGeometry(footer->x(), height() - kFooterFromBottom, width() - kFooterRightMargin,
+                        footer->height());
 }
 
 void MainWindow::CentreOnWorkArea() {

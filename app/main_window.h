@@ -134,6 +134,7 @@ private:
     QWidget* focusPage_ = nullptr;
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
+    bool layingOut_ = false;
     std::unique_ptr<AboutBox> ownAboutBox_;
     // The last run, for the chart not yet made, and the table's revision
     // then: a table changed since holds no run the chart can read.

@@ -1,37 +1,18 @@
 #include "chart/picture_file.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
+#include <QImage>
 
 #include "output/atomic_file.h"
+#include "output/save_dialog.h"
 
 namespace chart_files {
 
 QString AskPicturePath(QWidget* parent, const QString& lastPath) {
-    QString offered = lastPath.isEmpty() ? QStringLiteral("chart.png") : lastPath;
-    const QString title = QString::fromLatin1(kSavePictureTitle);
-    for (;;) {
-        QFileDialog dialog(parent, title);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("PNG Images (*.png)"));
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.selectFile(offered);
-        if (dialog.exec() != QDialog::Accepted) return {};
-        const QString path = dialog.selectedFiles().value(0);
-        if (path.isEmpty()) return {};
-        // Some dialogs take a name in a folder that is not there; ask again.
-        const QFileInfo info(path);
-        if (info.absoluteDir().exists()) return info.absoluteFilePath();
-        QMessageBox::warning(
-            parent, title,
-            QStringLiteral("The folder \"%1\" does not exist.\nPlease choose a folder that exists.")
-                .arg(QDir::toNativeSeparators(info.absolutePath())));
-        offered = path;
-    }
+    return output::AskSavePath(
+        parent,
+        {QString::fromLatin1(kSavePictureTitle), QStringLiteral("PNG Images (*.png)"),
+         QStringLiteral("png"), QStringLiteral("chart.png")},
+        lastPath);
 }
 
 bool SavePicture(const QString& path, const QImage& picture, QString* error) {

@@ -317,7 +317,7 @@ void SkinnedFrame::RefreshSkin(bool Full) {
     }
 }
 
-bool SkinnedFrame::WMPaint(QPaintEvent*) {
+bool SkinnedFrame::PaintFrame(QPaintEvent*) {
     // The frame is composed again only when it no longer fits the owner (its
     // size, skin, caption, palette or pixel ratio changed), when the shape was
     // dropped, or during and after a size drag; any other paint draws the
@@ -361,7 +361,7 @@ bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
     try {
         switch (event->type()) {
             case QEvent::Paint:
-                return WMPaint(static_cast<QPaintEvent*>(event));
+                return PaintFrame(static_cast<QPaintEvent*>(event));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
                 return MousePress(static_cast<QMouseEvent*>(event));

@@ -112,10 +112,10 @@ public:
     bool RepaintFrame() const { return repaintFrame_; }
 
     // The answer of the hit test for a point on the owner's own surface.
-    core::HitCode WMNCHitTest(QPoint local) const;
+    core::HitCode HitTest(QPoint local) const;
     // One step of a move drag: OnMoving or the snapping rules change r. The
     // rules measure from the screen that holds the pointer.
-    void WMMoving(ScreenRect& r);
+    void MoveStep(ScreenRect& r);
 
     // The close box as assistive technology sees it.
     FrameCloseBox* CloseBox() const { return closeBox_; }
@@ -129,12 +129,12 @@ private:
     enum class Drag { None, Move, Size };
     enum class Feedback { None, Outline, FrameCopy };
 
-    bool WMPaint(QPaintEvent* event);
+    bool PaintFrame(QPaintEvent* event);
     bool MousePress(QMouseEvent* event);
     bool MouseMove(QMouseEvent* event);
     bool MouseRelease(QMouseEvent* event);
-    void WMSizing(const QRect& proposed);
-    void WMExitSizeMove();
+    void SizeStep(const QRect& proposed);
+    void EndDrag();
     void ComposeFrame();
     // Whether the frame composed last still fits the owner as it is now.
     bool FrameIsCurrent() const;

@@ -17,7 +17,7 @@ bool IsSizingEdge(core::HitCode code) {
 
 }  // namespace
 
-core::HitCode SkinnedFrame::WMNCHitTest(QPoint local) const {
+core::HitCode SkinnedFrame::HitTest(QPoint local) const {
     core::HitTestOptions options;
     options.resizeEnabled = oResize.Enabled;
     options.borderWidth = oResize.BorderWidth;
@@ -26,14 +26,15 @@ core::HitCode SkinnedFrame::WMNCHitTest(QPoint local) const {
     return core::FrameHitTest(local.x(), local.y(), owner_->width(), owner_->height(), options);
 }
 
-void SkinnedFrame::WMMoving(ScreenRect& r) {
+void SkinnedFrame::MoveStep(ScreenRect& r) {
     if (OnMoving) {
         OnMoving(this, r);
         return;
     }
     QScreen* screen = ScreenForPointer();
     if (!screen) return;
-    const core::SnapScreen s{ToScreenRect(screen->geometry()), ToScreenRect(screen->availableGeometry())};
+    const core::SnapScreen s{ToScreenRect(screen->geometry()),
+                             ToScreenRect(screen->availableGeometry())};
     core::SnapMovingRect(r, owner_->width(), owner_->height(), s, Margin.rules(), AlwaysOnScreen);
 }
 
@@ -45,14 +46,14 @@ QScreen* SkinnedFrame::ScreenForPointer() const {
     return QGuiApplication::primaryScreen();
 }
 
-void SkinnedFrame::WMSizing(const QRect& proposed) {
+void SkinnedFrame::SizeStep(const QRect& proposed) {
     sizing_ = true;
     if (!busy_) RefreshSkin(false);
     owner_->setGeometry(proposed);
     lastOutline_ = ToScreenRect(owner_->rect());
 }
 
-void SkinnedFrame::WMExitSizeMove() {
+void SkinnedFrame::EndDrag() {
     sizing_ = false;
     repaintFrame_ = true;
     owner_->update();
@@ -65,7 +66,7 @@ bool SkinnedFrame::MousePress(QMouseEvent* event) {
     // A control that lies over the strip answers its own presses: one that it
     // left unhandled and that came up to the owner starts no move or close.
     if (owner_->childAt(event->position().toPoint())) return false;
-    const core::HitCode code = WMNCHitTest(event->position().toPoint());
+    const core::HitCode code = HitTest(event->position().toPoint());
     if (code == core::HitCode::Caption) {
         drag_ = Drag::Move;
     } else if (IsSizingEdge(code)) {
@@ -84,7 +85,7 @@ bool SkinnedFrame::MouseMove(QMouseEvent* event) {
     using core::HitCode;
     if (drag_ == Drag::None) {
         if (!oResize.Enabled || event->buttons() != Qt::NoButton) return false;
-        switch (WMNCHitTest(event->position().toPoint())) {
+        switch (HitTest(event->position().toPoint())) {
             case HitCode::Left:
             case HitCode::Right:
                 owner_->setCursor(Qt::SizeHorCursor);
@@ -112,7 +113,7 @@ bool SkinnedFrame::MouseMove(QMouseEvent* event) {
         const QPoint topLeft = dragStartGeometry_.topLeft() + delta;
         ScreenRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
                      topLeft.y() + owner_->height()};
-        WMMoving(r);
+        MoveStep(r);
         owner_->move(r.left, r.top);
         return true;
     }
@@ -130,7 +131,7 @@ bool SkinnedFrame::MouseMove(QMouseEvent* event) {
     if (right) r.right = qMax(r.right + delta.x(), r.left + 1);
     if (top) r.top = qMin(r.top + delta.y(), r.bottom - 1);
     if (bottom) r.bottom = qMax(r.bottom + delta.y(), r.top + 1);
-    WMSizing(ToQRect(r));
+    SizeStep(ToQRect(r));
     return true;
 }
 
@@ -138,7 +139,7 @@ bool SkinnedFrame::MouseRelease(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || drag_ == Drag::None) return false;
     const Drag ended = drag_;
     drag_ = Drag::None;
-    WMExitSizeMove();
+    EndDrag();
     if (ended == Drag::Move) {
         // The press point, taken relative to where the window is now.
         const QPoint p = pressGlobal_ - owner_->pos();

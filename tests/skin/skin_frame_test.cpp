@@ -677,7 +677,7 @@ void SkinFrameTest::movingFollowsOnMovingOrTheSnappingRules() {
     owner.resize(200, 100);
     SkinnedFrame skinner(&owner);
     ScreenRect r{5, 100, 205, 200};
-    skinner.WMMoving(r);
+    skinner.MoveStep(r);
     QCOMPARE(r, (ScreenRect{0, 100, 200, 200}));
 
     QObject* sender = nullptr;
@@ -689,7 +689,7 @@ void SkinFrameTest::movingFollowsOnMovingOrTheSnappingRules() {
     for (const ScreenRect proposed :
          {ScreenRect{5, 100, 205, 200}, ScreenRect{-50, -40, 150, 60}}) {
         r = proposed;
-        skinner.WMMoving(r);
+        skinner.MoveStep(r);
         QCOMPARE(sender, &skinner);
         QCOMPARE(
             r, (ScreenRect{proposed.left, proposed.top + 1, proposed.right, proposed.bottom + 1}));

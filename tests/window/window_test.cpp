@@ -323,11 +323,11 @@ private slots:
         // Its settings: no sizing bands, dragged by the strip of the top piece.
         using core::HitCode;
         QCOMPARE(w->skinnedFrame->CaptionHeight(), 26);
-        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(2, H / 2)), HitCode::Client);
-        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(W - 1, H - 1)), HitCode::Client);
-        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(2, 2)), HitCode::Caption);
-        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(W / 2, 25)), HitCode::Caption);
-        QCOMPARE(w->skinnedFrame->WMNCHitTest(QPoint(W / 2, 26)), HitCode::Client);
+        QCOMPARE(w->skinnedFrame->HitTest(QPoint(2, H / 2)), HitCode::Client);
+        QCOMPARE(w->skinnedFrame->HitTest(QPoint(W - 1, H - 1)), HitCode::Client);
+        QCOMPARE(w->skinnedFrame->HitTest(QPoint(2, 2)), HitCode::Caption);
+        QCOMPARE(w->skinnedFrame->HitTest(QPoint(W / 2, 25)), HitCode::Caption);
+        QCOMPARE(w->skinnedFrame->HitTest(QPoint(W / 2, 26)), HitCode::Client);
     }
 
     void minimisePictureMinimisesTheWindow() {
