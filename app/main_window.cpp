@@ -11,9 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -33,7 +31,6 @@
 #include "core/frame_rules.h"
 #include "core/print_layout.h"
 #include "output/csv_file.h"
-#include "output/export_dialog.h"
 #include "output/print_progress_dialog.h"
 #include "output/table_output.h"
 #include "skin/frame_close_box.h"
@@ -82,7 +79,7 @@ MainWindow::MainWindow(const core::RegionalSettings& region, QWidget* parent)
     setPalette(pal);
     resize(870, 546);
 
-    InstallDefaultSeams();
+    desktop = output::Desktop::Of(this);
     BuildFrame();
     balloonHints = new BalloonHints(this);
     QList<QPixmap> glyphs;
@@ -390,7 +387,7 @@ void MainWindow::LeavePage(CalculatorPage* page) {
 
 void MainWindow::RunPage(CalculatorPage* page) {
     const core::CalculatorInput input = page->ReadInput();
-    const QDate today = CurrentDate();
+    const QDate today = desktop.currentDate();
     const core::CalendarMonth month{today.month(), today.year()};
     core::CalculatorResult result;
     {
@@ -438,23 +435,11 @@ void MainWindow::OpenChart() {
     chart_->OpenOrRaise();
 }
 
-void MainWindow::InstallDefaultSeams() {
-    CurrentDate = [] { return QDate::currentDate(); };
-    AskPrinter = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    AskExportPath = [this](const QString& offered) { return output::AskExportPath(this, offered); };
-    ShowError = [this](const QString& title, const QString& text) {
-        QMessageBox::warning(this, title, text);
-    };
-}
-
 void MainWindow::PrintTable() {
     const QString heading = QString::fromStdString(core::PrintHeading(
         core::FactsOf(tablePanel->TitledFor()).tableTitle, fintaro::kProductDomain));
     if (!chosenPrinter) chosenPrinter = std::make_unique<QPrinter>();
-    if (!AskPrinter(*chosenPrinter)) return;
+    if (!desktop.askPrinter(*chosenPrinter)) return;
 
     PrintProgressDialog progress(QStringLiteral("Print This Table"), this);
     const auto report = [&progress](int done, int count) { return progress.Report(done, count); };
@@ -463,23 +448,24 @@ void MainWindow::PrintTable() {
     if (!output::PrintTable(*chosenPrinter, heading, tableModel_.Table(), Region,
                             tablePanel->ColumnWidths(), &error, report) &&
         !error.isEmpty()) {
-        ShowError(QStringLiteral("Print This Table"),
-                  QStringLiteral("The table could not be printed.\n%1").arg(error));
+        desktop.showError(QStringLiteral("Print This Table"),
+                          QStringLiteral("The table could not be printed.\n%1").arg(error));
     }
 }
 
 void MainWindow::ExportTable() {
     const QString offered =
         lastExportPath.isEmpty() ? QStringLiteral("export.csv") : lastExportPath;
-    const QString path = AskExportPath(offered);
+    const QString path = desktop.askExportPath(offered);
     if (path.isEmpty()) return;
     lastExportPath = path;
 
     QString error;
     if (!output::ExportTableToFile(path, tableModel_.Table(), Region, CurrentCalculator(),
                                    &error)) {
-        ShowError(QStringLiteral("Export This Table"),
-                  QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));
+        desktop.showError(
+            QStringLiteral("Export This Table"),
+            QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));
         return;
     }
     ShellOpen(QUrl::fromLocalFile(path));

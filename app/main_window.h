@@ -13,6 +13,7 @@
 #include "core/calculator.h"
 #include "core/chart_run.h"
 #include "core/regional_settings.h"
+#include "output/desktop.h"
 #include "output/result_table_model.h"
 
 class QAction;
@@ -59,13 +60,8 @@ public:
     void ShowTablePanel(bool visible);
     void ShowTabs(bool shown);
 
-    // Seams that tests replace: the current local date, the printer dialog
-    // (true when the user confirms), the save dialog (empty when cancelled)
-    // and the message box that reports a failure.
-    std::function<QDate()> CurrentDate;
-    std::function<bool(QPrinter&)> AskPrinter;
-    std::function<QString(const QString& offeredPath)> AskExportPath;
-    std::function<void(const QString& title, const QString& text)> ShowError;
+    // What the window asks of the desktop; tests replace its parts.
+    output::Desktop desktop;
 
     // The regional formats; tests may set others before a run.
     core::RegionalSettings Region;
@@ -98,7 +94,6 @@ private:
     void BuildPages();
     void BuildViewMenu();
     void ConnectHandlers();
-    void InstallDefaultSeams();
     void FirstShow();
 
     // The window's size follows the page control and whether the tabs show.

@@ -90,8 +90,8 @@ void RunUntilPainted(QWidget* widget, const std::function<void()>& action) {
 ShownMainWindow::ShownMainWindow() : form_(std::make_unique<::MainWindow>()) {
     about_ = std::make_unique<AboutBox>(form_.get());
     form_->aboutBox = about_.get();
-    form_->CurrentDate = [] { return QDate(2026, 12, 11); };
-    form_->ShowError = [](const QString&, const QString&) {};
+    form_->desktop.currentDate = [] { return QDate(2026, 12, 11); };
+    form_->desktop.showError = [](const QString&, const QString&) {};
     RunUntilPainted(form_.get(), [this] { form_->show(); });
     // The pages take the table panel when they get the keyboard focus, which
     // needs an active window.

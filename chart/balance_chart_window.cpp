@@ -42,12 +42,7 @@ BalanceChartWindow::BalanceChartWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     skinnedFrame->oResize.Enabled = true;
     skinnedFrame->oResize.BorderWidth = 5;
 
-    AskPicturePath = [this](const QString& offered) {
-        return chart_files::AskPicturePath(this, offered);
-    };
-    ShowError = [this](const QString& title, const QString& text) {
-        QMessageBox::warning(this, title, text);
-    };
+    desktop = output::Desktop::Of(this);
 
     BuildControls();
     setMinimumSize(520, 420);
@@ -246,13 +241,14 @@ bool BalanceChartWindow::SavePictureTo(const QString& path, QString* error) {
 }
 
 void BalanceChartWindow::SavePictureClick() {
-    const QString path = AskPicturePath(lastPicturePath_);
+    const QString path = desktop.askPicturePath(lastPicturePath_);
     if (path.isEmpty()) return;
     lastPicturePath_ = path;
     QString error;
     if (!SavePictureTo(path, &error)) {
-        ShowError(QString::fromLatin1(chart_files::kSavePictureTitle),
-                  QStringLiteral("The picture could not be saved to %1.\n%2").arg(path, error));
+        desktop.showError(
+            QString::fromLatin1(chart_files::kSavePictureTitle),
+            QStringLiteral("The picture could not be saved to %1.\n%2").arg(path, error));
     }
 }
 

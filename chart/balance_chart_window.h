@@ -12,6 +12,7 @@
 #include "core/chart_run.h"
 #include "core/regional_settings.h"
 #include "core/result_table.h"
+#include "output/desktop.h"
 
 class BalanceChartView;
 class QPushButton;
@@ -53,8 +54,7 @@ public:
     bool SavePictureTo(const QString& path, QString* error);
 
     // What the window asks of the desktop, replaceable by tests.
-    std::function<QString(const QString& offered)> AskPicturePath;
-    std::function<void(const QString& title, const QString& text)> ShowError;
+    output::Desktop desktop;
 
     SkinnedFrame* skinnedFrame = nullptr;
     BalanceChartView* Chart = nullptr;

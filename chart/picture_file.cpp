@@ -3,17 +3,8 @@
 #include <QImage>
 
 #include "output/atomic_file.h"
-#include "output/save_dialog.h"
 
 namespace chart_files {
-
-QString AskPicturePath(QWidget* parent, const QString& lastPath) {
-    return output::AskSavePath(
-        parent,
-        {QString::fromLatin1(kSavePictureTitle), QStringLiteral("PNG Images (*.png)"),
-         QStringLiteral("png"), QStringLiteral("chart.png")},
-        lastPath);
-}
 
 bool SavePicture(const QString& path, const QImage& picture, QString* error) {
     const auto fail = [error](const QString& reason) {

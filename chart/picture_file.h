@@ -9,11 +9,6 @@ namespace chart_files {
 
 inline constexpr const char* kSavePictureTitle = "Save Picture";
 
-// Asks where to save the picture: PNG files, ".png" added to a name without
-// it, a question before replacing a file, and the question again when the
-// folder chosen is not there. Empty when the user cancels.
-QString AskPicturePath(QWidget* parent, const QString& lastPath);
-
 // Writes `picture` as PNG beside `path` and puts it in place only when whole,
 // as the table's export writes its file; false, with the system's reason in
 // `error` and any file at `path` untouched, when it cannot.

@@ -68,10 +68,10 @@ private slots:
         window = std::make_unique<BalanceChartWindow>();
         window->SetRegion(core::RegionalSettings{});
         errors.clear();
-        window->ShowError = [this](const QString& title, const QString& text) {
+        window->desktop.showError = [this](const QString& title, const QString& text) {
             errors << title + QStringLiteral(": ") + text;
         };
-        window->AskPicturePath = [](const QString&) { return QString(); };
+        window->desktop.askPicturePath = [](const QString&) { return QString(); };
     }
 
     void cleanup() { window.reset(); }
@@ -359,7 +359,7 @@ private slots:
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
         const QString path = dir.filePath(QStringLiteral("chart.png"));
-        window->AskPicturePath = [&path](const QString&) { return path; };
+        window->desktop.askPicturePath = [&path](const QString&) { return path; };
         window->SaveButton->click();
         QVERIFY(errors.isEmpty());
         const QImage saved(path);
@@ -371,7 +371,7 @@ private slots:
         // A folder in the way: said in the export's words, nothing left behind.
         const QString folder = dir.filePath(QStringLiteral("folder.png"));
         QVERIFY(QDir().mkdir(folder));
-        window->AskPicturePath = [&folder](const QString&) { return folder; };
+        window->desktop.askPicturePath = [&folder](const QString&) { return folder; };
         window->SaveButton->click();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().startsWith(
@@ -393,7 +393,7 @@ private slots:
         rlimit limited = unlimited;
         limited.rlim_cur = 1024;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
-        window->AskPicturePath = [&path](const QString&) { return path; };
+        window->desktop.askPicturePath = [&path](const QString&) { return path; };
         window->SaveButton->click();
         setrlimit(RLIMIT_FSIZE, &unlimited);
         signal(SIGXFSZ, oldHandler);
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
 
         // A cancelled dialog writes nothing and says nothing.
-        window->AskPicturePath = [](const QString&) { return QString(); };
+        window->desktop.askPicturePath = [](const QString&) { return QString(); };
         window->SaveButton->click();
         QCOMPARE(errors.size(), 2);
     }

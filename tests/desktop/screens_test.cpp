@@ -29,7 +29,7 @@ QScreen* ScreenWith(const QRect& geometry) {
 struct WindowOn {
     std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>();
     explicit WindowOn(QPoint at) {
-        form->CurrentDate = [] { return QDate(2026, 12, 11); };
+        form->desktop.currentDate = [] { return QDate(2026, 12, 11); };
         form->move(at);
         form->show();
         form->activateWindow();

@@ -26,11 +26,11 @@ struct DialogsAsked {
     int exportTable = 0;
 
     explicit DialogsAsked(ShownWindow& w) {
-        w->AskPrinter = [this](QPrinter&) {
+        w->desktop.askPrinter = [this](QPrinter&) {
             ++print;
             return false;
         };
-        w->AskExportPath = [this](const QString&) {
+        w->desktop.askExportPath = [this](const QString&) {
             ++exportTable;
             return QString();
         };

@@ -137,7 +137,7 @@ private slots:
                  QStringLiteral("Interest Rate (%):"));
 
         QStringList exportAsked;
-        w->AskExportPath = [&](const QString& offered) {
+        w->desktop.askExportPath = [&](const QString& offered) {
             exportAsked.append(offered);
             return QString();
         };

@@ -121,11 +121,11 @@ private slots:
 
     void aRunInDecemberStartsWithJanuary() {
         ShownWindow w;
-        w->CurrentDate = [] { return QDate(2026, 12, 31); };
+        w->desktop.currentDate = [] { return QDate(2026, 12, 31); };
         w->MenuItemOf(core::Calculator::Mortgage)->trigger();
         QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("01/2027"));
-        w->CurrentDate = [] { return QDate(2026, 11, 3); };
+        w->desktop.currentDate = [] { return QDate(2026, 11, 3); };
         QTest::mouseClick(w->Page<MortgagePage>()->calculateButton, Qt::LeftButton);
         QCOMPARE(Cell(w, 1, 0), QStringLiteral("12/2026"));
         QCOMPARE(Cell(w, 2, 0), QStringLiteral("01/2027"));

@@ -40,7 +40,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.csv"));
         QStringList offered;
-        w->AskExportPath = [&](const QString& o) {
+        w->desktop.askExportPath = [&](const QString& o) {
             offered.append(o);
             return path;
         };
@@ -67,7 +67,9 @@ private slots:
         QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        w->AskExportPath = [&](const QString&) { return blocker.fileName() + "/table.csv"; };
+        w->desktop.askExportPath = [&](const QString&) {
+            return blocker.fileName() + "/table.csv";
+        };
         w->tablePanel->exportLink->click();
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().contains(QStringLiteral("could not be saved")));
@@ -79,9 +81,9 @@ private slots:
     void cancellingTheDialogsDoesNothing() {
         ShownWindow w;
         w->Page<CompoundPage>()->tableBox->click();
-        w->AskExportPath = [](const QString&) { return QString(); };
+        w->desktop.askExportPath = [](const QString&) { return QString(); };
         bool asked = false;
-        w->AskPrinter = [&](QPrinter&) { return !(asked = true); };
+        w->desktop.askPrinter = [&](QPrinter&) { return !(asked = true); };
         w->tablePanel->exportLink->click();
         w->tablePanel->printLink->click();
         QVERIFY(asked);
@@ -99,7 +101,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
         QList<QPrinter*> printers;
-        w->AskPrinter = [&](QPrinter& printer) {
+        w->desktop.askPrinter = [&](QPrinter& printer) {
             printers.append(&printer);
             if (printers.size() == 1) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -138,7 +140,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         QPrinter* used = nullptr;
-        w->AskPrinter = [&](QPrinter& printer) {
+        w->desktop.askPrinter = [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::A4));
@@ -174,7 +176,7 @@ private slots:
     void aFailedPrintSaysSo() {
         ShownWindow w;
         w->Page<CompoundPage>()->tableBox->click();
-        w->AskPrinter = [](QPrinter& printer) {
+        w->desktop.askPrinter = [](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QStringLiteral("/proc/no-such-folder/table.pdf"));
             return true;

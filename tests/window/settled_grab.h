@@ -28,5 +28,6 @@ inline QImage SettledGrab(const std::function<QImage()>& grab) {
 
 // The same for one window's own pixels.
 inline QImage SettledGrab(QWidget* window) {
-    return SettledGrab([window] { return window->screen()->grabWindow(window->winId()).toImage(); });
+    return SettledGrab(
+        [window] { return window->screen()->grabWindow(window->winId()).toImage(); });
 }

@@ -36,8 +36,8 @@ struct ShownWindow {
     ShownWindow() {
         about = std::make_unique<AboutBox>(form.get());
         form->aboutBox = about.get();
-        form->CurrentDate = [] { return QDate(2026, 12, 11); };
-        form->ShowError = [this](const QString& title, const QString& text) {
+        form->desktop.currentDate = [] { return QDate(2026, 12, 11); };
+        form->desktop.showError = [this](const QString& title, const QString& text) {
             errors.append(title + QStringLiteral(": ") + text);
         };
         form->show();

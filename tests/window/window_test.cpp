@@ -279,8 +279,12 @@ private slots:
             w.form.get(), [] { throw std::runtime_error("boom"); }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         // A handler whose last step throws: the failure report itself fails here.
-        w->ShowError = [](const QString&, const QString&) { throw std::runtime_error("no box"); };
-        w->AskExportPath = [](const QString&) { return QStringLiteral("/proc/no/such/dir/x.csv"); };
+        w->desktop.showError = [](const QString&, const QString&) {
+            throw std::runtime_error("no box");
+        };
+        w->desktop.askExportPath = [](const QString&) {
+            return QStringLiteral("/proc/no/such/dir/x.csv");
+        };
         w->tablePanel->exportLink->click();
         QCoreApplication::processEvents();
 
