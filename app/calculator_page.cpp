@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/error_guard.h"
 #include "app/form_builder.h"
+#include "core/guarded.h"
 #include "widgets/result_text.h"
 
 CalculatorPage::CalculatorPage(core::Calculator calculator, const char* name,
@@ -134,7 +134,7 @@ void CalculatorPage::keyPressEvent(QKeyEvent* event) {
     // Return or Enter anywhere on the page, a field included, presses Calculate;
     // the focus stays where it is.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Guarded([this] { calculateButton->click(); });
+        core::Guarded([this] { calculateButton->click(); });
         return;
     }
     QWidget::keyPressEvent(event);

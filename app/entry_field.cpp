@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "app/error_guard.h"
+#include "core/guarded.h"
 #include "core/number_text.h"
 
 namespace {
@@ -90,7 +90,7 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     // edit form and keeps what the user had selected.
     if (!editing_) {
         editing_ = true;
-        Guarded([this] { ShowEditForm(); });
+        core::Guarded([this] { ShowEditForm(); });
     }
     QLineEdit::focusInEvent(event);
 }
@@ -101,7 +101,7 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         editing_ = false;
-        Guarded([this] {
+        core::Guarded([this] {
             ShowDisplayForm();
             emit left();
         });

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "app/error_guard.h"
 #include "app/form_builder.h"
 #include "app/product_info.h"
+#include "core/guarded.h"
 #include "widgets/glyph_link.h"
 #include "widgets/text_link.h"
 
@@ -64,8 +64,8 @@ HeaderPanel::HeaderPanel(const QList<QPixmap>& glyphs, QWidget* parent) : QFrame
 
 bool HeaderPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == logoStart || watched == logoMiddle || watched == logoEnd) {
-        if (event->type() == QEvent::Enter) Guarded([this] { HighlightLogo(); });
-        if (event->type() == QEvent::Leave) Guarded([this] { UnhighlightLogo(); });
+        if (event->type() == QEvent::Enter) core::Guarded([this] { HighlightLogo(); });
+        if (event->type() == QEvent::Leave) core::Guarded([this] { UnhighlightLogo(); });
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -1,4 +1,4 @@
-#include "app/error_guard.h"
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/platform_choice.h"
 #include "app/startup.h"

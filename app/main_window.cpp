@@ -21,14 +21,15 @@
 #include <algorithm>
 
 #include "app/about_box.h"
+#include "app/application.h"
 #include "app/calculator_pages.h"
-#include "app/error_guard.h"
 #include "app/form_builder.h"
 #include "app/header_panel.h"
 #include "app/product_info.h"
 #include "app/table_panel.h"
 #include "chart/balance_chart_window.h"
 #include "core/frame_rules.h"
+#include "core/guarded.h"
 #include "core/print_layout.h"
 #include "output/csv_file.h"
 #include "output/print_progress_dialog.h"
@@ -110,10 +111,6 @@ MainWindow::MainWindow(const core::RegionalSettings& region, QWidget* parent)
     QPalette headerPalette = header->palette();
     headerPalette.setColor(QPalette::Window, palette().color(QPalette::Window));
     header->setPalette(headerPalette);
-    // An error that escapes a handler ends that handler; it is logged and
-    // the window goes on.
-    SetUnhandledErrorHandler(
-        [](const char* what) { qWarning("A handler ended on an error: %s", what); });
 }
 
 MainWindow::~MainWindow() {
@@ -134,7 +131,7 @@ void MainWindow::BuildFrame() {
     skinnedFrame->oResize.Ratio.setHeight(68);
     skinnedFrame->oResize.Ratio.setAspectRatio(1.45f);
     skinnedFrame->oResize.BorderWidth = 5;
-    skinnedFrame->OnResize = [this](QObject*) { Guarded([this] { LayOutWindow(); }); };
+    skinnedFrame->OnResize = [this](QObject*) { core::Guarded([this] { LayOutWindow(); }); };
 }
 
 void MainWindow::BuildHeader(const QList<QPixmap>& glyphs) {
@@ -147,7 +144,7 @@ void MainWindow::BuildHeader(const QList<QPixmap>& glyphs) {
     minimiseButton->setGeometry(0, 0, 15, 15);
     minimiseButton->setToolTip(QStringLiteral("Minimise"));
     minimiseButton->setAccessibleName(minimiseButton->toolTip());
-    connect(minimise, &PictureButton::clicked, this, GuardedSlot([this] { Minimise(); }));
+    connect(minimise, &PictureButton::clicked, this, core::GuardedSlot([this] { Minimise(); }));
 
     footer = new QLabel(this);
     footer->setGeometry(8, 524, 385, 13);
@@ -208,37 +205,40 @@ void MainWindow::ConnectHandlers() {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         CalculatorPage* page = pages_[i];
         connect(page, &CalculatorPage::runRequested, this,
-                GuardedSlot([this, page] { RunPage(page); }));
+                core::GuardedSlot([this, page] { RunPage(page); }));
         connect(menuItems_[i], &QAction::triggered, this,
-                GuardedSlot([this, page] { ChoosePage(page); }));
+                core::GuardedSlot([this, page] { ChoosePage(page); }));
     }
     // The menu has flipped the check mark already: the tabs follow it.
     connect(showTabsItem, &QAction::triggered, this,
-            GuardedSlot([this] { ShowTabs(showTabsItem->isChecked()); }));
-    connect(viewMenu, &QMenu::aboutToShow, this, GuardedSlot([this] {
+            core::GuardedSlot([this] { ShowTabs(showTabsItem->isChecked()); }));
+    connect(viewMenu, &QMenu::aboutToShow, this, core::GuardedSlot([this] {
                 menuItems_[static_cast<std::size_t>(CurrentCalculator())]->setChecked(true);
             }));
 
-    connect(header, &HeaderPanel::logoClicked, this, GuardedSlot([this] { OpenWebSite(); }));
-    connect(header->viewLink, &GlyphLink::clicked, this, GuardedSlot([this] { ShowViewMenu(); }));
-    connect(header->aboutLink, &GlyphLink::clicked, this, GuardedSlot([this] { OpenAbout(); }));
-    connect(header->helpLink, &GlyphLink::clicked, this, GuardedSlot([this] { OpenHelp(); }));
+    connect(header, &HeaderPanel::logoClicked, this, core::GuardedSlot([this] { OpenWebSite(); }));
+    connect(header->viewLink, &GlyphLink::clicked, this,
+            core::GuardedSlot([this] { ShowViewMenu(); }));
+    connect(header->aboutLink, &GlyphLink::clicked, this,
+            core::GuardedSlot([this] { OpenAbout(); }));
+    connect(header->helpLink, &GlyphLink::clicked, this, core::GuardedSlot([this] { OpenHelp(); }));
     connect(tablePanel->printLink, &GlyphLink::clicked, this,
-            GuardedSlot([this] { PrintTable(); }));
+            core::GuardedSlot([this] { PrintTable(); }));
     connect(tablePanel->exportLink, &GlyphLink::clicked, this,
-            GuardedSlot([this] { ExportTable(); }));
-    connect(tablePanel->chartLink, &GlyphLink::clicked, this, GuardedSlot([this] { OpenChart(); }));
+            core::GuardedSlot([this] { ExportTable(); }));
+    connect(tablePanel->chartLink, &GlyphLink::clicked, this,
+            core::GuardedSlot([this] { OpenChart(); }));
 
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget*, QWidget* now) { Guarded([&] { OnFocusChanged(now); }); });
+                [this](QWidget*, QWidget* now) { core::Guarded([&] { OnFocusChanged(now); }); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
-    Guarded([this] { FirstShow(); });
+    core::Guarded([this] { FirstShow(); });
 }
 
 void MainWindow::FirstShow() {
@@ -261,7 +261,7 @@ void MainWindow::FirstShow() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Guarded([this] { LayOutWindow(); });
+    core::Guarded([this] { LayOutWindow(); });
 }
 
 void MainWindow::LayOutWindow() {

@@ -16,7 +16,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/error_guard.h"
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "bench/bench_support.h"

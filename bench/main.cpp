@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app/error_guard.h"
+#include "app/application.h"
 #include "app/platform_choice.h"
 #include "app/startup.h"
 #include "bench/probes.h"

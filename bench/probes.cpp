@@ -14,8 +14,8 @@
 #include <ctime>
 
 #include "app/about_box.h"
+#include "app/application.h"
 #include "app/compound_page.h"
-#include "app/error_guard.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/table_panel.h"

@@ -16,6 +16,7 @@
 #include "chart/chart_style.h"
 #include "chart/picture_file.h"
 #include "chart/totals_model.h"
+#include "core/guarded.h"
 #include "skin/skinned_frame.h"
 #include "widgets/light_palette.h"
 
@@ -94,21 +95,23 @@ void BalanceChartWindow::BuildControls() {
     buttons->setSpacing(6);
     PinButton = new QPushButton(QStringLiteral("&Pin This Run"), this);
     PinButton->setObjectName(QStringLiteral("PinButton"));
-    connect(PinButton, &QPushButton::clicked, this, [this] { PinThisRun(); });
+    connect(PinButton, &QPushButton::clicked, this, core::GuardedSlot([this] { PinThisRun(); }));
     buttons->addWidget(PinButton);
     for (int place = 0; place < core::PinnedRuns::kMostPins; ++place) {
         auto* remove = new QPushButton(QStringLiteral("Remove Pin &%1").arg(place + 1), this);
         remove->setObjectName(QStringLiteral("RemovePin%1").arg(place + 1));
         remove->setIcon(QIcon(chart_style::Swatch(chart_style::PinPen(place, 0), 2.0)));
         remove->setIconSize(QSize(24, 12));
-        connect(remove, &QPushButton::clicked, this, [this, place] { RemovePin(place); });
+        connect(remove, &QPushButton::clicked, this,
+                core::GuardedSlot([this, place] { RemovePin(place); }));
         RemovePinButtons[static_cast<std::size_t>(place)] = remove;
         buttons->addWidget(remove);
     }
     buttons->addStretch(1);
     SaveButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    connect(SaveButton, &QPushButton::clicked, this, [this] { SavePictureClick(); });
+    connect(SaveButton, &QPushButton::clicked, this,
+            core::GuardedSlot([this] { SavePictureClick(); }));
     buttons->addWidget(SaveButton);
     layout->addLayout(buttons);
 }

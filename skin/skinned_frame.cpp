@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/guarded.h"
 #include "skin/frame_close_box.h"
 #include "skin/rect_conversion.h"
 
@@ -356,25 +357,31 @@ bool SkinnedFrame::PaintFrame(QPaintEvent*) {
 
 bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != owner_) return QObject::eventFilter(watched, event);
-    // Errors end here, at the handler's boundary: an exception must not cross
-    // Qt's event loop.
-    try {
+    // Errors end here, at the handler's boundary, and end any drag.
+    bool consumed = false;
+    const bool ran = core::Guarded([&] {
         switch (event->type()) {
             case QEvent::Paint:
-                return PaintFrame(static_cast<QPaintEvent*>(event));
+                consumed = PaintFrame(static_cast<QPaintEvent*>(event));
+                break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                return MousePress(static_cast<QMouseEvent*>(event));
+                consumed = MousePress(static_cast<QMouseEvent*>(event));
+                break;
             case QEvent::MouseMove:
-                return MouseMove(static_cast<QMouseEvent*>(event));
+                consumed = MouseMove(static_cast<QMouseEvent*>(event));
+                break;
             case QEvent::MouseButtonRelease:
-                return MouseRelease(static_cast<QMouseEvent*>(event));
+                consumed = MouseRelease(static_cast<QMouseEvent*>(event));
+                break;
             default:
                 break;
         }
-    } catch (...) {
+    });
+    if (!ran) {
         drag_ = Drag::None;
         return false;
     }
+    if (consumed) return true;
     return QObject::eventFilter(watched, event);
 }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/error_guard.h"
+#include "app/application.h"
 #include "chart/balance_chart_view.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"

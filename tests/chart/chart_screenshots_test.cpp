@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "app/error_guard.h"
+#include "app/application.h"
 #include "app/mortgage_page.h"
 #include "app/table_panel.h"
 #include "chart/balance_chart_view.h"

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/about_box.h"
+#include "app/application.h"
 #include "app/compound_page.h"
 #include "app/credit_card_page.h"
-#include "app/error_guard.h"
 #include "app/header_panel.h"
 #include "app/main_window.h"
 #include "app/mortgage_page.h"

@@ -1,6 +1,8 @@
-#include "app/error_guard.h"
+#include "core/guarded.h"
 
 #include <cstdio>
+
+namespace core {
 
 namespace {
 UnhandledErrorHandler& CurrentHandler() {
@@ -22,10 +24,4 @@ void ReportUnhandledError(const char* what) noexcept {
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool Application::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    Guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
-}
+}  // namespace core
