@@ -138,13 +138,13 @@ void MainWindow::BuildHeader(const QList<QPixmap>& glyphs) {
     header = new HeaderPanel(glyphs, this);
 
     minimisePanel = form::Panel(this, {375, 4, 15, 15});
-    auto* minimise = new PictureButton(minimisePanel);
-    minimiseButton = minimise;
+    minimiseButton = new PictureButton(minimisePanel);
     minimiseButton->setPixmap(form::Art(QStringLiteral(":/art/minimise.png")));
     minimiseButton->setGeometry(0, 0, 15, 15);
     minimiseButton->setToolTip(QStringLiteral("Minimise"));
     minimiseButton->setAccessibleName(minimiseButton->toolTip());
-    connect(minimise, &PictureButton::clicked, this, core::GuardedSlot([this] { Minimise(); }));
+    connect(minimiseButton, &PictureButton::clicked, this,
+            core::GuardedSlot([this] { Minimise(); }));
 
     footer = new QLabel(this);
     footer->setGeometry(8, 524, 385, 13);

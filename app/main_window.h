@@ -26,6 +26,7 @@ class BalanceChartWindow;
 class BalloonHints;
 class HeaderPanel;
 class PageTabs;
+class PictureButton;
 class SkinnedFrame;
 class TablePanel;
 
@@ -70,7 +71,7 @@ public:
     BalloonHints* balloonHints = nullptr;
     HeaderPanel* header = nullptr;
     QFrame* minimisePanel = nullptr;
-    QLabel* minimiseButton = nullptr;
+    PictureButton* minimiseButton = nullptr;
     QFrame* pageFrame = nullptr;
     PageTabs* pageTabs = nullptr;
     QLabel* footer = nullptr;

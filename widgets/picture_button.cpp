@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "widgets/focus_mark.h"
 
@@ -29,9 +30,14 @@ QAccessibleInterface* PictureButtonFactory(const QString& className, QObject* ob
     return nullptr;
 }
 
+bool PressesButton(const QKeyEvent* event) {
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 }  // namespace
 
-PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(PictureButtonFactory);
         return true;
@@ -41,36 +47,52 @@ PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton) pressed_ = true;
+void PictureButton::setPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    updateGeometry();
+    update();
 }
 
-void PictureButton::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+QSize PictureButton::sizeHint() const { return pixmap_.deviceIndependentSize().toSize(); }
 
-void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// The button's own handling is for the left button; every press, move and
+// release on the picture ends here either way.
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    QAbstractButton::mousePressEvent(event);
+    event->accept();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    event->accept();
+}
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    QAbstractButton::mouseReleaseEvent(event);
     event->accept();
-    if (event->button() != Qt::LeftButton) return;
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) emit clicked();
 }
 
+// The keys click at once, on the press, as the links do.
 void PictureButton::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
-        QLabel::keyPressEvent(event);
+    if (!PressesButton(event)) {
+        QAbstractButton::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!event->isAutoRepeat()) emit clicked();
+    if (!event->isAutoRepeat()) click();
 }
 
-void PictureButton::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus()) return;
+void PictureButton::keyReleaseEvent(QKeyEvent* event) {
+    if (PressesButton(event)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawFocusMark(painter, rect(), Qt::white);
+    // Placed as a label places its picture: at the left, centred in height.
+    style()->drawItemPixmap(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, pixmap_);
+    if (hasFocus()) DrawFocusMark(painter, rect(), Qt::white);
 }

@@ -16,6 +16,7 @@
 #include "app/mortgage_page.h"
 #include "app/table_panel.h"
 #include "widgets/glyph_link.h"
+#include "widgets/picture_button.h"
 #include "widgets/text_link.h"
 
 // Runs a QtTest class inside the program's own application object, with the
