@@ -4,6 +4,6 @@
 #include "app/credit_card_page.h"
 #include "app/mortgage_page.h"
 
-std::vector<CalculatorPage*> MakeCalculatorPages() {
-    return {new CompoundPage, new MortgagePage, new CreditCardPage};
+std::vector<CalculatorPage*> MakeCalculatorPages(QWidget* parent) {
+    return {new CompoundPage(parent), new MortgagePage(parent), new CreditCardPage(parent)};
 }

@@ -3,7 +3,9 @@
 #include <vector>
 
 class CalculatorPage;
+class QWidget;
 
-// A new page of every calculator, in the order of core::kCalculators; the
-// window that adds them to its page control owns them.
-std::vector<CalculatorPage*> MakeCalculatorPages();
+// A new page of every calculator on `parent`, in the order of
+// core::kCalculators. Built on its parent, a page sizes its labels in the
+// parent's font.
+std::vector<CalculatorPage*> MakeCalculatorPages(QWidget* parent);

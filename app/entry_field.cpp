@@ -75,11 +75,15 @@ void EntryField::ShowDisplayForm() {
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
-    // Return and Enter go on to the page, which presses its Calculate button.
     const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // On to the page, which presses its Calculate button; the field does
+        // nothing of its own with it.
+        event->ignore();
+        return;
+    }
     const bool character = !event->text().isEmpty() && key != Qt::Key_Tab &&
-                           key != Qt::Key_Backtab && key != Qt::Key_Delete &&
-                           key != Qt::Key_Return && key != Qt::Key_Enter;
+                           key != Qt::Key_Backtab && key != Qt::Key_Delete;
     if (character && !PassesFilter(key == Qt::Key_Backspace ? QChar(8) : event->text().at(0)))
         return;  // dropped: the key does nothing
     QLineEdit::keyPressEvent(event);
@@ -89,6 +93,10 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     // Coming back from another window or a menu, the field still shows its
     // edit form and keeps what the user had selected.
     if (!editing_) {
+        // One field of a window is edited at a time: one left while the
+        // window was inactive shows its edit form no longer.
+        for (EntryField* other : window()->findChildren<EntryField*>())
+            if (other != this) other->editing_ = false;
         editing_ = true;
         core::Guarded([this] { ShowEditForm(); });
     }

@@ -70,8 +70,8 @@ core::SnapScreen ScreenAreas(const QScreen* screen) {
 }
 }  // namespace
 
-MainWindow::MainWindow(const core::RegionalSettings& region, QWidget* parent)
-    : QWidget(parent), Region(region), tableModel_(Region) {
+MainWindow::MainWindow(const core::RegionalSettings& regionalSettings, QWidget* parent)
+    : QWidget(parent), region(regionalSettings), tableModel_(region) {
     setObjectName(QStringLiteral("mainWindow"));
     setFont(form::Arial(11));
     // A palette of its own, complete, so that no desktop theme changes the skin.
@@ -122,16 +122,16 @@ void MainWindow::BuildFrame() {
     skinnedFrame = new SkinnedFrame(this);
     // The frame's stored settings: snapping margins, held on the screen,
     // dragged by its strip, no sizing borders.
-    skinnedFrame->Margin = SnapDistances{};
-    skinnedFrame->AlwaysOnScreen = true;
-    skinnedFrame->AlwaysMoveable = true;
-    skinnedFrame->oResize.Enabled = false;
-    skinnedFrame->oResize.Ratio.Enabled = false;
-    skinnedFrame->oResize.Ratio.setWidth(100);
-    skinnedFrame->oResize.Ratio.setHeight(68);
-    skinnedFrame->oResize.Ratio.setAspectRatio(1.45f);
-    skinnedFrame->oResize.BorderWidth = 5;
-    skinnedFrame->OnResize = [this](QObject*) { core::Guarded([this] { LayOutWindow(); }); };
+    skinnedFrame->margin = SnapDistances{};
+    skinnedFrame->alwaysOnScreen = true;
+    skinnedFrame->alwaysMoveable = true;
+    skinnedFrame->resizeOptions.enabled = false;
+    skinnedFrame->resizeOptions.ratio.enabled = false;
+    skinnedFrame->resizeOptions.ratio.setWidth(100);
+    skinnedFrame->resizeOptions.ratio.setHeight(68);
+    skinnedFrame->resizeOptions.ratio.setAspectRatio(1.45f);
+    skinnedFrame->resizeOptions.borderWidth = 5;
+    skinnedFrame->onResize = [this](QObject*) { core::Guarded([this] { LayOutWindow(); }); };
 }
 
 void MainWindow::BuildHeader(const QList<QPixmap>& glyphs) {
@@ -173,7 +173,9 @@ void MainWindow::BuildPages() {
                             pageTabs->tabText(index));
         });
     const QPixmap picture = form::Art(QStringLiteral(":/art/page_picture.png"));
-    for (CalculatorPage* page : MakeCalculatorPages()) {
+    // Each page is built on the page control, so that its labels are sized
+    // in the window's font.
+    for (CalculatorPage* page : MakeCalculatorPages(pageTabs)) {
         page->SetPicture(picture);
         pageTabs->addTab(page, page->TabCaption());
         pages_.push_back(page);
@@ -394,7 +396,7 @@ void MainWindow::RunPage(CalculatorPage* page) {
         // The run builds in the grid's old table rather than allocate its rows
         // anew, and hands the table it built to the grid.
         ResultTableModel::Refill refill(tableModel_);
-        result = core::RunCalculator(input, Region, month, refill.Take());
+        result = core::RunCalculator(input, region, month, refill.Take());
         refill.Put(std::move(result.table));
     }
     tablePanel->ShowRunLayout(page->Calculator());
@@ -424,7 +426,7 @@ void MainWindow::ShowRunInChart(CalculatorPage* page, const core::CalculatorInpu
 void MainWindow::OpenChart() {
     if (!chart_) {
         chart_ = std::make_unique<BalanceChartWindow>(this);
-        chart_->SetRegion(Region);
+        chart_->SetRegion(region);
         const core::ResultTable& table = tableModel_.Table();
         if (chartFacts_ && table.Revision() == chartRevision_)
             chart_->ShowRun(std::move(*chartFacts_), table);
@@ -445,7 +447,7 @@ void MainWindow::PrintTable() {
     const auto report = [&progress](int done, int count) { return progress.Report(done, count); };
 
     QString error;
-    if (!output::PrintTable(*chosenPrinter, heading, tableModel_.Table(), Region,
+    if (!output::PrintTable(*chosenPrinter, heading, tableModel_.Table(), region,
                             tablePanel->ColumnWidths(), &error, report) &&
         !error.isEmpty()) {
         desktop.showError(QStringLiteral("Print This Table"),
@@ -461,7 +463,7 @@ void MainWindow::ExportTable() {
     lastExportPath = path;
 
     QString error;
-    if (!output::ExportTableToFile(path, tableModel_.Table(), Region, CurrentCalculator(),
+    if (!output::ExportTableToFile(path, tableModel_.Table(), region, CurrentCalculator(),
                                    &error)) {
         desktop.showError(
             QStringLiteral("Export This Table"),
@@ -477,10 +479,7 @@ void MainWindow::OpenWebSite() {
 
 void MainWindow::OpenAbout() {
     // Made on first use: start-up does not wait for a box seldom opened.
-    if (!aboutBox) {
-        ownAboutBox_ = std::make_unique<AboutBox>(this);
-        aboutBox = ownAboutBox_.get();
-    }
+    if (!aboutBox) aboutBox = new AboutBox(this);  // the window owns it
     aboutBox->ShowCentredModal();
 }
 

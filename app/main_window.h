@@ -37,11 +37,11 @@ class TablePanel;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // `region` holds the regional formats the runs, the grid, printing and
+    // `regionalSettings` holds the regional formats the runs, the grid, printing and
     // export use: read once, at start.
-    explicit MainWindow(
-        const core::RegionalSettings& region = core::RegionalSettings::FromCurrentLocale(),
-        QWidget* parent = nullptr);
+    explicit MainWindow(const core::RegionalSettings& regionalSettings =
+                            core::RegionalSettings::FromCurrentLocale(),
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The calculator pages, in the order of core::kCalculators.
@@ -65,7 +65,7 @@ public:
     output::Desktop desktop;
 
     // The regional formats; tests may set others before a run.
-    core::RegionalSettings Region;
+    core::RegionalSettings region;
 
     SkinnedFrame* skinnedFrame = nullptr;
     BalloonHints* balloonHints = nullptr;
@@ -78,7 +78,7 @@ public:
     QMenu* viewMenu = nullptr;
     QAction* showTabsItem = nullptr;
     TablePanel* tablePanel = nullptr;
-    AboutBox* aboutBox = nullptr;  // made on first use unless given
+    AboutBox* aboutBox = nullptr;  // made on first use unless given; a child window
     // The Balance Chart, made when first opened.
     BalanceChartWindow* ChartWindow() const { return chart_.get(); }
 
@@ -131,7 +131,6 @@ private:
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
     bool layingOut_ = false;
-    std::unique_ptr<AboutBox> ownAboutBox_;
     // The last run, for the chart not yet made, and the table's revision
     // then: a table changed since holds no run the chart can read.
     std::optional<core::ChartRunFacts> chartFacts_;

@@ -275,13 +275,13 @@ void OpenTheChart(benchmark::State& state, bool mortgage) {
     for (auto _ : state) {
         auto window = std::make_unique<BalanceChartWindow>();
         window->resize(kWindowSize);
-        openings.push_back(MsUntilPainted(window->Chart, [&window, &run] {
+        openings.push_back(MsUntilPainted(window->chartView, [&window, &run] {
             window->ShowRun(run.facts, run.table);
             window->OpenOrRaise();
         }));
         state.SetIterationTime(openings.back() / 1000);
-        state.counters["points"] = static_cast<double>(window->Chart->Scene().PointsDrawn());
-        state.counters["reductions"] = window->Chart->Scene().Reductions();
+        state.counters["points"] = static_cast<double>(window->chartView->Scene().PointsDrawn());
+        state.counters["reductions"] = window->chartView->Scene().Reductions();
         window.reset();
         QCoreApplication::processEvents();
         floors.Measure();
@@ -297,7 +297,7 @@ void ReopenTheChart(benchmark::State& state, bool mortgage) {
     OpeningFloors floors(run);
     BalanceChartWindow window;
     window.resize(kWindowSize);
-    bench::RunUntilPainted(window.Chart, [&] {
+    bench::RunUntilPainted(window.chartView, [&] {
         window.ShowRun(run.facts, run.table);
         window.OpenOrRaise();
     });
@@ -306,18 +306,18 @@ void ReopenTheChart(benchmark::State& state, bool mortgage) {
         window.close();
         QCoreApplication::processEvents();
         window.ShowRun(run.facts, run.table);
-        openings.push_back(MsUntilPainted(window.Chart, [&] { window.OpenOrRaise(); }));
+        openings.push_back(MsUntilPainted(window.chartView, [&] { window.OpenOrRaise(); }));
         state.SetIterationTime(openings.back() / 1000);
         floors.Measure();
     }
-    state.counters["reductions"] = window.Chart->Scene().Reductions();
+    state.counters["reductions"] = window.chartView->Scene().Reductions();
     floors.Report(state, openings);
 }
 
 // The window at the benchmarks' size, opened on the run and painted.
 void OpenOnRun(BalanceChartWindow& window, const LargestRun& run) {
     window.resize(kWindowSize);
-    bench::RunUntilPainted(window.Chart, [&] {
+    bench::RunUntilPainted(window.chartView, [&] {
         window.ShowRun(run.facts, run.table);
         window.OpenOrRaise();
     });
@@ -329,7 +329,7 @@ void NewRunInTheOpenChart(benchmark::State& state, bool mortgage) {
     BalanceChartWindow window;
     OpenOnRun(window, run);
     for (auto _ : state)
-        bench::RunUntilPainted(window.Chart, [&] { window.ShowRun(run.facts, run.table); });
+        bench::RunUntilPainted(window.chartView, [&] { window.ShowRun(run.facts, run.table); });
     ReportRows(state, run);
 }
 
@@ -341,13 +341,13 @@ void RedrawAfterResize(benchmark::State& state, bool mortgage) {
     BalanceChartWindow window;
     OpenOnRun(window, run);
     int step = 0;
-    const int reductions = window.Chart->Scene().Reductions();
+    const int reductions = window.chartView->Scene().Reductions();
     for (auto _ : state) {
         const QSize size = kWindowSize + QSize(++step % 2 ? -16 : 0, 0);
-        bench::RunUntilPainted(window.Chart, [&] { window.resize(size); });
+        bench::RunUntilPainted(window.chartView, [&] { window.resize(size); });
     }
     state.counters["reductions"] =
-        static_cast<double>(window.Chart->Scene().Reductions() - reductions);
+        static_cast<double>(window.chartView->Scene().Reductions() - reductions);
     ReportRows(state, run);
 }
 
@@ -361,9 +361,9 @@ void ExactRedrawAtANewWidth(benchmark::State& state, bool mortgage) {
     for (auto _ : state) {
         state.PauseTiming();
         const QSize size = kWindowSize + QSize(++step % 2 ? -16 : 0, 0);
-        bench::RunUntilPainted(window.Chart, [&] { window.resize(size); });
+        bench::RunUntilPainted(window.chartView, [&] { window.resize(size); });
         state.ResumeTiming();
-        benchmark::DoNotOptimize(window.Chart->Picture(window.devicePixelRatioF()));
+        benchmark::DoNotOptimize(window.chartView->Picture(window.devicePixelRatioF()));
     }
     ReportRows(state, run);
 }
@@ -419,7 +419,7 @@ int ChartMemory(int argc, char** argv, bool bare) {
     } else {
         BalanceChartWindow window(&*mainWindow);
         window.resize(kWindowSize);
-        bench::RunUntilPainted(window.Chart, [&] {
+        bench::RunUntilPainted(window.chartView, [&] {
             window.ShowRun(run.facts, run.table);
             window.OpenOrRaise();
         });

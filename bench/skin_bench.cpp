@@ -102,7 +102,7 @@ void BM_RepaintWithBadSkin(benchmark::State& state) {
     QTemporaryDir folder;
     WriteBadSkin(folder.path());
     SkinnedWindow window(870, 546);
-    window.skinner->ErrorMessage = [](const QString&, const QString&) {};
+    window.skinner->errorMessage = [](const QString&, const QString&) {};
     window.skinner->setSkinDir(folder.path());
     const int reads = window.skinner->PieceReads();
     for (auto _ : state)

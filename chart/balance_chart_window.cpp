@@ -40,8 +40,8 @@ BalanceChartWindow::BalanceChartWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 
     skinnedFrame = new SkinnedFrame(this);
     skinnedFrame->setCaption(windowTitle());
-    skinnedFrame->oResize.Enabled = true;
-    skinnedFrame->oResize.BorderWidth = 5;
+    skinnedFrame->resizeOptions.enabled = true;
+    skinnedFrame->resizeOptions.borderWidth = 5;
 
     desktop = output::Desktop::Of(this);
 
@@ -55,8 +55,8 @@ BalanceChartWindow::~BalanceChartWindow() {
     if (totalling_.valid()) totalling_.wait();
     // The chart and the totals outlive the run and the pins (members, gone
     // before the children): they let go of them first.
-    Chart->SetContent({}, region_);
-    Totals->SetRuns(calculator_, nullptr, nullptr, region_);
+    chartView->SetContent({}, region_);
+    totals->SetRuns(calculator_, nullptr, nullptr, region_);
 }
 
 void BalanceChartWindow::BuildControls() {
@@ -65,38 +65,38 @@ void BalanceChartWindow::BuildControls() {
     layout->setContentsMargins(12, 32, 12, 12);
     layout->setSpacing(8);
 
-    Chart = new BalanceChartView(this);
-    layout->addWidget(Chart, 1);
+    chartView = new BalanceChartView(this);
+    layout->addWidget(chartView, 1);
 
-    Totals = new TotalsModel(this);
-    TotalsGrid = new QTableView(this);
-    TotalsGrid->setObjectName(QStringLiteral("TotalsGrid"));
-    TotalsGrid->setAccessibleName(QStringLiteral("Totals"));
-    TotalsGrid->setModel(Totals);
-    SkipActivationRepaints(TotalsGrid);
-    TotalsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TotalsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    TotalsGrid->setTabKeyNavigation(false);
-    TotalsGrid->setWordWrap(false);
-    TotalsGrid->verticalHeader()->hide();
-    TotalsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    TotalsGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    totals = new TotalsModel(this);
+    totalsGrid = new QTableView(this);
+    totalsGrid->setObjectName(QStringLiteral("TotalsGrid"));
+    totalsGrid->setAccessibleName(QStringLiteral("Totals"));
+    totalsGrid->setModel(totals);
+    SkipActivationRepaints(totalsGrid);
+    totalsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    totalsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    totalsGrid->setTabKeyNavigation(false);
+    totalsGrid->setWordWrap(false);
+    totalsGrid->verticalHeader()->hide();
+    totalsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    totalsGrid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
     // The inputs take what room is left, and are cut short when it is
     // little: their tooltip has them whole.
-    TotalsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TotalsGrid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    TotalsGrid->setTextElideMode(Qt::ElideRight);
-    TotalsGrid->horizontalHeader()->setHighlightSections(false);
-    TotalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    TotalsGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    layout->addWidget(TotalsGrid);
+    totalsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    totalsGrid->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    totalsGrid->setTextElideMode(Qt::ElideRight);
+    totalsGrid->horizontalHeader()->setHighlightSections(false);
+    totalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    totalsGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(totalsGrid);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    PinButton = new QPushButton(QStringLiteral("&Pin This Run"), this);
-    PinButton->setObjectName(QStringLiteral("PinButton"));
-    connect(PinButton, &QPushButton::clicked, this, core::GuardedSlot([this] { PinThisRun(); }));
-    buttons->addWidget(PinButton);
+    pinButton = new QPushButton(QStringLiteral("&Pin This Run"), this);
+    pinButton->setObjectName(QStringLiteral("PinButton"));
+    connect(pinButton, &QPushButton::clicked, this, core::GuardedSlot([this] { PinThisRun(); }));
+    buttons->addWidget(pinButton);
     for (int place = 0; place < core::PinnedRuns::kMostPins; ++place) {
         auto* remove = new QPushButton(QStringLiteral("Remove Pin &%1").arg(place + 1), this);
         remove->setObjectName(QStringLiteral("RemovePin%1").arg(place + 1));
@@ -108,11 +108,11 @@ void BalanceChartWindow::BuildControls() {
         buttons->addWidget(remove);
     }
     buttons->addStretch(1);
-    SaveButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
-    SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    connect(SaveButton, &QPushButton::clicked, this,
+    saveButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    saveButton->setObjectName(QStringLiteral("SaveButton"));
+    connect(saveButton, &QPushButton::clicked, this,
             core::GuardedSlot([this] { SavePictureClick(); }));
-    buttons->addWidget(SaveButton);
+    buttons->addWidget(saveButton);
     layout->addLayout(buttons);
 }
 
@@ -186,29 +186,29 @@ void BalanceChartWindow::Refresh() {
     } else {
         content.emptyText = EmptyText();
     }
-    Chart->SetContent(std::move(content), region_);
+    chartView->SetContent(std::move(content), region_);
     // The lines are reduced now, while the totals are worked out, rather
     // than at the chart's next paint.
-    if (totalling_.valid() && isVisible()) Chart->LayOutNow();
+    if (totalling_.valid() && isVisible()) chartView->LayOutNow();
     FinishTotals();
 
-    Totals->SetRuns(calculator_, run_.get(), &pins, region_);
-    TotalsGrid->clearSpans();
-    for (const TotalsModel::Span& span : Totals->Spans())
-        TotalsGrid->setSpan(span.row, span.column, span.rows, span.columns);
-    QHeaderView* header = TotalsGrid->horizontalHeader();
-    for (int column = 0; column < Totals->columnCount(); ++column)
+    totals->SetRuns(calculator_, run_.get(), &pins, region_);
+    totalsGrid->clearSpans();
+    for (const TotalsModel::Span& span : totals->Spans())
+        totalsGrid->setSpan(span.row, span.column, span.rows, span.columns);
+    QHeaderView* header = totalsGrid->horizontalHeader();
+    for (int column = 0; column < totals->columnCount(); ++column)
         header->setSectionResizeMode(
             column, column == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     // Room for every row up to a loan run and three pins, and for a scroll
     // bar under them when the window is narrow.
-    const int rows = std::min(Totals->rowCount(), kTotalsRowsShown);
-    TotalsGrid->setFixedHeight(
-        header->sizeHint().height() + rows * TotalsGrid->verticalHeader()->defaultSectionSize() +
-        2 * TotalsGrid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    const int rows = std::min(totals->rowCount(), kTotalsRowsShown);
+    totalsGrid->setFixedHeight(
+        header->sizeHint().height() + rows * totalsGrid->verticalHeader()->defaultSectionSize() +
+        2 * totalsGrid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
 
     const bool canPin = run_ && run_->Readable() && pins_.CanPin(*run_);
-    PinButton->setEnabled(canPin);
+    pinButton->setEnabled(canPin);
     QString why;
     if (!canPin && run_) {
         if (!run_->totals.hasTotals || run_->empty)
@@ -218,13 +218,13 @@ void BalanceChartWindow::Refresh() {
         else
             why = QStringLiteral("This run is pinned already");
     }
-    PinButton->setToolTip(why);
+    pinButton->setToolTip(why);
     for (int place = 0; place < core::PinnedRuns::kMostPins; ++place) {
         const bool pinned = std::any_of(pins.begin(), pins.end(),
                                         [place](const auto& pin) { return pin.place == place; });
         RemovePinButtons[static_cast<std::size_t>(place)]->setVisible(pinned);
     }
-    SaveButton->setEnabled(showable);
+    saveButton->setEnabled(showable);
 }
 
 bool BalanceChartWindow::PinThisRun() {
@@ -240,7 +240,7 @@ bool BalanceChartWindow::RemovePin(int place) {
 }
 
 bool BalanceChartWindow::SavePictureTo(const QString& path, QString* error) {
-    return chart_files::SavePicture(path, Chart->Picture(devicePixelRatioF()), error);
+    return chart_files::SavePicture(path, chartView->Picture(devicePixelRatioF()), error);
 }
 
 void BalanceChartWindow::SavePictureClick() {

@@ -57,12 +57,12 @@ public:
     output::Desktop desktop;
 
     SkinnedFrame* skinnedFrame = nullptr;
-    BalanceChartView* Chart = nullptr;
-    QTableView* TotalsGrid = nullptr;
-    TotalsModel* Totals = nullptr;
-    QPushButton* PinButton = nullptr;
+    BalanceChartView* chartView = nullptr;
+    QTableView* totalsGrid = nullptr;
+    TotalsModel* totals = nullptr;
+    QPushButton* pinButton = nullptr;
     std::array<QPushButton*, core::PinnedRuns::kMostPins> RemovePinButtons{};
-    QPushButton* SaveButton = nullptr;
+    QPushButton* saveButton = nullptr;
 
     static constexpr QSize kStartSize{900, 660};
 

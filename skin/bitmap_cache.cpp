@@ -224,22 +224,22 @@ BitmapCache::BitmapCache(const QString& dir, const QString& name) {
     if (path.isEmpty()) {
         path = BuiltInPath(name);
         if (!QFileInfo::exists(path)) throw SkinError("no skin piece named " + name.toStdString());
-        Source = DecodedBuiltIn(path, decode);
+        source = DecodedBuiltIn(path, decode);
     } else {
-        Source = decode();
+        source = decode();
     }
-    Bitmap = Source.copy();
-    PieceName = name;
+    bitmap = source.copy();
+    pieceName = name;
 }
 
 void BitmapCache::StretchTo(int width, int height) {
-    if (width == LastWidth && height == LastHeight) return;
-    const int w = width > 0 ? width : Bitmap.width();
-    const int h = height > 0 ? height : Bitmap.height();
+    if (width == lastWidth && height == lastHeight) return;
+    const int w = width > 0 ? width : bitmap.width();
+    const int h = height > 0 ? height : bitmap.height();
     // Nearest-neighbour keeps the bands' colours exact; every stretch starts
     // from Source so that losses never compound.
-    Bitmap = Source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    ++Redraws;
-    LastWidth = width;
-    LastHeight = height;
+    bitmap = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ++redraws;
+    lastWidth = width;
+    lastHeight = height;
 }

@@ -34,16 +34,16 @@ public:
     // piece is refused without being read.
     BitmapCache(const QString& dir, const QString& name);
 
-    // Makes Bitmap a scaled copy of Source; a size of 0 or less keeps that
+    // Makes bitmap a scaled copy of source; a size of 0 or less keeps that
     // dimension. Does nothing when the size equals the last request.
     void StretchTo(int width, int height);
 
-    int LastWidth = -1;
-    int LastHeight = -1;
-    QImage Bitmap;  // the working copy handed out
-    QImage Source;  // as loaded, never altered
-    QString PieceName;
-    int Redraws = 0;  // how often StretchTo redrew Bitmap from Source
+    int lastWidth = -1;
+    int lastHeight = -1;
+    QImage bitmap;  // the working copy handed out
+    QImage source;  // as loaded, never altered
+    QString pieceName;
+    int redraws = 0;  // how often StretchTo redrew bitmap from source
 
     // The built-in piece's resource path for a name, whatever its case.
     static QString BuiltInPath(const QString& name);

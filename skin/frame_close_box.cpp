@@ -55,7 +55,7 @@ void FrameCloseBox::setArea(const QRect& area) {
 }
 
 void FrameCloseBox::press() {
-    if (OnPress) OnPress();
+    if (onPress) onPress();
 }
 
 void FrameCloseBox::keyPressEvent(QKeyEvent* event) {

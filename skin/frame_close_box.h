@@ -17,7 +17,7 @@ public:
     explicit FrameCloseBox(QWidget* owner);
 
     // Run by the press action.
-    std::function<void()> OnPress;
+    std::function<void()> onPress;
     void press();
 
     // The close picture's area, in the owner's coordinates.

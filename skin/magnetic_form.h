@@ -12,19 +12,19 @@ class QObject;
 // Snapping margins in screen pixels; an edge snaps when Min < d < Max, d being
 // its distance from the screen's edge (positive inside the screen).
 struct SnapDistances {
-    bool Enabled = true;
-    int LeftMin = -5;
-    int LeftMax = 10;
-    int RightMin = -5;
-    int RightMax = 10;
-    int TopMin = -5;
-    int TopMax = 10;
-    int BottomMin = -5;
-    int BottomMax = 10;
+    bool enabled = true;
+    int leftMin = -5;
+    int leftMax = 10;
+    int rightMin = -5;
+    int rightMax = 10;
+    int topMin = -5;
+    int topMax = 10;
+    int bottomMin = -5;
+    int bottomMax = 10;
 
     core::SnapMargins rules() const {
-        return {Enabled,  LeftMin,  LeftMax,   TopMin,   TopMax,
-                RightMin, RightMax, BottomMin, BottomMax};
+        return {enabled,  leftMin,  leftMax,   topMin,   topMax,
+                rightMin, rightMax, bottomMin, bottomMax};
     }
 };
 
@@ -32,7 +32,7 @@ struct SnapDistances {
 // window's settings but never enforced by the move or size rules.
 class SizeRatio {
 public:
-    bool Enabled = false;
+    bool enabled = false;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -50,9 +50,9 @@ private:
 
 // Resize options; the ratio is part of the object and copied with it.
 struct ResizeOptions {
-    bool Enabled = false;
-    SizeRatio Ratio;
-    int BorderWidth = 5;
+    bool enabled = false;
+    SizeRatio ratio;
+    int borderWidth = 5;
 };
 
 // Rectangles given to OnMoving are half-open screen rectangles (left, top,

@@ -48,12 +48,12 @@ SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
     captionFont_.setBold(true);
     captionFont_.setStyleStrategy(QFont::NoAntialias);
 
-    oResize.Enabled = true;
-    oResize.Ratio.setWidth(owner->width());
-    oResize.Ratio.setHeight(owner->height());
+    resizeOptions.enabled = true;
+    resizeOptions.ratio.setWidth(owner->width());
+    resizeOptions.ratio.setHeight(owner->height());
 
     closeBox_ = new FrameCloseBox(owner);
-    closeBox_->OnPress = [this] { owner_->close(); };
+    closeBox_->onPress = [this] { owner_->close(); };
 }
 
 void SkinnedFrame::setCaption(const QString& text) {
@@ -102,8 +102,8 @@ void SkinnedFrame::LoadPieces(QStringList* failures) {
 
 void SkinnedFrame::ShowSkinError(const QString& text) {
     const QString title = QStringLiteral("Error Loading Skin");
-    if (ErrorMessage)
-        ErrorMessage(title, text);
+    if (errorMessage)
+        errorMessage(title, text);
     else
         QMessageBox::critical(owner_, title, text, QMessageBox::Ok);
 }
@@ -144,7 +144,7 @@ void SkinnedFrame::setSkinDir(const QString& dir) {
 
 BitmapCache* SkinnedFrame::FindSkinPiece(const QString& name) const {
     for (int i = 0; i < pieceCount_; ++i)
-        if (pieces_[i] && pieces_[i]->PieceName == name) return pieces_[i].get();
+        if (pieces_[i] && pieces_[i]->pieceName == name) return pieces_[i].get();
     return nullptr;
 }
 
@@ -157,7 +157,7 @@ const QImage& SkinnedFrame::GetSkinPiece(const QString& name, int width, int hei
         ++pieceCount_;
     }
     if (width > 0 || height > 0) entry->StretchTo(width, height);
-    return entry->Bitmap;
+    return entry->bitmap;
 }
 
 QRegion SkinnedFrame::BuildSkinRegion(const QImage& image, const QRect& plain) {

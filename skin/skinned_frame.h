@@ -80,17 +80,17 @@ public:
     const QImage& GetSkinPiece(const QString& name, int width, int height);
 
     // Options: plain values, assigned as a whole or field by field.
-    SnapDistances Margin;
-    ResizeOptions oResize;
-    bool AlwaysOnScreen = true;
-    bool AlwaysMoveable = true;
+    SnapDistances margin;
+    ResizeOptions resizeOptions;
+    bool alwaysOnScreen = true;
+    bool alwaysMoveable = true;
 
     // Raised at every step of a move drag instead of the snapping rules.
-    MovingHandler OnMoving;
+    MovingHandler onMoving;
     // Raised at the end of every move or size drag.
-    ResizeHandler OnResize;
+    ResizeHandler onResize;
     // Shows the skin-directory error; a message box unless replaced.
-    ErrorMessageHandler ErrorMessage;
+    ErrorMessageHandler errorMessage;
 
     // State, read-only from outside.
     QWidget* OwnerForm() const { return owner_; }

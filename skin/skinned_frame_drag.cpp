@@ -19,23 +19,23 @@ bool IsSizingEdge(core::HitCode code) {
 
 core::HitCode SkinnedFrame::HitTest(QPoint local) const {
     core::HitTestOptions options;
-    options.resizeEnabled = oResize.Enabled;
-    options.borderWidth = oResize.BorderWidth;
-    options.alwaysMoveable = AlwaysMoveable;
+    options.resizeEnabled = resizeOptions.enabled;
+    options.borderWidth = resizeOptions.borderWidth;
+    options.alwaysMoveable = alwaysMoveable;
     options.captionHeight = captionHeight_;
     return core::FrameHitTest(local.x(), local.y(), owner_->width(), owner_->height(), options);
 }
 
 void SkinnedFrame::MoveStep(ScreenRect& r) {
-    if (OnMoving) {
-        OnMoving(this, r);
+    if (onMoving) {
+        onMoving(this, r);
         return;
     }
     QScreen* screen = ScreenForPointer();
     if (!screen) return;
     const core::SnapScreen s{ToScreenRect(screen->geometry()),
                              ToScreenRect(screen->availableGeometry())};
-    core::SnapMovingRect(r, owner_->width(), owner_->height(), s, Margin.rules(), AlwaysOnScreen);
+    core::SnapMovingRect(r, owner_->width(), owner_->height(), s, margin.rules(), alwaysOnScreen);
 }
 
 QScreen* SkinnedFrame::ScreenForPointer() const {
@@ -58,7 +58,7 @@ void SkinnedFrame::EndDrag() {
     repaintFrame_ = true;
     owner_->update();
     lastOutline_ = ToScreenRect(owner_->rect());
-    if (OnResize) OnResize(this);
+    if (onResize) onResize(this);
 }
 
 bool SkinnedFrame::MousePress(QMouseEvent* event) {
@@ -84,7 +84,7 @@ bool SkinnedFrame::MousePress(QMouseEvent* event) {
 bool SkinnedFrame::MouseMove(QMouseEvent* event) {
     using core::HitCode;
     if (drag_ == Drag::None) {
-        if (!oResize.Enabled || event->buttons() != Qt::NoButton) return false;
+        if (!resizeOptions.enabled || event->buttons() != Qt::NoButton) return false;
         switch (HitTest(event->position().toPoint())) {
             case HitCode::Left:
             case HitCode::Right:

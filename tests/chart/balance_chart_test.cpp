@@ -97,29 +97,29 @@ private slots:
     void totalsReadThroughAccessibility() {
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
-        QCOMPARE(AccessibleHeader(window->TotalsGrid),
+        QCOMPARE(AccessibleHeader(window->totalsGrid),
                  (QStringList{"Run", "Inputs", "Balance", "Months to Pay Off", "Total Paid",
                               "Total Interest", "Interest Saved"}));
-        QCOMPARE(AccessibleRow(window->TotalsGrid, 0),
+        QCOMPARE(AccessibleRow(window->totalsGrid, 0),
                  (QStringList{"This run", "$1000, 5%, 12 months, $100", "With Monthly Payments",
                               "12", "$1,027.29", "$27.29", ""}));
-        QCOMPARE(AccessibleRow(window->TotalsGrid, 1).mid(2),
+        QCOMPARE(AccessibleRow(window->totalsGrid, 1).mid(2),
                  (QStringList{"With Extra Payments", "6", "$1,013.60", "$13.60", "$13.69"}));
         // Each row named for a screen reader by its run and its balance.
-        QCOMPARE(AccessibleHeader(window->TotalsGrid, QAccessible::RowHeader),
+        QCOMPARE(AccessibleHeader(window->totalsGrid, QAccessible::RowHeader),
                  (QStringList{"This run, With Monthly Payments", "This run, With Extra Payments"}));
         // The run's name and inputs cover both of its rows.
-        QCOMPARE(window->TotalsGrid->rowSpan(0, 0), 2);
-        QCOMPARE(window->TotalsGrid->rowSpan(0, 1), 2);
+        QCOMPARE(window->totalsGrid->rowSpan(0, 0), 2);
+        QCOMPARE(window->totalsGrid->rowSpan(0, 1), 2);
     }
 
     void compoundTotals() {
         window->ShowRun(ChartRuns::Compound(table, {1000, 5, 10, 200, 1500, true}), table);
         Open();
-        QCOMPARE(AccessibleHeader(window->TotalsGrid),
+        QCOMPARE(AccessibleHeader(window->totalsGrid),
                  (QStringList{"Run", "Inputs", "Final Balance", "Total Interest Earned",
                               "Total Withdrawn"}));
-        QCOMPARE(AccessibleRow(window->TotalsGrid, 0),
+        QCOMPARE(AccessibleRow(window->totalsGrid, 0),
                  (QStringList{"This run", "$1000, 5", "$1,410.51", "$610.51", "$200.00"}));
     }
 
@@ -136,72 +136,72 @@ private slots:
         QCOMPARE(removeButtonsShown(), (QList<bool>{false, false, false}));
         for (double amount : {1000.0, 2000.0, 3000.0}) {
             run(amount);
-            QVERIFY(window->PinButton->isEnabled());
-            window->PinButton->click();
+            QVERIFY(window->pinButton->isEnabled());
+            window->pinButton->click();
             // The run just pinned cannot be pinned twice.
-            QVERIFY(!window->PinButton->isEnabled());
+            QVERIFY(!window->pinButton->isEnabled());
         }
         QCOMPARE(removeButtonsShown(), (QList<bool>{true, true, true}));
         run(4000);
-        QVERIFY(!window->PinButton->isEnabled());
-        QVERIFY(window->PinButton->toolTip().contains(QStringLiteral("At most three")));
+        QVERIFY(!window->pinButton->isEnabled());
+        QVERIFY(window->pinButton->toolTip().contains(QStringLiteral("At most three")));
         // This run's two rows, then two for each pin, named with its inputs.
-        QCOMPARE(window->Totals->rowCount(), 8);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 4, 0), QStringLiteral("Pin 2"));
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 4, 1),
+        QCOMPARE(window->totals->rowCount(), 8);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 4, 0), QStringLiteral("Pin 2"));
+        QCOMPARE(AccessibleCell(window->totalsGrid, 4, 1),
                  QStringLiteral("$2000, 5%, 12 months, $100"));
-        QCOMPARE(window->Chart->Scene().Content().pins.size(), 3u);
+        QCOMPARE(window->chartView->Scene().Content().pins.size(), 3u);
 
         window->RemovePinButtons[1]->click();
         QCOMPARE(removeButtonsShown(), (QList<bool>{true, false, true}));
-        QCOMPARE(window->Totals->rowCount(), 6);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 4, 0), QStringLiteral("Pin 3"));
-        QCOMPARE(window->Chart->Scene().Content().pins.size(), 2u);
-        QVERIFY(window->PinButton->isEnabled());
-        window->PinButton->click();  // takes the free place
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 4, 0), QStringLiteral("Pin 2"));
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 4, 1),
+        QCOMPARE(window->totals->rowCount(), 6);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 4, 0), QStringLiteral("Pin 3"));
+        QCOMPARE(window->chartView->Scene().Content().pins.size(), 2u);
+        QVERIFY(window->pinButton->isEnabled());
+        window->pinButton->click();  // takes the free place
+        QCOMPARE(AccessibleCell(window->totalsGrid, 4, 0), QStringLiteral("Pin 2"));
+        QCOMPARE(AccessibleCell(window->totalsGrid, 4, 1),
                  QStringLiteral("$4000, 5%, 12 months, $100"));
 
         // Another calculator's run shows its own pins: none yet. Back on
         // the mortgage, its pins are there again.
         window->ShowRun(ChartRuns::Compound(table, {1000, 10, 5, 0, 0, false}), table);
         QCOMPARE(removeButtonsShown(), (QList<bool>{false, false, false}));
-        QCOMPARE(window->Totals->rowCount(), 1);
+        QCOMPARE(window->totals->rowCount(), 1);
         run(1000);
         QCOMPARE(removeButtonsShown(), (QList<bool>{true, true, true}));
-        QCOMPARE(window->Chart->Scene().Content().pins.size(), 3u);
+        QCOMPARE(window->chartView->Scene().Content().pins.size(), 3u);
     }
 
     void followsEveryRun() {
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
-        QTRY_VERIFY(!window->Chart->Settling());
-        const QImage first = window->Chart->Picture(1);
-        const int reductions = window->Chart->Scene().Reductions();
+        QTRY_VERIFY(!window->chartView->Settling());
+        const QImage first = window->chartView->Picture(1);
+        const int reductions = window->chartView->Scene().Reductions();
         window->ShowRun(ChartRuns::Mortgage(table, {1000, 9, 24, 50}), table);
-        QTRY_VERIFY(window->Chart->Scene().Reductions() > reductions);
-        QCOMPARE(window->Chart->Scene().FullEnd(), 24.0);
-        QVERIFY(window->Chart->Picture(1) != first);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("24"));
+        QTRY_VERIFY(window->chartView->Scene().Reductions() > reductions);
+        QCOMPARE(window->chartView->Scene().FullEnd(), 24.0);
+        QVERIFY(window->chartView->Picture(1) != first);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 0, 3), QStringLiteral("24"));
     }
 
     // The lines are reduced once as the window opens and once a run while it
     // is open (beside the totals, before the paint), never again by a paint.
     void linesReducedOnceAnOpeningAndOnceARun() {
         window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
-        QCOMPARE(window->Chart->Scene().Reductions(), 0);
+        QCOMPARE(window->chartView->Scene().Reductions(), 0);
         Open();
-        QCOMPARE(window->Chart->Scene().Reductions(), 1);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("360"));
+        QCOMPARE(window->chartView->Scene().Reductions(), 1);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 0, 3), QStringLiteral("360"));
         window->ShowRun(ChartRuns::Mortgage(table, {1000, 9, 24, 50}), table);
-        QCOMPARE(window->Chart->Scene().Reductions(), 2);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 3), QStringLiteral("24"));
-        window->Chart->repaint();
+        QCOMPARE(window->chartView->Scene().Reductions(), 2);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 0, 3), QStringLiteral("24"));
+        window->chartView->repaint();
         // Past the wait for a settled size, and the paint it asks for.
-        QTRY_VERIFY(!window->Chart->Settling());
+        QTRY_VERIFY(!window->chartView->Settling());
         QCoreApplication::processEvents();
-        QCOMPARE(window->Chart->Scene().Reductions(), 2);
+        QCOMPARE(window->chartView->Scene().Reductions(), 2);
     }
 
     // A resize repaints at once with the lines as they were reduced, and
@@ -209,16 +209,16 @@ private slots:
     void resizeRedrawsAtOnceThenReducesAgain() {
         window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
         Open();
-        QTRY_VERIFY(window->Chart->Scene().Exact());
-        QTRY_VERIFY(!window->Chart->Settling());
+        QTRY_VERIFY(window->chartView->Scene().Exact());
+        QTRY_VERIFY(!window->chartView->Settling());
         QCoreApplication::processEvents();
-        const int reductions = window->Chart->Scene().Reductions();
+        const int reductions = window->chartView->Scene().Reductions();
         window->resize(window->size() - QSize(40, 0));
-        window->Chart->repaint();
-        QCOMPARE(window->Chart->Scene().Reductions(), reductions);
-        QVERIFY(!window->Chart->Scene().Exact());
-        QTRY_VERIFY(window->Chart->Scene().Exact());
-        QCOMPARE(window->Chart->Scene().Reductions(), reductions + 1);
+        window->chartView->repaint();
+        QCOMPARE(window->chartView->Scene().Reductions(), reductions);
+        QVERIFY(!window->chartView->Scene().Exact());
+        QTRY_VERIFY(window->chartView->Scene().Exact());
+        QCOMPARE(window->chartView->Scene().Reductions(), reductions + 1);
     }
 
     void emptyTableSaysSoInsteadOfDrawing_data() {
@@ -238,7 +238,7 @@ private slots:
         QFETCH(QString, says);
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
-        QVERIFY(window->Chart->Scene().HasLines());
+        QVERIFY(window->chartView->Scene().HasLines());
         if (how == 0) window->ShowEmpty();
         if (how == 1) window->ShowRun(ChartRuns::CreditCard(table, {1000, 24, 10, 100}), table);
         if (how == 2) window->ShowRun(ChartRuns::Compound(table, {1000, 0, 5, 0, 0, false}), table);
@@ -249,12 +249,12 @@ private slots:
             ChartRuns::Mortgage(table, {5000, 5, 600, 0});
             Open();
         }
-        QVERIFY(!window->Chart->Scene().HasLines());
-        QCOMPARE(window->Chart->Scene().Content().emptyText, says);
-        QVERIFY(!window->SaveButton->isEnabled());
-        QVERIFY(!window->PinButton->isEnabled());
+        QVERIFY(!window->chartView->Scene().HasLines());
+        QCOMPARE(window->chartView->Scene().Content().emptyText, says);
+        QVERIFY(!window->saveButton->isEnabled());
+        QVERIFY(!window->pinButton->isEnabled());
         // Nothing is drawn: one colour all over.
-        const QImage picture = window->Chart->Picture(1);
+        const QImage picture = window->chartView->Picture(1);
         const QImage corner = picture.copy(0, 0, 40, 40);
         QCOMPARE(corner.pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(corner.pixelColor(39, 39), QColor(Qt::white));
@@ -267,57 +267,57 @@ private slots:
         Open();
         QVERIFY(window->PinThisRun());
         window->ShowRun(ChartRuns::Mortgage(table, {2000, 5, 12, 100}), table);
-        window->Chart->repaint();
-        QCOMPARE(window->Chart->Scene().PointsDrawn() > 0, true);
-        const std::size_t withRun = window->Chart->Scene().PointsDrawn();
+        window->chartView->repaint();
+        QCOMPARE(window->chartView->Scene().PointsDrawn() > 0, true);
+        const std::size_t withRun = window->chartView->Scene().PointsDrawn();
         table = core::ResultTable{};  // gone, as far as the chart can tell
         table.SetRowCount(3);
-        window->Chart->repaint();
-        QVERIFY(window->Chart->Scene().PointsDrawn() < withRun);
-        window->Chart->ReadOutAt(3);
-        QVERIFY(!window->Chart->CurrentReadOut().valid);
+        window->chartView->repaint();
+        QVERIFY(window->chartView->Scene().PointsDrawn() < withRun);
+        window->chartView->ReadOutAt(3);
+        QVERIFY(!window->chartView->CurrentReadOut().valid);
     }
 
     void runsWhileClosedAreTakenWhenOpened() {
         window->ShowRun(ChartRuns::Mortgage(table), table);
         // Nothing worked out while the window is closed.
-        QCOMPARE(window->Totals->rowCount(), 1);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 0, 2), QStringLiteral("The table is empty"));
+        QCOMPARE(window->totals->rowCount(), 1);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 0, 2), QStringLiteral("The table is empty"));
         Open();
-        QCOMPARE(window->Totals->rowCount(), 2);
-        QCOMPARE(AccessibleCell(window->TotalsGrid, 1, 6), QStringLiteral("$13.69"));
+        QCOMPARE(window->totals->rowCount(), 2);
+        QCOMPARE(AccessibleCell(window->totalsGrid, 1, 6), QStringLiteral("$13.69"));
     }
 
     void readOutOfTheMonthUnderThePointer() {
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
-        window->Chart->ReadOutAt(5.3);
-        const ChartScene::ReadOut& readOut = window->Chart->CurrentReadOut();
+        window->chartView->ReadOutAt(5.3);
+        const ChartScene::ReadOut& readOut = window->chartView->CurrentReadOut();
         QVERIFY(readOut.valid);
         QCOMPARE(readOut.heading, QStringLiteral("05/2027"));
         QCOMPARE(readOut.lines.at(1), QStringLiteral("With Extra Payments: $85.20"));
-        QVERIFY(window->Chart->accessibleDescription().startsWith(QStringLiteral("05/2027: ")));
+        QVERIFY(window->chartView->accessibleDescription().startsWith(QStringLiteral("05/2027: ")));
         // The pointer over the plot's right end reads the last month.
-        const QRectF plot = window->Chart->Scene().PlotRect();
-        QTest::mouseMove(window->Chart,
+        const QRectF plot = window->chartView->Scene().PlotRect();
+        QTest::mouseMove(window->chartView,
                          QPoint(qRound(plot.right()) - 1, qRound(plot.center().y())));
-        QTRY_COMPARE(window->Chart->CurrentReadOut().heading, QStringLiteral("12/2027"));
-        QCOMPARE(window->Chart->CurrentReadOut().lines,
+        QTRY_COMPARE(window->chartView->CurrentReadOut().heading, QStringLiteral("12/2027"));
+        QCOMPARE(window->chartView->CurrentReadOut().lines,
                  (QStringList{"With Monthly Payments: $0.00", "With Extra Payments: $0.00"}));
         // A compound interest period with a withdrawal reads both its rows.
         window->ShowRun(ChartRuns::Compound(table, {1000, 5, 10, 200, 1500, true}), table);
-        window->Chart->ReadOutAt(5);
-        QCOMPARE(window->Chart->CurrentReadOut().heading, QStringLiteral("Period 05"));
-        QCOMPARE(window->Chart->CurrentReadOut().lines,
+        window->chartView->ReadOutAt(5);
+        QCOMPARE(window->chartView->CurrentReadOut().heading, QStringLiteral("Period 05"));
+        QCOMPARE(window->chartView->CurrentReadOut().lines,
                  QStringList{"Account Balance: $1,610.51, then $1,410.51"});
-        window->Chart->ReadOutAt(0);
-        QCOMPARE(window->Chart->CurrentReadOut().heading, QStringLiteral("Start"));
+        window->chartView->ReadOutAt(0);
+        QCOMPARE(window->chartView->CurrentReadOut().heading, QStringLiteral("Start"));
     }
 
     void zoomByWheelDragAndKeysResetByDoubleClick() {
         window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
         Open();
-        BalanceChartView* chart = window->Chart;
+        BalanceChartView* chart = window->chartView;
         const ChartScene& scene = chart->Scene();
         QCOMPARE(scene.ViewEnd(), 360.0);
         const QRectF plot = scene.PlotRect();
@@ -360,19 +360,19 @@ private slots:
         Open();
         const QString path = dir.filePath(QStringLiteral("chart.png"));
         window->desktop.askPicturePath = [&path](const QString&) { return path; };
-        window->SaveButton->click();
+        window->saveButton->click();
         QVERIFY(errors.isEmpty());
         const QImage saved(path);
-        QCOMPARE(saved.size(), window->Chart->size() * window->devicePixelRatio());
+        QCOMPARE(saved.size(), window->chartView->size() * window->devicePixelRatio());
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-                 window->Chart->Picture(window->devicePixelRatio())
+                 window->chartView->Picture(window->devicePixelRatio())
                      .convertToFormat(QImage::Format_RGB32));
 
         // A folder in the way: said in the export's words, nothing left behind.
         const QString folder = dir.filePath(QStringLiteral("folder.png"));
         QVERIFY(QDir().mkdir(folder));
         window->desktop.askPicturePath = [&folder](const QString&) { return folder; };
-        window->SaveButton->click();
+        window->saveButton->click();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().startsWith(
                      QStringLiteral("Save Picture: The picture could not be saved to %1.\n")
@@ -394,7 +394,7 @@ private slots:
         limited.rlim_cur = 1024;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
         window->desktop.askPicturePath = [&path](const QString&) { return path; };
-        window->SaveButton->click();
+        window->saveButton->click();
         setrlimit(RLIMIT_FSIZE, &unlimited);
         signal(SIGXFSZ, oldHandler);
         QCOMPARE(errors.size(), 2);
@@ -406,7 +406,7 @@ private slots:
 
         // A cancelled dialog writes nothing and says nothing.
         window->desktop.askPicturePath = [](const QString&) { return QString(); };
-        window->SaveButton->click();
+        window->saveButton->click();
         QCOMPARE(errors.size(), 2);
     }
 
@@ -422,9 +422,9 @@ private slots:
         window->ShowRun(ChartRuns::Mortgage(table), table);
         Open();
         QCOMPARE(window->palette().color(QPalette::Window), QColor(239, 239, 239));
-        QCOMPARE(window->TotalsGrid->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(window->TotalsGrid->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(window->Chart->Picture(1).pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(window->totalsGrid->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(window->totalsGrid->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(window->chartView->Picture(1).pixelColor(2, 2), QColor(Qt::white));
         QApplication::setPalette(saved);
     }
 };

@@ -97,12 +97,12 @@ private slots:
         QCOMPARE(chart->windowTitle(), QStringLiteral("Balance Chart"));
         QVERIFY(chart->isWindow());
         QVERIFY(!chart->isModal());
-        QCOMPARE(Row(chart->TotalsGrid, 0),
+        QCOMPARE(Row(chart->totalsGrid, 0),
                  (QStringList{"This run", "$1000, 12 months, $100, 5%", "With Monthly Payments",
                               "12", "$1,027.29", "$27.29", ""}));
-        QCOMPARE(Row(chart->TotalsGrid, 1).mid(2),
+        QCOMPARE(Row(chart->totalsGrid, 1).mid(2),
                  (QStringList{"With Extra Payments", "6", "$1,013.60", "$13.60", "$13.69"}));
-        QVERIFY(chart->Chart->Scene().HasLines());
+        QVERIFY(chart->chartView->Scene().HasLines());
 
         // Once more: the same window, raised, not a second one.
         chart->lower();
@@ -120,43 +120,43 @@ private slots:
         ShowMortgageTable(w);
         BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
-        QTRY_VERIFY(!chart->Chart->Settling());
-        const QImage first = chart->Chart->Picture(1);
-        const int reductions = chart->Chart->Scene().Reductions();
+        QTRY_VERIFY(!chart->chartView->Settling());
+        const QImage first = chart->chartView->Picture(1);
+        const int reductions = chart->chartView->Scene().Reductions();
 
         RunWith(w->Page<MortgagePage>()->termField, QStringLiteral("24 months"),
                 w->Page<MortgagePage>()->calculateButton);
-        QTRY_VERIFY(chart->Chart->Scene().Reductions() > reductions);
-        QCOMPARE(chart->Chart->Scene().FullEnd(), 24.0);
-        QVERIFY(chart->Chart->Picture(1) != first);
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$1000, 24 months, $100, 5%"));
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 3), QStringLiteral("24"));
+        QTRY_VERIFY(chart->chartView->Scene().Reductions() > reductions);
+        QCOMPARE(chart->chartView->Scene().FullEnd(), 24.0);
+        QVERIFY(chart->chartView->Picture(1) != first);
+        QCOMPARE(Cell(chart->totalsGrid, 0, 1), QStringLiteral("$1000, 24 months, $100, 5%"));
+        QCOMPARE(Cell(chart->totalsGrid, 0, 3), QStringLiteral("24"));
 
         // A term of one month leaves the table without rows.
         RunWith(w->Page<MortgagePage>()->termField, QStringLiteral("1 month"),
                 w->Page<MortgagePage>()->calculateButton);
-        QVERIFY(!chart->Chart->Scene().HasLines());
-        QVERIFY(chart->Chart->Scene().Content().emptyText.startsWith(
+        QVERIFY(!chart->chartView->Scene().HasLines());
+        QVERIFY(chart->chartView->Scene().Content().emptyText.startsWith(
             QStringLiteral("The table is empty")));
-        QVERIFY(!chart->PinButton->isEnabled());
+        QVERIFY(!chart->pinButton->isEnabled());
 
         // Another page: leaving the mortgage page runs it once more (its
         // table hidden), then the compound interest table is shown.
         w->MenuItemOf(core::Calculator::CompoundInterest)->trigger();
         w->Page<CompoundPage>()->tableBox->click();
         QVERIFY(!w->tablePanel->isHidden());
-        QCOMPARE(chart->Totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QCOMPARE(chart->totals->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Final Balance"));
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 2), QStringLiteral("$1,628.89"));
-        QVERIFY(chart->Chart->Scene().HasLines());
+        QCOMPARE(Cell(chart->totalsGrid, 0, 2), QStringLiteral("$1,628.89"));
+        QVERIFY(chart->chartView->Scene().HasLines());
 
         // A refused credit card run: the chart says why.
         w->MenuItemOf(core::Calculator::CreditCard)->trigger();
         w->Page<CreditCardPage>()->tableBox->click();
         RunWith(w->Page<CreditCardPage>()->paymentField, QStringLiteral("$1"),
                 w->Page<CreditCardPage>()->calculateButton);
-        QVERIFY(!chart->Chart->Scene().HasLines());
-        const QString says = chart->Chart->Scene().Content().emptyText;
+        QVERIFY(!chart->chartView->Scene().HasLines());
+        const QString says = chart->chartView->Scene().Content().emptyText;
         QVERIFY2(says.startsWith(QStringLiteral("The table is empty.\n")) &&
                      says.size() > int(sizeof("The table is empty.\n")),
                  qPrintable(says));
@@ -175,8 +175,8 @@ private slots:
                 w->Page<MortgagePage>()->calculateButton);
         QVERIFY(!chart->isVisible());
         QCOMPARE(OpenChart(w), chart);
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 5), QStringLiteral("$54.58"));
+        QCOMPARE(Cell(chart->totalsGrid, 0, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->totalsGrid, 0, 5), QStringLiteral("$54.58"));
     }
 
     // A run made by Enter in a field still being edited lists that field as
@@ -193,7 +193,7 @@ private slots:
         w->Page<MortgagePage>()->amountField->setText(QStringLiteral("2500"));
         QTest::keyClick(w->Page<MortgagePage>()->amountField, Qt::Key_Return);
         QCOMPARE(w->Page<MortgagePage>()->amountField->text(), QStringLiteral("2500"));
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->totalsGrid, 0, 1), QStringLiteral("$2500, 12 months, $100, 5%"));
     }
 
     // Pins keep runs of the main window beside the one shown, and go again
@@ -203,25 +203,25 @@ private slots:
         ShowMortgageTable(w);
         BalanceChartWindow* chart = OpenChart(w);
         QVERIFY(chart);
-        chart->PinButton->click();
+        chart->pinButton->click();
         RunWith(w->Page<MortgagePage>()->amountField, QStringLiteral("$2000"),
                 w->Page<MortgagePage>()->calculateButton);
-        QVERIFY(chart->PinButton->isEnabled());
-        chart->PinButton->click();
+        QVERIFY(chart->pinButton->isEnabled());
+        chart->pinButton->click();
         RunWith(w->Page<MortgagePage>()->amountField, QStringLiteral("$3000"),
                 w->Page<MortgagePage>()->calculateButton);
-        QCOMPARE(chart->Totals->rowCount(), 6);
-        QCOMPARE(Cell(chart->TotalsGrid, 0, 1), QStringLiteral("$3000, 12 months, $100, 5%"));
-        QCOMPARE(Cell(chart->TotalsGrid, 2, 0), QStringLiteral("Pin 1"));
-        QCOMPARE(Cell(chart->TotalsGrid, 2, 1), QStringLiteral("$1000, 12 months, $100, 5%"));
-        QCOMPARE(Cell(chart->TotalsGrid, 3, 5), QStringLiteral("$13.60"));
-        QCOMPARE(Cell(chart->TotalsGrid, 4, 0), QStringLiteral("Pin 2"));
-        QCOMPARE(chart->Chart->Scene().Content().pins.size(), 2u);
+        QCOMPARE(chart->totals->rowCount(), 6);
+        QCOMPARE(Cell(chart->totalsGrid, 0, 1), QStringLiteral("$3000, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->totalsGrid, 2, 0), QStringLiteral("Pin 1"));
+        QCOMPARE(Cell(chart->totalsGrid, 2, 1), QStringLiteral("$1000, 12 months, $100, 5%"));
+        QCOMPARE(Cell(chart->totalsGrid, 3, 5), QStringLiteral("$13.60"));
+        QCOMPARE(Cell(chart->totalsGrid, 4, 0), QStringLiteral("Pin 2"));
+        QCOMPARE(chart->chartView->Scene().Content().pins.size(), 2u);
 
         chart->RemovePinButtons[0]->click();
-        QCOMPARE(chart->Totals->rowCount(), 4);
-        QCOMPARE(Cell(chart->TotalsGrid, 2, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
-        QCOMPARE(chart->Chart->Scene().Content().pins.size(), 1u);
+        QCOMPARE(chart->totals->rowCount(), 4);
+        QCOMPARE(Cell(chart->totalsGrid, 2, 1), QStringLiteral("$2000, 12 months, $100, 5%"));
+        QCOMPARE(chart->chartView->Scene().Content().pins.size(), 1u);
     }
 
     // Print and export stay where they were under the grid; the chart link

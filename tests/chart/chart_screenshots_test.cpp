@@ -56,7 +56,7 @@ private slots:
         window.OpenOrRaise();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.Chart->ReadOutAt(120);
+        window.chartView->ReadOutAt(120);
 
         const qreal dpr = window.devicePixelRatio();
         QCOMPARE(dpr, qreal(FINTARO_TEST_SCALE));
@@ -69,11 +69,11 @@ private slots:
         // Drawn at the device's resolution, in the window's own colours
         // whatever the application's palette.
         QCOMPARE(shot.width(), qRound(window.width() * dpr));
-        const QPoint inChart = window.Chart->mapTo(&window, QPoint(3, 3));
+        const QPoint inChart = window.chartView->mapTo(&window, QPoint(3, 3));
         QCOMPARE(shot.pixelColor(qRound(inChart.x() * dpr), qRound(inChart.y() * dpr)),
                  QColor(Qt::white));
-        const QPoint inTotals = window.TotalsGrid->viewport()->mapTo(
-            &window, QPoint(window.TotalsGrid->viewport()->width() - 3, 3));
+        const QPoint inTotals = window.totalsGrid->viewport()->mapTo(
+            &window, QPoint(window.totalsGrid->viewport()->width() - 3, 3));
         QCOMPARE(shot.pixelColor(qRound(inTotals.x() * dpr), qRound(inTotals.y() * dpr)),
                  QColor(Qt::white));
         QApplication::setPalette(saved);
@@ -92,8 +92,8 @@ private slots:
         const QImage shot = SettledGrab(&window);
         shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-scale-%1-dense.png").arg(dpr));
         // The line starts at the principal, top left, in the run's colour.
-        const ChartScene& scene = window.Chart->Scene();
-        const QPointF start = window.Chart->mapTo(&window, QPoint(0, 0)) +
+        const ChartScene& scene = window.chartView->Scene();
+        const QPointF start = window.chartView->mapTo(&window, QPoint(0, 0)) +
                               QPointF(scene.PixelAtX(1), scene.PixelAtValue(1000));
         const QColor colour = shot.pixelColor((start * dpr).toPoint());
         QVERIFY2(colour.blue() > 150 && colour.red() < 120, qPrintable(colour.name()));
@@ -136,13 +136,13 @@ private slots:
         BalanceChartWindow* chart = w->ChartWindow();
         chart->raise();
         chart->activateWindow();
-        chart->Chart->ReadOutAt(120);
+        chart->chartView->ReadOutAt(120);
         QVERIFY(QTest::qWaitForWindowActive(chart));
         const QImage shot = SettledGrab(chart);
         shot.save(QStringLiteral(SCREENSHOT_DIR "/chart-from-window-scale-%1.png").arg(dpr));
-        QCOMPARE(chart->Totals->rowCount(), 6);
-        QCOMPARE(chart->Chart->Scene().Content().pins.size(), 2u);
-        QVERIFY(chart->Chart->Scene().HasLines());
+        QCOMPARE(chart->totals->rowCount(), 6);
+        QCOMPARE(chart->chartView->Scene().Content().pins.size(), 2u);
+        QVERIFY(chart->chartView->Scene().HasLines());
         QVERIFY(w.errors.isEmpty());
     }
 };

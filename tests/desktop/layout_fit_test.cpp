@@ -138,8 +138,8 @@ private slots:
     }
 
     // Every box, label and control of a page lies inside the area the page
-    // control shows, the wrapped texts fit their labels, and a result label
-    // leaves the check box below it free.
+    // control shows, the texts fit their labels, and a result label leaves
+    // the check box below it free.
     void everyBoxInsideItsPage_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("compound interest") << 0;
@@ -168,8 +168,23 @@ private slots:
                              .arg(child->height())
                              .arg(visible.width())
                              .arg(visible.height());
-            if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty())
+            if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
                 wrong << LabelOverflow(label, label->text());
+                // A one-line label is sized to its text in the font it
+                // shows in (its caption as typed, before it took a buddy):
+                // one sized in another font cuts off its text or covers the
+                // field beside it.
+                QLabel sizedAlone(label->text());
+                sizedAlone.setFont(label->font());
+                sizedAlone.adjustSize();
+                if (!label->wordWrap() && label->size() != sizedAlone.size())
+                    wrong << QStringLiteral("%1 \"%2\" is %3x%4, its text %5x%6")
+                                 .arg(label->objectName(), label->text())
+                                 .arg(label->width())
+                                 .arg(label->height())
+                                 .arg(sizedAlone.width())
+                                 .arg(sizedAlone.height());
+            }
         }
         for (QLabel* result :
              {w->Page<MortgagePage>()->resultText, w->Page<CreditCardPage>()->resultText})

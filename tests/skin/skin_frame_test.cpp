@@ -218,9 +218,9 @@ void SkinFrameTest::closePicture() {
 
 void SkinFrameTest::piecesFoundWithoutRegardToCase() {
     BitmapCache piece(QString(), "TopLeft");
-    QCOMPARE(piece.Source.size(), QSize(26, 26));
-    QCOMPARE(piece.PieceName, QString("TopLeft"));
-    QCOMPARE(piece.Bitmap, piece.Source);
+    QCOMPARE(piece.source.size(), QSize(26, 26));
+    QCOMPARE(piece.pieceName, QString("TopLeft"));
+    QCOMPARE(piece.bitmap, piece.source);
 }
 
 void SkinFrameTest::badPieceData_data() {
@@ -256,25 +256,25 @@ void SkinFrameTest::cacheKeepsOneEntryPerName() {
     skinner.GetSkinPiece("top", 100, 0);
     QCOMPARE(skinner.PieceCount(), 2);
     QVERIFY(skinner.FindSkinPiece("top"));
-    QCOMPARE(&skinner.FindSkinPiece("top")->Bitmap, &a);
+    QCOMPARE(&skinner.FindSkinPiece("top")->bitmap, &a);
     QVERIFY(!skinner.FindSkinPiece("Top"));  // cache keys are exact
 }
 
 void SkinFrameTest::stretchRedrawsOnlyOnNewSize() {
     BitmapCache top(QString(), "top");
-    QCOMPARE(top.LastWidth, -1);
+    QCOMPARE(top.lastWidth, -1);
     top.StretchTo(500, 0);
-    QCOMPARE(top.Bitmap.size(), QSize(500, 26));
-    QCOMPARE(top.Redraws, 1);
+    QCOMPARE(top.bitmap.size(), QSize(500, 26));
+    QCOMPARE(top.redraws, 1);
     top.StretchTo(500, 0);
-    QCOMPARE(top.Redraws, 1);
+    QCOMPARE(top.redraws, 1);
     top.StretchTo(300, 0);
     top.StretchTo(500, 0);
-    QCOMPARE(top.Redraws, 3);
-    QCOMPARE(top.Source.size(), QSize(4, 26));
-    for (int y = 0; y < 26; ++y) QCOMPARE(top.Bitmap.pixel(499, y), Hex(kTop[y]));
+    QCOMPARE(top.redraws, 3);
+    QCOMPARE(top.source.size(), QSize(4, 26));
+    for (int y = 0; y < 26; ++y) QCOMPARE(top.bitmap.pixel(499, y), Hex(kTop[y]));
     top.StretchTo(0, 40);  // keeps the stretched width
-    QCOMPARE(top.Bitmap.size(), QSize(500, 40));
+    QCOMPARE(top.bitmap.size(), QSize(500, 40));
 }
 
 void SkinFrameTest::skinDir_data() {
@@ -328,14 +328,14 @@ void SkinFrameTest::skinDir() {
     owner.resize(200, 100);
     SkinnedFrame skinner(&owner);
     QStringList messages;
-    skinner.ErrorMessage = [&](const QString& title, const QString& text) {
+    skinner.errorMessage = [&](const QString& title, const QString& text) {
         messages << title + "|" + text;
     };
     if (!first.isEmpty()) skinner.setSkinDir(QString(first).replace("@", d));
     skinner.RefreshSkin(true);
     BitmapCache* before = skinner.FindSkinPiece("left");
     QVERIFY(before);
-    before->Redraws = 1000;  // marks the entry loaded before the change
+    before->redraws = 1000;  // marks the entry loaded before the change
 
     skinner.setSkinDir(QString(value).replace("@", d));
 
@@ -344,11 +344,11 @@ void SkinFrameTest::skinDir() {
                            : QStringList{});
     QCOMPARE(skinner.SkinDir(), QString(expected).replace("@", d));
     QCOMPARE(skinner.PieceCount(), 8);
-    QCOMPARE(skinner.FindSkinPiece("left")->Redraws != 1000, reloaded);
+    QCOMPARE(skinner.FindSkinPiece("left")->redraws != 1000, reloaded);
     if (skinner.SkinDir() == d) {
-        QCOMPARE(skinner.FindSkinPiece("topleft")->Source.pixel(5, 5), qRgb(0, 255, 0));
+        QCOMPARE(skinner.FindSkinPiece("topleft")->source.pixel(5, 5), qRgb(0, 255, 0));
         QCOMPARE(skinner.FrameImage().pixel(5, 5), qRgb(0, 255, 0));
-        QCOMPARE(skinner.FindSkinPiece("topright")->Source, BuiltIn("topright"));
+        QCOMPARE(skinner.FindSkinPiece("topright")->source, BuiltIn("topright"));
     }
 }
 
@@ -362,12 +362,12 @@ void SkinFrameTest::failedRefreshDoesNotStayBusy() {
     owner.resize(200, 100);
     SkinnedFrame skinner(&owner);
     QStringList messages;
-    skinner.ErrorMessage = [&](const QString&, const QString& text) { messages << text; };
+    skinner.errorMessage = [&](const QString&, const QString& text) { messages << text; };
     skinner.setSkinDir(dir.path());
     QVERIFY(!skinner.Busy());
     QCOMPARE(skinner.FrameImage().size(), QSize(200, 100));
     QCOMPARE(skinner.PieceCount(), 8);
-    QCOMPARE(skinner.FindSkinPiece("top")->Source, BuiltIn("top"));
+    QCOMPARE(skinner.FindSkinPiece("top")->source, BuiltIn("top"));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(dir.filePath("top.bmp")), qPrintable(messages[0]));
 }
@@ -660,10 +660,10 @@ void SkinFrameTest::creationTakesOwnerSize() {
     skinner.setCaption("Fintaro Calculator");
     QCOMPARE(owner.windowTitle(), QString("Fintaro Calculator"));
     QVERIFY(owner.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(skinner.oResize.Enabled);
-    QCOMPARE(skinner.oResize.Ratio.Width(), 870);
-    QCOMPARE(skinner.oResize.Ratio.Height(), 546);
-    QCOMPARE(skinner.oResize.Ratio.AspectRatio(), 870.0f / 546.0f);
+    QVERIFY(skinner.resizeOptions.enabled);
+    QCOMPARE(skinner.resizeOptions.ratio.Width(), 870);
+    QCOMPARE(skinner.resizeOptions.ratio.Height(), 546);
+    QCOMPARE(skinner.resizeOptions.ratio.AspectRatio(), 870.0f / 546.0f);
     QCOMPARE(skinner.CaptionHeight(), 20);
     QCOMPARE(skinner.captionFont().family(), QString("Arial"));
     QCOMPARE(skinner.captionFont().pixelSize(), 11);
@@ -681,7 +681,7 @@ void SkinFrameTest::movingFollowsOnMovingOrTheSnappingRules() {
     QCOMPARE(r, (ScreenRect{0, 100, 200, 200}));
 
     QObject* sender = nullptr;
-    skinner.OnMoving = [&](QObject* s, ScreenRect& rect) {
+    skinner.onMoving = [&](QObject* s, ScreenRect& rect) {
         sender = s;
         rect.top += 1;
         rect.bottom += 1;

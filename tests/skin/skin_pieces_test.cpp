@@ -273,7 +273,7 @@ void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame() {
     SkinnedFrame skinner(&owner);
     skinner.setCaption("Fintaro Calculator");
     QStringList messages;
-    skinner.ErrorMessage = [&](const QString& title, const QString& text) {
+    skinner.errorMessage = [&](const QString& title, const QString& text) {
         messages << title + "|" + text;
     };
     owner.show();
@@ -288,7 +288,7 @@ void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame() {
     for (const QString& name : bad)
         QVERIFY2(messages[0].contains(dir.filePath(name + ".bmp")), qPrintable(messages[0]));
     for (const QString& name : kPieces)
-        QCOMPARE(skinner.FindSkinPiece(name)->Source, BuiltIn(name));
+        QCOMPARE(skinner.FindSkinPiece(name)->source, BuiltIn(name));
 
     int captionPixels = 0;
     const QString wrong =
@@ -356,7 +356,7 @@ void SkinPiecesTest::mutatedSkinsAlwaysShowAFrame() {
     owner.resize(300, 180);
     SkinnedFrame skinner(&owner);
     int messages = 0;
-    skinner.ErrorMessage = [&](const QString&, const QString&) { ++messages; };
+    skinner.errorMessage = [&](const QString&, const QString&) { ++messages; };
 
     Mutator mutator;
     for (int i = 0; i < 100; ++i) {

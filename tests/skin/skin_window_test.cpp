@@ -19,8 +19,8 @@ class SkinWindowTest : public QObject {
             pal.setColor(QPalette::Window, Qt::white);
             owner.setPalette(pal);
             skinner = new SkinnedFrame(&owner);
-            skinner->oResize.Enabled = false;
-            skinner->OnResize = [this](QObject*) { ++resized; };
+            skinner->resizeOptions.enabled = false;
+            skinner->onResize = [this](QObject*) { ++resized; };
             owner.move(300, 200);
             owner.show();
             owner.activateWindow();

@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, commaDecimal);
         ShownWindow w;
-        if (commaDecimal) w->Region.decimalSeparator = ",";
+        if (commaDecimal) w->region.decimalSeparator = ",";
         auto* edit = w->findChild<QLineEdit*>(field);
         QVERIFY(edit);
         ShownWindow::Focus(edit);

@@ -72,7 +72,7 @@ class RegionsTest : public QObject {
         const bool installed = std::setlocale(LC_ALL, name.c_str()) != nullptr;
         std::setlocale(LC_ALL, restore.c_str());
         QVERIFY2(installed, qPrintable(locale + " is not installed: run scripts/setup-debian.sh"));
-        w->Region = core::RegionalSettings::FromLocaleName(name.c_str());
+        w->region = core::RegionalSettings::FromLocaleName(name.c_str());
     }
 
     static void AddRegionRows() {
@@ -94,9 +94,9 @@ private slots:
 
         // Leaving the count rounds it up to 11: 1000.5 x 1.055^11 = 1802.993...
         QCOMPARE(w->Page<CompoundPage>()->periodsField->text(), QStringLiteral("11"));
-        QCOMPARE(MoneyAmount(w->Page<CompoundPage>()->resultField->text(), w->Region), 1802.99);
+        QCOMPARE(MoneyAmount(w->Page<CompoundPage>()->resultField->text(), w->region), 1802.99);
         QCOMPARE(w->Page<CompoundPage>()->resultField->text(),
-                 QString::fromStdString(core::MoneyText2(1802.99, w->Region)));
+                 QString::fromStdString(core::MoneyText2(1802.99, w->region)));
         const QStringList cells = TableInDefaultRegion(w);
         QCOMPARE(cells.mid(3, 3), (QStringList{"01", "$1,055.53", "Interest: $55.03"}));
         QCOMPARE(cells.mid(33, 3), (QStringList{"11", "$1,802.99", "Interest: $93.99"}));
@@ -116,7 +116,7 @@ private slots:
         QTest::keyClick(w->Page<MortgagePage>()->termField, Qt::Key_Return);
 
         QCOMPARE(w->Page<MortgagePage>()->resultText->text(),
-                 "With " + QString::fromStdString(core::MoneyText(100, w->Region)) +
+                 "With " + QString::fromStdString(core::MoneyText(100, w->region)) +
                      " Additional Monthly Payment, you should be able to pay off this Mortgage 6 "
                      "months quicker.");
         // The payment reads back as itself, also after the focus passes through.
@@ -153,7 +153,7 @@ private slots:
             core::ReadFieldNumber(w->Page<CreditCardPage>()->paymentField->text().toStdString()),
             1000.0);
         const QString sentence = w->Page<CreditCardPage>()->resultText->text();
-        QCOMPARE(sentence, "With " + QString::fromStdString(core::MoneyText(100, w->Region)) +
+        QCOMPARE(sentence, "With " + QString::fromStdString(core::MoneyText(100, w->region)) +
                                " Monthly Additional Payment, you should be able to pay off this "
                                "Credit Card balance 1 month quicker");
         const QString payment = w->Page<CreditCardPage>()->paymentField->text();

@@ -260,11 +260,11 @@ private slots:
     void negativeAmountsReadMinusSymbolNumberInEveryRegion() {
         QFETCH(QString, locale);
         ShownWindow w;
-        w->Region = core::RegionalSettings::FromLocaleName(locale.toLatin1().constData());
+        w->region = core::RegionalSettings::FromLocaleName(locale.toLatin1().constData());
         // No decimals typed, so every region reads the fields alike.
         Calculate(w, QStringLiteral("100"), QStringLiteral("6"), QStringLiteral("0"),
                   QStringLiteral("50"));
-        const QString symbol = QString::fromStdString(w->Region.currencySymbol);
+        const QString symbol = QString::fromStdString(w->region.currencySymbol);
         QVERIFY2(w->Page<CompoundPage>()->resultField->text().startsWith(QStringLiteral("-") +
                                                                          symbol + "200"),
                  qPrintable(w->Page<CompoundPage>()->resultField->text()));
