@@ -58,5 +58,5 @@ struct ResizeOptions {
 // Rectangles given to OnMoving are half-open screen rectangles (left, top,
 // right, bottom); the handler may change the one it is given.
 using ScreenRect = core::ScreenRect;
-using MovingHandler = std::function<void(QObject* Sender, ScreenRect& rect)>;
-using ResizeHandler = std::function<void(QObject* Sender)>;
+using MovingHandler = std::function<void(QObject* sender, ScreenRect& rect)>;
+using ResizeHandler = std::function<void(QObject* sender)>;
