@@ -19,12 +19,7 @@ namespace {
 // A white panel with a lowered outer and a raised inner bevel, one pixel each.
 class BevelPanel : public QFrame {
 public:
-    explicit BevelPanel(QWidget* parent) : QFrame(parent) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        setPalette(pal);
-    }
+    explicit BevelPanel(QWidget* parent) : QFrame(parent) { form::FillBackground(this, Qt::white); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

@@ -20,10 +20,7 @@ CalculatorPage::CalculatorPage(core::Calculator calculator, const char* name,
       menuCaption_(menuCaption),
       leaveClearsTableBox_(leaveClearsTableBox) {
     setObjectName(name_ + QStringLiteral("Page"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    form::FillBackground(this, Qt::white);
 }
 
 std::vector<EntryField*> CalculatorPage::AddFields(std::span<const FieldRow> rows,
@@ -50,7 +47,7 @@ std::vector<EntryField*> CalculatorPage::AddFields(std::span<const FieldRow> row
         QLabel* label = form::Label(this, caption, rows[i].labelAt);
         if (caption.contains(QLatin1Char('&'))) label->setBuddy(built[i]);
         // Assistive technology names each field after its label, without the "&".
-        built[i]->setAccessibleName(QString(caption).remove(QLatin1Char('&')).trimmed());
+        built[i]->setAccessibleName(form::PlainCaption(caption));
     }
     return built;
 }
@@ -80,11 +77,9 @@ QLabel* CalculatorPage::AddResultText(const QRect& geometry, const QLabel* headi
         form::WrappedLabel(this, QStringLiteral("Please press the calculate button"), geometry);
     label->setObjectName(name_ + QStringLiteral("ResultText"));
     label->setFont(form::Arial(13));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, form::kRed);
-    label->setPalette(pal);
+    form::SetTextColor(label, form::kRed);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleDescription(heading->text().remove(QLatin1Char('&')).trimmed());
+    label->setAccessibleDescription(form::PlainCaption(heading->text()));
     resultControl_ = label;
     return label;
 }

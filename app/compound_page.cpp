@@ -99,8 +99,7 @@ CompoundPage::CompoundPage(QWidget* parent)
     withdrawFromBox->setObjectName(QStringLiteral("compoundWithdrawFromBox"));
     withdrawFromBox->setFont(form::Arial(11, false));
     withdrawFromField = AddFields(kWithdrawFromField, withdrawFromPanel).front();
-    withdrawFromField->setAccessibleName(
-        withdrawFromBox->text().remove(QLatin1Char('&')).trimmed());
+    withdrawFromField->setAccessibleName(form::PlainCaption(withdrawFromBox->text()));
 
     AddCalculateButton({295, kButtonTop[0], 86, 25},
                        QStringLiteral("Click this button to calculate the future value"));
@@ -128,7 +127,7 @@ CompoundPage::CompoundPage(QWidget* parent)
     // The result is named by the result itself, so that a screen reader says
     // it; its heading is the description.
     resultField->setAccessibleName(resultField->text());
-    resultField->setAccessibleDescription(resultLabel->text().remove(QLatin1Char('&')).trimmed());
+    resultField->setAccessibleDescription(form::PlainCaption(resultLabel->text()));
     SetResultControl(resultField);
 
     AddTableBox(QStringLiteral("Show Compound Interest Table"), {186, 288, 194, 17},

@@ -26,13 +26,28 @@ QFont Verdana(int pixelHeight, bool bold) {
     return f;
 }
 
+void FillBackground(QWidget* widget, const QColor& color) {
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
+QString PlainCaption(const QString& caption) {
+    return QString(caption).remove(QLatin1Char('&')).trimmed();
+}
+
 QLabel* Label(QWidget* parent, const QString& text, QPoint pos, const QColor& color,
               const QFont* font) {
     auto* label = new QLabel(text, parent);
     if (font) label->setFont(*font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    SetTextColor(label, color);
     label->move(pos);
     label->adjustSize();
     return label;
@@ -56,10 +71,7 @@ QLabel* WrappedLabel(QWidget* parent, const QString& text, const QRect& geometry
 QFrame* Panel(QWidget* parent, const QRect& geometry, const QColor& background) {
     auto* panel = new QFrame(parent);
     panel->setGeometry(geometry);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, background);
-    panel->setPalette(pal);
+    FillBackground(panel, background);
     return panel;
 }
 

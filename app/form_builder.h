@@ -30,6 +30,13 @@ inline const QColor kResultColor(230, 255, 230);
 QFont Arial(int pixelHeight, bool bold = true);
 QFont Verdana(int pixelHeight, bool bold = true);
 
+// Paints `widget`'s background in `color`.
+void FillBackground(QWidget* widget, const QColor& color);
+void SetTextColor(QWidget* widget, const QColor& color);
+// A caption as assistive technology says it: without its "&" and the spaces
+// around it.
+QString PlainCaption(const QString& caption);
+
 // A label sized to its text, at `pos`.
 QLabel* Label(QWidget* parent, const QString& text, QPoint pos, const QColor& color = Qt::black,
               const QFont* font = nullptr);

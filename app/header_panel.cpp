@@ -16,20 +16,11 @@ const QColor kOrange(255, 128, 0);
 constexpr int kHelpGlyph = 0;
 constexpr int kViewGlyph = 1;
 constexpr int kAboutGlyph = 4;
-
-void SetTextColor(QLabel* label, const QColor& color) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
 }  // namespace
 
 HeaderPanel::HeaderPanel(const QList<QPixmap>& glyphs, QWidget* parent) : QFrame(parent) {
     setGeometry(8, 27, 393, 56);
-    setAutoFillBackground(true);
-    QPalette panelPalette = palette();
-    panelPalette.setColor(QPalette::Window, Qt::white);
-    setPalette(panelPalette);
+    form::FillBackground(this, Qt::white);
 
     // The logo: the web domain in three pieces, each starting where the one
     // before it ends, so that they read as one word.
@@ -42,7 +33,7 @@ HeaderPanel::HeaderPanel(const QList<QPixmap>& glyphs, QWidget* parent) : QFrame
     for (int i = 0; i < 3; ++i) {
         logo[i] = new TextLink(QString::fromLatin1(pieces[i].first), this);
         logo[i]->setFont(logoFont);
-        SetTextColor(logo[i], pieces[i].second);
+        form::SetTextColor(logo[i], pieces[i].second);
         logo[i]->move(left, 2);
         logo[i]->adjustSize();
         left += logo[i]->width();
@@ -75,17 +66,17 @@ void HeaderPanel::HighlightLogo() {
     font.setBold(true);
     font.setUnderline(true);
     logoStart->setFont(font);
-    SetTextColor(logoStart, kNavy);
+    form::SetTextColor(logoStart, kNavy);
     for (QLabel* piece : {logoMiddle, logoEnd}) {
         piece->setFont(logoStart->font());
-        SetTextColor(piece, kNavy);
+        form::SetTextColor(piece, kNavy);
     }
 }
 
 void HeaderPanel::UnhighlightLogo() {
-    SetTextColor(logoStart, Qt::black);
-    SetTextColor(logoEnd, Qt::black);
-    SetTextColor(logoMiddle, kOrange);
+    form::SetTextColor(logoStart, Qt::black);
+    form::SetTextColor(logoEnd, Qt::black);
+    form::SetTextColor(logoMiddle, kOrange);
     QFont font = logoStart->font();
     font.setBold(true);
     font.setUnderline(false);

@@ -108,9 +108,6 @@ MainWindow::MainWindow(const core::RegionalSettings& regionalSettings, QWidget* 
     QWidget::setTabOrder(minimiseButton, closeBox);
 
     skinnedFrame->setCaption(QString::fromLatin1(fintaro::kProductName));
-    QPalette headerPalette = header->palette();
-    headerPalette.setColor(QPalette::Window, palette().color(QPalette::Window));
-    header->setPalette(headerPalette);
 }
 
 MainWindow::~MainWindow() {
@@ -150,9 +147,7 @@ void MainWindow::BuildHeader(const QList<QPixmap>& glyphs) {
     footer->setGeometry(8, 524, 385, 13);
     footer->setAlignment(Qt::AlignCenter);
     footer->setFont(form::Verdana(11));
-    QPalette pal = footer->palette();
-    pal.setColor(QPalette::WindowText, form::kGreen);
-    footer->setPalette(pal);
+    form::SetTextColor(footer, form::kGreen);
 }
 
 void MainWindow::BuildPages() {

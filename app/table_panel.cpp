@@ -30,10 +30,7 @@ TablePanel::TablePanel(ResultTableModel* model, const QList<QPixmap>& glyphs, QW
     : QFrame(page) {
     setObjectName(QStringLiteral("tablePanel"));
     setGeometry(395, 5, 362, 382);
-    setAutoFillBackground(true);
-    QPalette panelPalette = palette();
-    panelPalette.setColor(QPalette::Window, Qt::white);
-    setPalette(panelPalette);
+    form::FillBackground(this, Qt::white);
     outline = form::Shape(this, {1, 6, 361, 375}, Qt::white, Qt::black);
 
     title = form::Label(this, QStringLiteral("Amortization Table:"), {13, 0}, form::kRed);

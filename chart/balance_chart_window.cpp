@@ -250,7 +250,7 @@ void BalanceChartWindow::SavePictureClick() {
     QString error;
     if (!SavePictureTo(path, &error)) {
         desktop.showError(
-            QString::fromLatin1(chart_files::kSavePictureTitle),
+            QString::fromLatin1(output::kSavePictureTitle),
             QStringLiteral("The picture could not be saved to %1.\n%2").arg(path, error));
     }
 }

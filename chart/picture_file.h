@@ -3,11 +3,7 @@
 #include <QImage>
 #include <QString>
 
-class QWidget;
-
 namespace chart_files {
-
-inline constexpr const char* kSavePictureTitle = "Save Picture";
 
 // Writes `picture` as PNG beside `path` and puts it in place only when whole,
 // as the table's export writes its file; false, with the system's reason in

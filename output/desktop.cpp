@@ -20,10 +20,11 @@ Desktop Desktop::Of(QWidget* window) {
         return AskExportPath(window, offered);
     };
     desktop.askPicturePath = [window](const QString& offered) {
-        return AskSavePath(window,
-                           {QStringLiteral("Save Picture"), QStringLiteral("PNG Images (*.png)"),
-                            QStringLiteral("png"), QStringLiteral("chart.png")},
-                           offered);
+        return AskSavePath(
+            window,
+            {QString::fromLatin1(kSavePictureTitle), QStringLiteral("PNG Images (*.png)"),
+             QStringLiteral("png"), QStringLiteral("chart.png")},
+            offered);
     };
     desktop.showError = [window](const QString& title, const QString& text) {
         QMessageBox::warning(window, title, text);

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace output {
 
+// The title of the chart picture's save dialog and of its failure message.
+inline constexpr const char* kSavePictureTitle = "Save Picture";
+
 // What a window asks of the user's desktop: today's date, a printer, a path
 // to save a file to, and a message about a failure. Each window holds one
 // made for it; tests replace its parts.
