@@ -101,6 +101,16 @@ ChartRunTotals TotalsOf(const ChartRun& run) {
     return totals;
 }
 
+LoanSchedule LoanScheduleOf(const ChartRunFacts& facts, bool extra) {
+    return LoanSchedule(facts.amount, MonthlyRate(facts.annualRate), facts.payment,
+                        extra ? facts.additional : 0);
+}
+
+CompoundSchedule CompoundScheduleOf(const ChartRun& run) {
+    if (run.IsLoan() || !run.table || !run.Readable()) return {};
+    return CompoundSchedule(run.table->Run());
+}
+
 ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table) {
     ChartRun run = ReadChartRun(std::move(facts), table);
     run.totals = TotalsOf(run);

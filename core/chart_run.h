@@ -8,6 +8,8 @@
 #include "core/chart_series.h"
 #include "core/chart_totals.h"
 #include "core/compound_interest.h"
+#include "core/compound_schedule.h"
+#include "core/loan_schedule.h"
 #include "core/months_to_text.h"
 #include "core/result_table.h"
 
@@ -91,6 +93,13 @@ ChartRun MakeChartRun(ChartRunFacts facts, const ResultTable& table);
 // may run on another thread while the lines are reduced for drawing.
 ChartRun ReadChartRun(ChartRunFacts facts, const ResultTable& table);
 ChartRunTotals TotalsOf(const ChartRun& run);
+
+// A loan run's months as its totals follow them: with the monthly payment
+// (`extra` false) or with the additional payment on top.
+LoanSchedule LoanScheduleOf(const ChartRunFacts& facts, bool extra);
+// A compound interest run's periods, read from its table in place (none for
+// a kept run or a loan).
+CompoundSchedule CompoundScheduleOf(const ChartRun& run);
 
 // The same run with lines of its own, to keep after its table has changed.
 ChartRun KeepChartRun(const ChartRun& run);

@@ -2,58 +2,20 @@
 
 #include <cmath>
 
+#include "core/loan_schedule.h"
+
 namespace core {
 
-LoanSeriesTotals TotalLoanSeries(double balance, double rate, long double payment,
+LoanSeriesTotals TotalLoanSeries(double balance, double rate, double payment, double additional,
                                  std::int32_t monthLimit) {
-    LoanSeriesTotals totals;
-    const long double r = rate;
-    const long double m = payment;
-    long double paid = 0;
-    long double interest = 0;
-    double b = balance;
-    std::int32_t months = 0;
-    while (!(b < kPaidOffBelow)) {
-        if (months == monthLimit) {
-            totals.outcome = TotalsOutcome::OverLimit;
-            return totals;
-        }
-        ++months;
-        const long double owed = b;
-        const long double monthInterest = owed * r;
-        const double next = static_cast<double>(owed - (m - monthInterest));
-        if (!std::isfinite(next)) {
-            totals.outcome = TotalsOutcome::Overflow;
-            return totals;
-        }
-        interest += monthInterest;
-        if (next < kPaidOffBelow) {
-            // The last month: the balance and its interest, and nothing more.
-            paid += owed + monthInterest;
-            b = 0;
-            break;
-        }
-        if (!(next < b)) {
-            totals.outcome = TotalsOutcome::NeverPaidOff;
-            return totals;
-        }
-        paid += m;
-        b = next;
-    }
-    totals.months = months;
-    totals.paid = static_cast<double>(paid);
-    totals.interest = static_cast<double>(interest);
-    if (!std::isfinite(totals.paid) || !std::isfinite(totals.interest))
-        totals.outcome = TotalsOutcome::Overflow;
-    return totals;
+    return FollowLoan(balance, rate, payment, additional, monthLimit, nullptr);
 }
 
 LoanTotals TotalLoan(double balance, double rate, double payment, double additional,
                      std::int32_t monthLimit) {
     LoanTotals totals;
-    totals.plain = TotalLoanSeries(balance, rate, payment, monthLimit);
-    totals.extra =
-        TotalLoanSeries(balance, rate, static_cast<long double>(payment) + additional, monthLimit);
+    totals.plain = TotalLoanSeries(balance, rate, payment, 0, monthLimit);
+    totals.extra = TotalLoanSeries(balance, rate, payment, additional, monthLimit);
     if (totals.Done()) {
         totals.interestSaved = static_cast<double>(static_cast<long double>(totals.plain.interest) -
                                                    totals.extra.interest);

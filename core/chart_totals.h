@@ -29,18 +29,17 @@ enum class TotalsOutcome {
 // One way of paying a loan off.
 struct LoanSeriesTotals {
     TotalsOutcome outcome = TotalsOutcome::Done;
-    std::int32_t months = 0;  // months until the balance is 0
-    double paid = 0;          // the payments together
-    double interest = 0;      // the interest together
+    std::int32_t months = 0;    // months until the balance is 0
+    double paid = 0;            // the payments together
+    double additionalPaid = 0;  // of them, the additional payments
+    double interest = 0;        // the interest together
+    double principal = 0;       // the payments less the interest
 };
 
-// Month by month: the interest is the balance times the monthly `rate`; the
-// payment is `payment`, or the balance plus its interest when that is less
-// (the last month); the balance falls by the payment less the interest,
-// worked out as the tables do (extended precision, stored as a double). The
-// sums run until the balance is 0: a balance of 0 (or below half a cent) to
-// begin with takes no month at all.
-LoanSeriesTotals TotalLoanSeries(double balance, double rate, long double payment,
+// A loan paid month by month with `payment` and `additional` on top, until
+// its balance is 0 (see NextLoanMonth): a balance of 0 (or below half a
+// cent) to begin with takes no month at all.
+LoanSeriesTotals TotalLoanSeries(double balance, double rate, double payment, double additional = 0,
                                  std::int32_t monthLimit = kTotalsMonthLimit);
 
 // A loan paid two ways: with the monthly payment, and with the additional
