@@ -31,7 +31,8 @@ struct LoanSeriesTotals {
     TotalsOutcome outcome = TotalsOutcome::Done;
     std::int32_t months = 0;    // months until the balance is 0
     double paid = 0;            // the payments together
-    double additionalPaid = 0;  // of them, the additional payments
+    double regularPaid = 0;     // of them, the regular payments
+    double additionalPaid = 0;  // and the additional payments
     double interest = 0;        // the interest together
     double principal = 0;       // the payments less the interest
 };

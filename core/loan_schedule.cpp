@@ -59,6 +59,7 @@ LoanSeriesTotals FollowLoan(double balance, double rate, double payment, double 
     }
     totals.months = months;
     totals.paid = static_cast<double>(regular + extra);
+    totals.regularPaid = static_cast<double>(regular);
     totals.additionalPaid = static_cast<double>(extra);
     totals.interest = static_cast<double>(interest);
     totals.principal = static_cast<double>(principal);

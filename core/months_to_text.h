@@ -26,4 +26,11 @@ constexpr CalendarMonth NextCalendarMonth(CalendarMonth current) {
     return current;
 }
 
+// The month `count` months after `first` (0: `first` itself).
+constexpr CalendarMonth CalendarMonthAfter(CalendarMonth first, std::int64_t count) {
+    const std::int64_t months =
+        static_cast<std::int64_t>(first.year) * 12 + first.month - 1 + count;
+    return {static_cast<int>(months % 12) + 1, static_cast<int>(months / 12)};
+}
+
 }  // namespace core

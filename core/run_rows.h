@@ -84,9 +84,7 @@ struct RunRows {
 
     // Loan rows: the calendar month of row i.
     CalendarMonth MonthOf(std::size_t i) const {
-        const auto months = static_cast<std::int64_t>(firstMonth.year) * 12 + firstMonth.month - 1 +
-                            static_cast<std::int64_t>(i);
-        return {static_cast<int>(months % 12) + 1, static_cast<int>(months / 12)};
+        return CalendarMonthAfter(firstMonth, static_cast<std::int64_t>(i));
     }
 };
 

@@ -11,6 +11,8 @@
 #include "core/loan_month.h"
 #include "core/loan_schedule.h"
 #include "core/money_text.h"
+#include "core/schedule_export.h"
+#include "core/schedule_table.h"
 
 namespace core {
 namespace {
@@ -66,6 +68,7 @@ TEST_P(LoanScheduleSums, ColumnsAddUpToTheTotals) {
     }
     EXPECT_EQ(before, 0) << "the last month pays the balance off";
     EXPECT_EQ(static_cast<double>(payment + additional), totals.paid);
+    EXPECT_EQ(static_cast<double>(payment), totals.regularPaid);
     EXPECT_EQ(static_cast<double>(additional), totals.additionalPaid);
     EXPECT_EQ(static_cast<double>(interest), totals.interest);
     EXPECT_EQ(static_cast<double>(principal), totals.principal);
@@ -156,6 +159,85 @@ INSTANTIATE_TEST_SUITE_P(
                       CompoundCase{"many_periods_withdrawing", {1000, 500, 0.1, 1, 0, false}},
                       CompoundCase{"no_periods", {1000, 0, 5, 0, 0, false}}),
     [](const ::testing::TestParamInfo<CompoundCase>& info) { return info.param.name; });
+
+// The schedule as shown: the worked example of the mortgage page, paid with
+// the extra payment, from the month after the run's.
+TEST(ScheduleTable, ShowsTheMonthsAndTheirTotals) {
+    ResultTable table;
+    const ChartRun run =
+        MakeChartRun(ChartRuns::Run(table, ChartRuns::MortgageInput(MortgageInputs{}), {}), table);
+    const ScheduleTable schedule(run, true, RegionalSettings{});
+    ASSERT_EQ(schedule.RowCount(), 7u);
+    EXPECT_EQ(schedule.Title(), "With Extra Payments");
+    std::vector<std::string> titles, first, last, totals;
+    for (int column = 0; column < schedule.ColumnCount(); ++column) {
+        titles.push_back(schedule.ColumnTitle(column));
+        first.push_back(schedule.Cell(0, column));
+        last.push_back(schedule.Cell(5, column));
+        totals.push_back(schedule.Cell(6, column));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Month", "Date", "Payment", "Additional Payment",
+                                                "Interest", "Principal", "Balance"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"1", "01/2027", "$85.61", "$100.00", "$4.17",
+                                               "$181.44", "$818.56"}));
+    EXPECT_EQ(last[0], "6");
+    EXPECT_EQ(last[1], "06/2027");
+    EXPECT_EQ(last[6], "$0.00");
+    EXPECT_TRUE(schedule.IsTotalsRow(6));
+    EXPECT_EQ(totals[0], "Total");
+    EXPECT_EQ(totals[1], "");
+    EXPECT_EQ(totals[4], "$13.60");  // the total interest beside the chart
+    EXPECT_EQ(totals[5], "$1,000.00");
+    EXPECT_EQ(totals[6], "");
+    EXPECT_EQ(Money(static_cast<long double>(*schedule.Amount(6, 2)) + *schedule.Amount(6, 3)),
+              "$1,013.60");
+}
+
+TEST(ScheduleTable, RunsWithoutTotalsHaveNoSchedule) {
+    ResultTable table;
+    // A card payment below the first month's interest is refused.
+    const ChartRun refused = MakeChartRun(
+        ChartRuns::Run(table, ChartRuns::CreditCardInput(CreditCardInputs{1000, 24, 10, 0}), {}),
+        table);
+    const ScheduleTable schedule(refused, false, RegionalSettings{});
+    EXPECT_EQ(schedule.RowCount(), 0u);
+    EXPECT_EQ(schedule.EmptyReason(), refused.totals.noTotalsText);
+    EXPECT_FALSE(schedule.EmptyReason().empty());
+    EXPECT_EQ(schedule.Cell(0, 0), "");
+}
+
+// Exported as the table is: amounts without grouping commas, a field with a
+// comma in quotes, every cell followed by a comma.
+TEST(ScheduleExport, WritesTheTableExportsStyle) {
+    ResultTable table;
+    const ChartRun run = MakeChartRun(
+        ChartRuns::Run(table, ChartRuns::CompoundInput(CompoundInputs{10000, 2, 5, 0, 0, false}),
+                       {}),
+        table);
+    RegionalSettings german;
+    german.currencySymbol = "\u20ac";
+    german.placement = SymbolPlacement::AfterWithSpace;
+    german.moneyThousandsSeparator = ".";
+    german.moneyDecimalSeparator = ",";
+    for (const auto& [region, expected] :
+         {std::pair{RegionalSettings{},
+                    std::string("Account Balance,\r\nPeriod,Interest,Withdrawn,Balance,\r\n"
+                                "1,$500.00,$0.00,$10500.00,\r\n2,$525.00,$0.00,$11025.00,\r\n"
+                                "Total,$1025.00,$0.00,,\r\n")},
+          std::pair{german,
+                    std::string("Account Balance,\r\nPeriod,Interest,Withdrawn,Balance,\r\n"
+                                "1,\"500,00 \u20ac\",\"0,00 \u20ac\",\"10.500,00 \u20ac\",\r\n"
+                                "2,\"525,00 \u20ac\",\"0,00 \u20ac\",\"11.025,00 \u20ac\",\r\n"
+                                "Total,\"1.025,00 \u20ac\",\"0,00 \u20ac\",,\r\n")}}) {
+        const ScheduleTable schedule(run, false, region);
+        std::string written;
+        ASSERT_TRUE(ExportSchedule(schedule, region, [&](std::string_view chunk) {
+            written += chunk;
+            return true;
+        }));
+        EXPECT_EQ(written, expected);
+    }
+}
 
 }  // namespace
 }  // namespace core
