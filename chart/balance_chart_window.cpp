@@ -16,7 +16,9 @@
 #include "chart/chart_style.h"
 #include "chart/picture_file.h"
 #include "chart/totals_model.h"
+#include "core/frame_rules.h"
 #include "core/guarded.h"
+#include "skin/rect_conversion.h"
 #include "skin/skinned_frame.h"
 #include "widgets/light_palette.h"
 
@@ -24,6 +26,8 @@ namespace {
 
 // The totals show this many rows before they scroll: a loan run and three pins.
 constexpr int kTotalsRowsShown = 8;
+// Between the main window and the chart opened beside it.
+constexpr int kGapToOwner = 8;
 
 }  // namespace
 
@@ -256,20 +260,34 @@ void BalanceChartWindow::SavePictureClick() {
 }
 
 void BalanceChartWindow::OpenOrRaise() {
+    // Placed the first time only: after that it stays where the user left it.
     if (!placed_) {
-        // The first time in the middle of the screen the main window is on.
-        const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->availableGeometry();
-            move(area.x() + (area.width() - width()) / 2,
-                 area.y() + (area.height() - height()) / 2);
-        }
+        PlaceBesideOwner();
         placed_ = true;
     }
     show();
     raise();
     activateWindow();
+}
+
+void BalanceChartWindow::PlaceBesideOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const core::ScreenRect work = ToScreenRect(screen->availableGeometry());
+    // Without a main window the whole work area stands for it: no side has
+    // room, and the window opens in the middle.
+    const core::ScreenRect ownerFrame = owner ? ToScreenRect(owner->frameGeometry()) : work;
+    // The rule places frames; the window's size leaves its frame out.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize start = kStartSize + frame;
+    const QSize least = minimumSize() + frame;
+    const core::ScreenRect at = core::PlacedBeside(
+        ownerFrame, {start.width(), start.height(), least.width(), least.height()}, work,
+        kGapToOwner);
+    resize(at.width() - frame.width(), at.height() - frame.height());
+    move(at.left, at.top);
 }
 
 void BalanceChartWindow::showEvent(QShowEvent* event) {

@@ -41,7 +41,8 @@ public:
     // The table holds no run: the window says so, with `reason` when given,
     // and lets go of the table.
     void ShowEmpty(const QString& reason = {});
-    // Shows the window, or raises it when it is shown.
+    // Shows the window, or raises it when it is shown. The first time it
+    // opens beside the main window, on its screen, where there is room.
     void OpenOrRaise();
 
     void SetRegion(const core::RegionalSettings& region);
@@ -72,6 +73,8 @@ protected:
 
 private:
     void BuildControls();
+    // Places the window and gives it its size for its first opening.
+    void PlaceBesideOwner();
     // Makes the run noted by ShowRun ready, when the window is shown.
     void TakePendingRun();
     // Waits for the totals being worked out, if any, and gives them to run_.

@@ -44,6 +44,12 @@ void KeepLeadingEdgeOnWorkArea(int& position, int size, int workStart, int workS
     if (size > workSize && position < workStart) position = workStart;
 }
 
+// The position nearest to `position` at which `size` lies between `from` and
+// `to`; `from` where it is larger than that.
+int MovedInside(int position, int size, int from, int to) {
+    return std::max(from, std::min(position, to - size));
+}
+
 }  // namespace
 
 void SnapMovingRect(ScreenRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
@@ -100,6 +106,44 @@ ScreenPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen&
     KeepLeadingEdgeOnWorkArea(p.x, windowWidth, s.work.left, s.work.width());
     KeepLeadingEdgeOnWorkArea(p.y, windowHeight, s.work.top, s.work.height());
     return p;
+}
+
+ScreenRect PlacedBeside(const ScreenRect& owner, const WindowSizes& sizes, const ScreenRect& work,
+                        int gap) {
+    // Beside the owner the window may take the work area's height, below it
+    // the work area's width. The room on a side is the work area beyond the
+    // owner and the gap: an owner partly off the work area leaves more.
+    const int height = std::min(sizes.startHeight, work.height());
+    if (height >= sizes.minHeight) {
+        const int top = MovedInside(owner.top, height, work.top, work.bottom);
+        const int rightFrom = std::max(owner.right + gap, work.left);
+        const int rightRoom = work.right - rightFrom;
+        if (rightRoom >= sizes.minWidth) {
+            const int width = std::min(sizes.startWidth, rightRoom);
+            return {rightFrom, top, rightFrom + width, top + height};
+        }
+        const int leftTo = std::min(owner.left - gap, work.right);
+        const int leftRoom = leftTo - work.left;
+        if (leftRoom >= sizes.minWidth) {
+            const int width = std::min(sizes.startWidth, leftRoom);
+            return {leftTo - width, top, leftTo, top + height};
+        }
+    }
+    const int width = std::min(sizes.startWidth, work.width());
+    if (width >= sizes.minWidth) {
+        const int belowFrom = std::max(owner.bottom + gap, work.top);
+        const int belowRoom = work.bottom - belowFrom;
+        if (belowRoom >= sizes.minHeight) {
+            const int left = MovedInside(owner.left, width, work.left, work.right);
+            const int belowHeight = std::min(sizes.startHeight, belowRoom);
+            return {left, belowFrom, left + width, belowFrom + belowHeight};
+        }
+    }
+    const int left = MovedInside(work.left + (work.width() - sizes.startWidth) / 2,
+                                 sizes.startWidth, work.left, work.right);
+    const int top = MovedInside(work.top + (work.height() - sizes.startHeight) / 2,
+                                sizes.startHeight, work.top, work.bottom);
+    return {left, top, left + sizes.startWidth, top + sizes.startHeight};
 }
 
 }  // namespace core

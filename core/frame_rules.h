@@ -1,7 +1,8 @@
 #pragma once
 
 // Pure rules of the skinned window frame: which part of the window a point is
-// on, and where a dragged window snaps to the screen's edges.
+// on, where a dragged window snaps to the screen's edges, and where a window
+// is first placed.
 
 namespace core {
 
@@ -86,5 +87,26 @@ ScreenPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScree
 // The first placement: the middle of the whole screen (bars included), never
 // left of or above it, with the same rule for a window larger than the work area.
 ScreenPoint CentredOnScreen(int windowWidth, int windowHeight, const SnapScreen& screen);
+
+// The size a window opens at, and the least it may be cut down to.
+struct WindowSizes {
+    int startWidth = 0;
+    int startHeight = 0;
+    int minWidth = 0;
+    int minHeight = 0;
+};
+
+// Where a window of `sizes` first opens beside the window `owner` (both frame
+// rectangles in desktop coordinates), on the work area `work` of the owner's
+// screen, so that both are seen at once: right of the owner, else left of it,
+// else below it, `gap` away from it. A side has room when the window fits
+// there at least at its least size; the window then takes its start size cut
+// to that room and to the work area. Beside the owner its top is the owner's,
+// below it its left is the owner's, each moved as little as keeps it on the
+// work area. Where no side has room it lies over the owner, at its start
+// size in the middle of the work area; a window larger than the work area
+// keeps its top-left corner on it.
+ScreenRect PlacedBeside(const ScreenRect& owner, const WindowSizes& sizes, const ScreenRect& work,
+                        int gap);
 
 }  // namespace core

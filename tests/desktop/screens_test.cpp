@@ -1,17 +1,21 @@
 // The main window on a desktop of several screens side by side, and on a
 // small one: it starts on its own screen, re-centres there, may be dragged
 // onto the next screen, and keeps its drag strip reachable on a screen that
-// is smaller than the window. The screens are virtual ones of Qt's offscreen
-// platform, laid out by a configuration file that this test writes.
+// is smaller than the window. The Balance Chart opens beside it on its screen.
+// The screens are virtual ones of Qt's offscreen platform, laid out by a
+// configuration file that this test writes.
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/compound_page.h"
 #include "app/table_panel.h"
+#include "chart/balance_chart_window.h"
 #include "skin/skinned_frame.h"
 #include "tests/window/window_fixture.h"
+#include "widgets/glyph_link.h"
 
 namespace {
 
@@ -63,7 +67,20 @@ QPoint CentreOf(const QRect& area, const QSize& size) {
            QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
+// Where the chart opens with respect to the main window.
+enum class Side { Right, Left, Below, Over };
+
+// The chart opened by the table's link: made at the first click, raised after.
+BalanceChartWindow* OpenChart(WindowOn& w) {
+    w->tablePanel->chartLink->click();
+    BalanceChartWindow* chart = w->ChartWindow();
+    if (chart && !QTest::qWaitForWindowExposed(chart)) return nullptr;
+    return chart;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Side)
 
 class ScreensTest : public QObject {
     Q_OBJECT
@@ -143,6 +160,102 @@ private slots:
         QVERIFY(kSmall.contains(w->mapToGlobal(QPoint(0, 0))));
         QVERIFY(kSmall.contains(
             w->mapToGlobal(QPoint(kSmall.width() - 1, w->skinnedFrame->CaptionHeight() - 1))));
+    }
+
+    // The first time, the chart opens beside the main window on the main
+    // window's screen, on its side with room, at its start size where that
+    // fits; over it in the middle of the screen where no side has room.
+    void theChartOpensBesideTheWindow_data() {
+        QTest::addColumn<QRect>("screen");
+        // Where the main window is moved to, from the work area's top-left
+        // corner; a negative x counts from its right edge.
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::addColumn<Side>("side");
+        QTest::newRow("right") << kLeft << QPoint(30, 40) << Side::Right;
+        QTest::newRow("left") << kLeft << QPoint(-30, 40) << Side::Left;
+        // The second screen is too narrow for either side.
+        QTest::newRow("below") << kRight << QPoint(100, 0) << Side::Below;
+        QTest::newRow("over") << kRight << QPoint(100, 300) << Side::Over;
+        QTest::newRow("over a small screen") << kSmall << QPoint(0, 0) << Side::Over;
+    }
+
+    void theChartOpensBesideTheWindow() {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, windowAt);
+        QFETCH(Side, side);
+        WindowOn w(screen.topLeft() + QPoint(100, 100));
+        w->Page<CompoundPage>()->tableBox->click();
+        const QRect work = ScreenWith(screen)->availableGeometry();
+        const int x = windowAt.x() >= 0 ? work.left() + windowAt.x()
+                                        : work.right() + 1 + windowAt.x() - w->width();
+        w->move(x, work.top() + windowAt.y());
+        QCOMPARE(w->screen(), ScreenWith(screen));
+        const QRect owner = w->frameGeometry();
+
+        BalanceChartWindow* chart = OpenChart(w);
+        QVERIFY(chart);
+        const QRect placed = chart->frameGeometry();
+        QCOMPARE(chart->screen(), w->screen());
+        if (side == Side::Over) {
+            // In the middle of the work area at its start size, its top-left
+            // corner on the work area.
+            const QPoint centre = CentreOf(work, BalanceChartWindow::kStartSize);
+            QCOMPARE(placed, QRect(QPoint(std::max(centre.x(), work.left()),
+                                          std::max(centre.y(), work.top())),
+                                   BalanceChartWindow::kStartSize));
+            return;
+        }
+        QCOMPARE(work.intersected(placed), placed);
+        QVERIFY(!placed.intersects(owner));
+        QVERIFY(chart->width() >= chart->minimumWidth());
+        QVERIFY(chart->height() >= chart->minimumHeight());
+        QVERIFY(chart->width() <= BalanceChartWindow::kStartSize.width());
+        QVERIFY(chart->height() <= BalanceChartWindow::kStartSize.height());
+        switch (side) {
+            case Side::Right:
+                QVERIFY(placed.left() > owner.right());
+                QCOMPARE(placed.top(), owner.top());
+                break;
+            case Side::Left:
+                QVERIFY(placed.right() < owner.left());
+                QCOMPARE(placed.top(), owner.top());
+                break;
+            case Side::Below:
+                QVERIFY(placed.top() > owner.bottom());
+                QCOMPARE(placed.left(), owner.left());
+                break;
+            case Side::Over:
+                break;
+        }
+    }
+
+    // Dragged, resized, closed and opened again, the chart keeps the place
+    // and size the user gave it, wherever the main window has gone since.
+    void theChartKeepsWhereItWasMoved() {
+        WindowOn w(QPoint(100, 100));
+        w->Page<CompoundPage>()->tableBox->click();
+        w->move(30, 40);
+        BalanceChartWindow* chart = OpenChart(w);
+        QVERIFY(chart);
+        QVERIFY(!chart->frameGeometry().intersects(w->frameGeometry()));
+
+        // Dragged by its strip to the middle of the next screen.
+        const QPoint grip(300, 10);
+        Press(chart, grip);
+        const QPoint from = chart->mapToGlobal(grip);
+        const QPoint target(2300, 250);
+        for (int step = 1; step <= 4; ++step) DragTo(chart, from + (target - from) * step / 4);
+        Release(chart, target);
+        const QPoint moved = target - grip;
+        QCOMPARE(chart->pos(), moved);
+        chart->resize(700, 500);
+
+        chart->close();
+        QVERIFY(!chart->isVisible());
+        w->move(400, 300);
+        QCOMPARE(OpenChart(w), chart);
+        QCOMPARE(chart->pos(), moved);
+        QCOMPARE(chart->size(), QSize(700, 500));
     }
 };
 

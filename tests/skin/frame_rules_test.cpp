@@ -204,6 +204,112 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"second_screen_too_wide", kRightScreen, 1400, 500, {1920, 227}, {1920, 262}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
+// ---- A window opened beside another ---------------------------------------------
+
+// The chart window's sizes and gap: 900 x 660 at the start, 520 x 420 at least.
+constexpr core::WindowSizes kBesideSizes{900, 660, 520, 420};
+constexpr int kGap = 8;
+// 1920 x 1080 with a 24-row bar along the top.
+constexpr SnapScreen kTopBarScreen{{0, 0, 1920, 1080}, {0, 24, 1920, 1080}};
+
+struct BesideCase {
+    const char* name;
+    ScreenRect work;
+    ScreenRect owner;
+    ScreenRect expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const BesideCase& c) { return os << c.name; }
+
+class BesideTest : public testing::TestWithParam<BesideCase> {};
+
+TEST_P(BesideTest, OpensRightLeftOrBelowWhereThereIsRoom) {
+    const BesideCase& c = GetParam();
+    EXPECT_EQ(core::PlacedBeside(c.owner, kBesideSizes, c.work, kGap), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, BesideTest,
+    testing::Values(
+        // right first, the tops aligned, at the start size
+        BesideCase{"right", kLeftScreen.work, At(100, 100, kW, kH), At(978, 100, 900, 660)},
+        BesideCase{"right_before_left", kLeftScreen.work, At(600, 100, 600, 400),
+                   At(1208, 100, 712, 660)},
+        // cut to the room, down to the least width and not below it
+        BesideCase{"right_cut_to_least_width", kLeftScreen.work, At(522, 100, kW, kH),
+                   At(1400, 100, 520, 660)},
+        BesideCase{"right_one_short_of_least_width", kLeftScreen.work, At(523, 100, kW, kH),
+                   At(510, 190, 900, 660)},
+        // left when the right has no room, before below
+        BesideCase{"left", kLeftScreen.work, At(1000, 100, kW, kH), At(92, 100, 900, 660)},
+        BesideCase{"left_before_below", kLeftScreen.work, At(1100, 0, 800, 300),
+                   At(192, 0, 900, 660)},
+        BesideCase{"left_cut_to_room", kLeftScreen.work, At(700, 100, kW, kH),
+                   At(0, 100, 692, 660)},
+        // below when neither side has room: the lefts aligned, cut to the room
+        BesideCase{"below_on_second_screen", kRightScreen.work, At(2120, 30, kW, 400),
+                   At(2120, 438, 900, 546)},
+        BesideCase{"below_moved_onto_work_area", kRightScreen.work, At(2380, 30, 800, 400),
+                   At(2300, 438, 900, 546)},
+        // nowhere: over it, in the middle of the work area at the start size
+        BesideCase{"nowhere_centred", kLeftScreen.work, At(525, 247, kW, kH),
+                   At(510, 190, 900, 660)},
+        BesideCase{"nowhere_small_screen_top_left_kept", kSmallScreen.work, At(0, 24, 804, 540),
+                   At(0, 24, 900, 660)},
+        // the top moved so that the window stays on the work area
+        BesideCase{"top_moved_up", kLeftScreen.work, At(100, 600, kW, 400), At(978, 380, 900, 660)},
+        BesideCase{"top_below_bar", kTopBarScreen.work, At(100, 0, kW, kH), At(978, 24, 900, 660)},
+        // an owner partly off its screen leaves more room on the far side
+        BesideCase{"owner_off_left", kLeftScreen.work, At(-400, 200, kW, kH),
+                   At(478, 200, 900, 660)},
+        BesideCase{"owner_off_right", kLeftScreen.work, At(1500, 200, kW, kH),
+                   At(592, 200, 900, 660)},
+        BesideCase{"owner_off_top", kLeftScreen.work, At(300, -200, kW, kH), At(1178, 0, 742, 660)},
+        BesideCase{"owner_mostly_above", kRightScreen.work, At(2100, -530, kW, kH),
+                   At(2100, 30, 900, 660)},
+        BesideCase{"owner_across_seam", kRightScreen.work, At(1700, 100, kW, kH),
+                   At(2578, 100, 622, 660)}),
+    [](const testing::TestParamInfo<BesideCase>& info) { return std::string(info.param.name); });
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// For an owner anywhere on the screen or off it: the window lies on
+// the work area, at least at its least size and at most at its start size,
+// and keeps the gap to the owner, or it lies where no side has room.
+TEST(Beside, NeverOverlapsTheOwnerWhileASideHasRoom) {
+    const SnapScreen screens[] = {kLeftScreen, kRightScreen, kTopBarScreen};
+    const ScreenRect owners[] = {At(0, 0, kW, kH), At(0, 0, 400, 300), At(0, 0, 1300, 900)};
+    for (const SnapScreen& screen : screens) {
+        const ScreenRect work = screen.work;
+        const ScreenRect centred = At(work.left + (work.width() - 900) / 2,
+                                      work.top + (work.height() - 660) / 2, 900, 660);
+        for (const ScreenRect& size : owners) {
+            for (int x = work.left - size.width() - 50; x < work.right + 50; x += 37) {
+                for (int y = work.top - size.height() - 50; y < work.bottom + 50; y += 41) {
+                    const ScreenRect owner = At(x, y, size.width(), size.height());
+                    const ScreenRect r = core::PlacedBeside(owner, kBesideSizes, work, kGap);
+                    SCOPED_TRACE(testing::Message() << "owner at " << x << "," << y);
+                    ASSERT_TRUE(Inside(r, work));
+                    ASSERT_GE(r.width(), kBesideSizes.minWidth);
+                    ASSERT_LE(r.width(), kBesideSizes.startWidth);
+                    ASSERT_GE(r.height(), kBesideSizes.minHeight);
+                    ASSERT_LE(r.height(), kBesideSizes.startHeight);
+                    const ScreenRect withGap{owner.left - kGap, owner.top - kGap,
+                                             owner.right + kGap, owner.bottom + kGap};
+                    if (Overlap(r, withGap)) ASSERT_EQ(r, centred);
+                }
+            }
+        }
+    }
+}
+
 // ---- Hit test -----------------------------------------------------------------
 
 struct HitCase {
