@@ -4,23 +4,30 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <system_error>
 
 #include "chart/balance_chart_view.h"
 #include "chart/chart_style.h"
 #include "chart/picture_file.h"
+#include "chart/schedule_model.h"
 #include "chart/totals_model.h"
 #include "core/frame_rules.h"
 #include "core/guarded.h"
+#include "output/csv_file.h"
 #include "skin/rect_conversion.h"
 #include "skin/skinned_frame.h"
 #include "widgets/light_palette.h"
+#include "widgets/shell_open.h"
 
 namespace {
 
@@ -50,7 +57,7 @@ BalanceChartWindow::BalanceChartWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     desktop = output::Desktop::Of(this);
 
     BuildControls();
-    setMinimumSize(520, 420);
+    setMinimumSize(kLeastSize);
     resize(kStartSize);
     Refresh();
 }
@@ -61,6 +68,7 @@ BalanceChartWindow::~BalanceChartWindow() {
     // before the children): they let go of them first.
     chartView->SetContent({}, region_);
     totals->SetRuns(calculator_, nullptr, nullptr, region_);
+    schedule->SetSchedule({}, nullptr);
 }
 
 void BalanceChartWindow::BuildControls() {
@@ -69,8 +77,16 @@ void BalanceChartWindow::BuildControls() {
     layout->setContentsMargins(12, 32, 12, 12);
     layout->setSpacing(8);
 
-    chartView = new BalanceChartView(this);
-    layout->addWidget(chartView, 1);
+    views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("ChartViews"));
+    views->setDocumentMode(true);
+    chartView = new BalanceChartView(views);
+    views->addTab(chartView, QStringLiteral("C&hart"));
+    schedulePage = BuildSchedulePage();
+    views->addTab(schedulePage, QStringLiteral("Sche&dule"));
+    connect(views, &QTabWidget::currentChanged, this,
+            core::GuardedSlot([this] { UpdateSchedule(); }));
+    layout->addWidget(views, 1);
 
     totals = new TotalsModel(this);
     totalsGrid = new QTableView(this);
@@ -112,6 +128,11 @@ void BalanceChartWindow::BuildControls() {
         buttons->addWidget(remove);
     }
     buttons->addStretch(1);
+    exportScheduleButton = new QPushButton(QStringLiteral("&Export Schedule..."), this);
+    exportScheduleButton->setObjectName(QStringLiteral("ExportScheduleButton"));
+    connect(exportScheduleButton, &QPushButton::clicked, this,
+            core::GuardedSlot([this] { ExportScheduleClick(); }));
+    buttons->addWidget(exportScheduleButton);
     saveButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
     saveButton->setObjectName(QStringLiteral("SaveButton"));
     connect(saveButton, &QPushButton::clicked, this,
@@ -120,8 +141,62 @@ void BalanceChartWindow::BuildControls() {
     layout->addLayout(buttons);
 }
 
+QWidget* BalanceChartWindow::BuildSchedulePage() {
+    auto* page = new QWidget(views);
+    page->setObjectName(QStringLiteral("SchedulePage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->setSpacing(6);
+
+    // A loan's schedule follows one way of paying it at a time.
+    auto* ways = new QHBoxLayout;
+    plainScheduleButton = new QRadioButton(page);
+    plainScheduleButton->setObjectName(QStringLiteral("PlainScheduleButton"));
+    plainScheduleButton->setChecked(true);
+    extraScheduleButton = new QRadioButton(page);
+    extraScheduleButton->setObjectName(QStringLiteral("ExtraScheduleButton"));
+    for (QRadioButton* way : {plainScheduleButton, extraScheduleButton}) {
+        connect(way, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
+            scheduleStale_ = true;
+            core::Guarded([this] { UpdateSchedule(); });
+        });
+        ways->addWidget(way);
+    }
+    ways->addStretch(1);
+    layout->addLayout(ways);
+
+    scheduleNote = new QLabel(page);
+    scheduleNote->setObjectName(QStringLiteral("ScheduleNote"));
+    scheduleNote->setWordWrap(true);
+    layout->addWidget(scheduleNote);
+
+    schedule = new ScheduleModel(this);
+    scheduleGrid = new QTableView(page);
+    scheduleGrid->setObjectName(QStringLiteral("ScheduleGrid"));
+    scheduleGrid->setAccessibleName(QStringLiteral("Schedule"));
+    scheduleGrid->setModel(schedule);
+    SkipActivationRepaints(scheduleGrid);
+    scheduleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    scheduleGrid->setTabKeyNavigation(false);
+    scheduleGrid->setWordWrap(false);
+    // Rows all have one height and are never measured, nor are the columns
+    // measured against every row: a million months stay smooth.
+    QHeaderView* rows = scheduleGrid->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    QHeaderView* columns = scheduleGrid->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Stretch);
+    columns->setHighlightSections(false);
+    layout->addWidget(scheduleGrid, 1);
+    return page;
+}
+
 void BalanceChartWindow::SetRegion(const core::RegionalSettings& region) {
     region_ = region;
+    scheduleStale_ = true;
     Refresh();
 }
 
@@ -130,6 +205,7 @@ void BalanceChartWindow::ShowRun(core::ChartRunFacts facts, const core::ResultTa
     calculator_ = facts.calculator;
     pending_ = Pending{std::move(facts), &table, table.Revision()};
     run_.reset();
+    scheduleStale_ = true;
     emptyReason_.clear();
     // Closed, the run is only noted; the totals and the chart let go of the
     // run they showed all the same.
@@ -141,6 +217,7 @@ void BalanceChartWindow::ShowEmpty(const QString& reason) {
     FinishTotals();
     pending_.reset();
     run_.reset();
+    scheduleStale_ = true;
     emptyReason_ = reason;
     Refresh();
 }
@@ -229,6 +306,38 @@ void BalanceChartWindow::Refresh() {
         RemovePinButtons[static_cast<std::size_t>(place)]->setVisible(pinned);
     }
     saveButton->setEnabled(showable);
+    exportScheduleButton->setEnabled(run_ && run_->Readable() && run_->totals.hasTotals);
+
+    // The switch names a loan's two ways by the table's column titles.
+    const bool loan = run_ && run_->IsLoan() && run_->lineTitles.size() == 2;
+    plainScheduleButton->setVisible(loan);
+    extraScheduleButton->setVisible(loan);
+    if (loan) {
+        plainScheduleButton->setText(QString::fromStdString(run_->lineTitles[0]));
+        extraScheduleButton->setText(QString::fromStdString(run_->lineTitles[1]));
+    }
+    UpdateSchedule();
+}
+
+core::ScheduleTable BalanceChartWindow::ScheduleOfRun() const {
+    if (!run_ || !run_->Readable()) return {};
+    return core::ScheduleTable(*run_, extraScheduleButton->isChecked(), region_);
+}
+
+void BalanceChartWindow::UpdateSchedule() {
+    if (!scheduleStale_ || views->currentWidget() != schedulePage) return;
+    scheduleStale_ = false;
+    // Let go of the old schedule before the run it reads.
+    schedule->SetSchedule({}, nullptr);
+    core::ScheduleTable table = ScheduleOfRun();
+    QString note;
+    if (!run_ || !run_->Readable())
+        note = EmptyText();
+    else if (table.RowCount() == 0)
+        note = QString::fromStdString(table.EmptyReason());
+    scheduleNote->setText(note);
+    scheduleNote->setVisible(!note.isEmpty());
+    schedule->SetSchedule(std::move(table), run_.get());
 }
 
 bool BalanceChartWindow::PinThisRun() {
@@ -257,6 +366,26 @@ void BalanceChartWindow::SavePictureClick() {
             QString::fromLatin1(output::kSavePictureTitle),
             QStringLiteral("The picture could not be saved to %1.\n%2").arg(path, error));
     }
+}
+
+bool BalanceChartWindow::ExportScheduleTo(const QString& path, QString* error) {
+    return output::ExportScheduleToFile(path, ScheduleOfRun(), region_, error);
+}
+
+void BalanceChartWindow::ExportScheduleClick() {
+    const QString offered =
+        lastSchedulePath_.isEmpty() ? QStringLiteral("schedule.csv") : lastSchedulePath_;
+    const QString path = desktop.askExportPath(offered);
+    if (path.isEmpty()) return;
+    lastSchedulePath_ = path;
+    QString error;
+    if (!ExportScheduleTo(path, &error)) {
+        desktop.showError(
+            QStringLiteral("Export Schedule"),
+            QStringLiteral("The schedule could not be saved to %1.\n%2").arg(path, error));
+        return;
+    }
+    ShellOpen(QUrl::fromLocalFile(path));
 }
 
 void BalanceChartWindow::OpenOrRaise() {

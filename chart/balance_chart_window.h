@@ -12,17 +12,23 @@
 #include "core/chart_run.h"
 #include "core/regional_settings.h"
 #include "core/result_table.h"
+#include "core/schedule_table.h"
 #include "output/desktop.h"
 
 class BalanceChartView;
+class QLabel;
 class QPushButton;
+class QRadioButton;
+class QTabWidget;
 class QTableView;
+class ScheduleModel;
 class SkinnedFrame;
 class TotalsModel;
 
-// The "Balance Chart" window: the chart of the last run's balances, its
-// totals below as a table, the runs pinned for comparison and a button to
-// save the chart as a picture. It is not modal and follows the table: the
+// The "Balance Chart" window: the chart of the last run's balances and, on a
+// tab beside it, its schedule month by month; its totals below as a table,
+// the runs pinned for comparison, and buttons to save the chart as a
+// picture and export the schedule. It is not modal and follows the table: the
 // main window hands it every run (ShowRun) and every emptied table
 // (ShowEmpty). While it is closed it only notes what to show, so a
 // calculation costs nothing more.
@@ -53,19 +59,33 @@ public:
     bool RemovePin(int place);
     // Writes the chart as PNG to `path`; false with the reason in `error`.
     bool SavePictureTo(const QString& path, QString* error);
+    // Writes the schedule shown (or that the Schedule tab would show) as
+    // CSV to `path`; false with the reason in `error`.
+    bool ExportScheduleTo(const QString& path, QString* error);
 
     // What the window asks of the desktop, replaceable by tests.
     output::Desktop desktop;
 
     SkinnedFrame* skinnedFrame = nullptr;
+    QTabWidget* views = nullptr;  // the chart and the schedule
     BalanceChartView* chartView = nullptr;
+    QWidget* schedulePage = nullptr;
+    QRadioButton* plainScheduleButton = nullptr;  // a loan paid with the monthly payment
+    QRadioButton* extraScheduleButton = nullptr;  // and with the extra payment on top
+    QLabel* scheduleNote = nullptr;               // why there is no schedule
+    QTableView* scheduleGrid = nullptr;
+    ScheduleModel* schedule = nullptr;
     QTableView* totalsGrid = nullptr;
     TotalsModel* totals = nullptr;
     QPushButton* pinButton = nullptr;
     std::array<QPushButton*, core::PinnedRuns::kMostPins> RemovePinButtons{};
     QPushButton* saveButton = nullptr;
+    QPushButton* exportScheduleButton = nullptr;
 
     static constexpr QSize kStartSize{900, 660};
+    // Small enough to open beside a main window in the middle of a
+    // 1920-pixel screen.
+    static constexpr QSize kLeastSize{480, 400};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +95,7 @@ private:
     void BuildControls();
     // Places the window and gives it its size for its first opening.
     void PlaceBesideOwner();
+    QWidget* BuildSchedulePage();
     // Makes the run noted by ShowRun ready, when the window is shown.
     void TakePendingRun();
     // Waits for the totals being worked out, if any, and gives them to run_.
@@ -83,6 +104,12 @@ private:
     // and the buttons.
     void Refresh();
     void SavePictureClick();
+    void ExportScheduleClick();
+    // The schedule of the run shown, paid the way the switch says.
+    core::ScheduleTable ScheduleOfRun() const;
+    // Hands the run's schedule to the Schedule tab while it is shown; it is
+    // made again only after the run, the region or the switch changed.
+    void UpdateSchedule();
     QString EmptyText() const;
 
     struct Pending {
@@ -100,5 +127,7 @@ private:
     core::RegionalSettings region_;
     QString emptyReason_;
     QString lastPicturePath_;
+    QString lastSchedulePath_;
+    bool scheduleStale_ = true;
     bool placed_ = false;
 };

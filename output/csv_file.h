@@ -7,7 +7,8 @@
 
 namespace core {
 class ResultTable;
-}
+class ScheduleTable;
+}  // namespace core
 
 namespace output {
 
@@ -19,5 +20,9 @@ namespace output {
 bool ExportTableToFile(const QString& path, const core::ResultTable& table,
                        const core::RegionalSettings& region, core::Calculator calculator,
                        QString* error);
+
+// Writes a run's schedule the same way (see core::ExportSchedule).
+bool ExportScheduleToFile(const QString& path, const core::ScheduleTable& schedule,
+                          const core::RegionalSettings& region, QString* error);
 
 }  // namespace output

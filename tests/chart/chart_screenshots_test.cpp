@@ -7,13 +7,17 @@
 #include <QDir>
 #include <QFrame>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/application.h"
 #include "app/mortgage_page.h"
 #include "app/table_panel.h"
 #include "chart/balance_chart_view.h"
+#include "chart/schedule_model.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"
 #include "tests/window/settled_grab.h"
@@ -75,6 +79,19 @@ private slots:
         const QPoint inTotals = window.totalsGrid->viewport()->mapTo(
             &window, QPoint(window.totalsGrid->viewport()->width() - 3, 3));
         QCOMPARE(shot.pixelColor(qRound(inTotals.x() * dpr), qRound(inTotals.y() * dpr)),
+                 QColor(Qt::white));
+
+        // The schedule beside the chart, of the run with the extra payment.
+        window.views->setCurrentWidget(window.schedulePage);
+        window.extraScheduleButton->click();
+        QCOMPARE(window.schedule->rowCount(), 178);  // 177 months and the totals
+        const QImage schedule = SettledGrab(&window);
+        schedule.save(QStringLiteral(SCREENSHOT_DIR "/schedule-scale-%1-%2.png")
+                          .arg(dpr)
+                          .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        const QPoint inSchedule = window.scheduleGrid->viewport()->mapTo(
+            &window, QPoint(window.scheduleGrid->viewport()->width() / 2, 3));
+        QCOMPARE(schedule.pixelColor(qRound(inSchedule.x() * dpr), qRound(inSchedule.y() * dpr)),
                  QColor(Qt::white));
         QApplication::setPalette(saved);
     }
