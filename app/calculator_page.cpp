@@ -8,6 +8,7 @@
 
 #include "app/form_builder.h"
 #include "core/guarded.h"
+#include "widgets/glyph_link.h"
 #include "widgets/result_text.h"
 
 CalculatorPage::CalculatorPage(core::Calculator calculator, const char* name,
@@ -65,6 +66,17 @@ void CalculatorPage::AddTableBox(const QString& caption, const QRect& geometry,
     tableBox->setObjectName(name_ + QStringLiteral("TableBox"));
     tableBox->setToolTip(hint);
     connect(tableBox, &QCheckBox::clicked, this, &CalculatorPage::runRequested);
+}
+
+void CalculatorPage::AddTotalsLink(QPoint at) {
+    totalsLink = form::MakeGlyphLink(this, QStringLiteral("Totals and Chart"),
+                                     {form::Art(QStringLiteral(":/art/glyph_chart.png"))}, 0, at);
+    totalsLink->setObjectName(name_ + QStringLiteral("TotalsLink"));
+    totalsLink->setToolTip(
+        QStringLiteral("Shows the total interest, the interest saved and the months to pay off, "
+                       "with the balances charted"));
+    totalsLink->setAccessibleDescription(totalsLink->toolTip());
+    connect(totalsLink, &GlyphLink::clicked, this, &CalculatorPage::chartRequested);
 }
 
 void CalculatorPage::AddPicture(int top) {

@@ -11,6 +11,7 @@
 #include "core/calculator.h"
 #include "core/chart_run.h"
 
+class GlyphLink;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -58,12 +59,15 @@ public:
     void SetPicture(const QPixmap& picture);
 
     QPushButton* calculateButton = nullptr;
-    QCheckBox* tableBox = nullptr;  // the result table is shown while it is checked
+    QCheckBox* tableBox = nullptr;    // the result table is shown while it is checked
+    GlyphLink* totalsLink = nullptr;  // the Balance Chart of the page's last run
     QLabel* picture = nullptr;
 
 signals:
     // Calculate, or the table box, was clicked: the page asks for a run.
     void runRequested();
+    // The totals link was clicked: the page asks for the chart of its last run.
+    void chartRequested();
 
 protected:
     // `name` starts the object names of the page and its common controls
@@ -78,6 +82,8 @@ protected:
     void AddCalculateButton(const QRect& geometry, const QString& hint);
     void AddTableBox(const QString& caption, const QRect& geometry, const QString& hint);
     void AddPicture(int top);
+    // The "Totals and Chart" link, in the results box at `at`.
+    void AddTotalsLink(QPoint at);
     // A result shown as a sentence, named by the sentence itself so that a
     // screen reader says it; `heading` is its description.
     QLabel* AddResultText(const QRect& geometry, const QLabel* heading);

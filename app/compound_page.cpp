@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/form_builder.h"
+#include "widgets/glyph_link.h"
 #include "widgets/outline_box.h"
 
 namespace {
@@ -132,6 +133,7 @@ CompoundPage::CompoundPage(QWidget* parent)
 
     AddTableBox(QStringLiteral("Show Compound Interest Table"), {186, 288, 194, 17},
                 QStringLiteral("Shows you a visual representation of how your money will grow"));
+    AddTotalsLink({26, 300});
 
     form::WrappedLabel(
         this,
@@ -141,7 +143,7 @@ CompoundPage::CompoundPage(QWidget* parent)
         {25, 345, 359, 41});
 
     ChainTabOrder({principalField, periodsField, rateField, calculateButton, resultField, tableBox,
-                   withdrawalField, withdrawFromBox, withdrawFromField});
+                   totalsLink, withdrawalField, withdrawFromBox, withdrawFromField});
 
     connect(withdrawalField, &EntryField::left, this, &CompoundPage::FitWithdrawalOption);
     // A balance typed in ticks the option; none clears it.

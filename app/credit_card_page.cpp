@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/form_builder.h"
+#include "widgets/glyph_link.h"
 #include "widgets/outline_box.h"
 
 namespace {
@@ -87,6 +88,7 @@ CreditCardPage::CreditCardPage(QWidget* parent)
     AddTableBox(QStringLiteral("Show Balance Pay Off Table"), {186, 292, 194, 17},
                 QStringLiteral("This will load a table comparing how fast your loan is payed off "
                                "when you add an additional monthly payment to it"));
+    AddTotalsLink({26, 292});
     form::WrappedLabel(
         this,
         QStringLiteral("We advise paying at least $100.00 Per month more than the minimum "
@@ -96,5 +98,6 @@ CreditCardPage::CreditCardPage(QWidget* parent)
                        "Credit Reports look very good!"),
         {25, 330, 359, 66});
 
-    ChainTabOrder({balanceField, paymentField, rateField, calculateButton, extraField, tableBox});
+    ChainTabOrder(
+        {balanceField, paymentField, rateField, calculateButton, extraField, tableBox, totalsLink});
 }

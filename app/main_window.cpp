@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTableView>
 #include <QUrl>
@@ -203,6 +204,8 @@ void MainWindow::ConnectHandlers() {
         CalculatorPage* page = pages_[i];
         connect(page, &CalculatorPage::runRequested, this,
                 core::GuardedSlot([this, page] { RunPage(page); }));
+        connect(page, &CalculatorPage::chartRequested, this,
+                core::GuardedSlot([this, page] { OpenChartOf(page); }));
         connect(menuItems_[i], &QAction::triggered, this,
                 core::GuardedSlot([this, page] { ChoosePage(page); }));
     }
@@ -225,6 +228,13 @@ void MainWindow::ConnectHandlers() {
             core::GuardedSlot([this] { ExportTable(); }));
     connect(tablePanel->chartLink, &GlyphLink::clicked, this,
             core::GuardedSlot([this] { OpenChart(); }));
+    // Ctrl+G anywhere in the window, once a run has been made, acts as the
+    // shown page's "Totals and Chart" link.
+    auto* chartKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(chartKeys, &QShortcut::activated, this, core::GuardedSlot([this] {
+                CalculatorPage* shown = PageHolding(pageTabs->currentWidget());
+                if (lastRunPage_ && shown) OpenChartOf(shown);
+            }));
 
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this,
@@ -301,11 +311,11 @@ void MainWindow::ShowTabs(bool shown) {
 
 void MainWindow::ShowTablePanel(bool visible) {
     if (!tablePanel->isHidden() == visible) return;
-    // The table follows its page's check box in the tab order: the grid,
+    // The table follows its page's totals link in the tab order: the grid,
     // then its three links, then on as before.
     if (visible) {
         const CalculatorPage* page = PageHolding(tablePanel->parentWidget());
-        tablePanel->FollowInTabOrder(page ? page->tableBox : nullptr);
+        tablePanel->FollowInTabOrder(page ? page->totalsLink : nullptr);
     }
     tablePanel->setVisible(visible);
     const int width =
@@ -383,6 +393,7 @@ void MainWindow::LeavePage(CalculatorPage* page) {
 }
 
 void MainWindow::RunPage(CalculatorPage* page) {
+    lastRunPage_ = page;
     const core::CalculatorInput input = page->ReadInput();
     const QDate today = desktop.currentDate();
     const core::CalendarMonth month{today.month(), today.year()};
@@ -416,6 +427,11 @@ void MainWindow::ShowRunInChart(CalculatorPage* page, const core::CalculatorInpu
     }
     chartFacts_ = std::move(facts);
     chartRevision_ = tableModel_.Table().Revision();
+}
+
+void MainWindow::OpenChartOf(CalculatorPage* page) {
+    if (lastRunPage_ != page) RunPage(page);
+    OpenChart();
 }
 
 void MainWindow::OpenChart() {

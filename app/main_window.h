@@ -120,6 +120,8 @@ private:
     void PrintTable();
     void ExportTable();
     void OpenChart();
+    // The chart of `page`'s last run: run first when the table holds none.
+    void OpenChartOf(CalculatorPage* page);
     void OpenWebSite();
     void OpenAbout();
     void OpenHelp();
@@ -128,6 +130,7 @@ private:
     std::vector<CalculatorPage*> pages_;
     std::vector<QAction*> menuItems_;  // one a page, in the pages' order
     QWidget* focusPage_ = nullptr;
+    CalculatorPage* lastRunPage_ = nullptr;  // whose run the table holds
     QMetaObject::Connection focusConnection_;
     bool shown_ = false;
     bool layingOut_ = false;

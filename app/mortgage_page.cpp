@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/form_builder.h"
+#include "widgets/glyph_link.h"
 
 namespace {
 using Kind = EntryField::Kind;
@@ -90,6 +91,7 @@ MortgagePage::MortgagePage(QWidget* parent)
     AddTableBox(QStringLiteral("Show Amortization Table"), {186, 300, 194, 17},
                 QStringLiteral("This will load a table comparing how fast your loan is payed off "
                                "when you add an additional monthly payment to it"));
+    AddTotalsLink({26, 300});
     form::WrappedLabel(
         this,
         QStringLiteral("Just $100.00 More Per Month Applied Towards the Principal on a 30 Year "
@@ -98,6 +100,6 @@ MortgagePage::MortgagePage(QWidget* parent)
                        "needs!"),
         {25, 341, 359, 53});
 
-    ChainTabOrder(
-        {amountField, paymentField, rateField, extraField, termField, calculateButton, tableBox});
+    ChainTabOrder({amountField, paymentField, rateField, extraField, termField, calculateButton,
+                   tableBox, totalsLink});
 }

@@ -91,12 +91,12 @@ TablePanel::TablePanel(ResultTableModel* model, const QList<QPixmap>& glyphs, QW
     chartLink->move(outline->geometry().right() + 1 - kChartLinkInset - chartLink->width(), 0);
     chartLink->setAutoFillBackground(true);
 
-    // Ctrl+P, Ctrl+E and Ctrl+G act as a click on the links, only while the
-    // panel is shown: a shortcut of a hidden widget is not active.
+    // Ctrl+P and Ctrl+E act as a click on the links, only while the panel is
+    // shown: a shortcut of a hidden widget is not active. Ctrl+G is the
+    // window's, which charts a run whether or not the table is shown.
     const std::pair<QKeySequence, GlyphLink*> shortcuts[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_P), printLink},
-        {QKeySequence(Qt::CTRL | Qt::Key_E), exportLink},
-        {QKeySequence(Qt::CTRL | Qt::Key_G), chartLink}};
+        {QKeySequence(Qt::CTRL | Qt::Key_E), exportLink}};
     for (const auto& [keys, link] : shortcuts) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, link, &GlyphLink::click);

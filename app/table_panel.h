@@ -15,7 +15,7 @@ class ResultTableModel;
 
 // The result table panel beside the page: its title on the outline, the line
 // over the balance columns, the grid of the window's table, and the Print,
-// Export and Chart links (Ctrl+P, Ctrl+E and Ctrl+G while it is shown). It
+// Export and Chart links (Ctrl+P and Ctrl+E while it is shown). It
 // moves onto the page that is entered.
 class TablePanel : public QFrame {
     Q_OBJECT

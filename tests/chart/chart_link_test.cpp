@@ -224,6 +224,55 @@ private slots:
         QCOMPARE(chart->chartView->Scene().Content().pins.size(), 1u);
     }
 
+    // Each page's "Totals and Chart" link: one click from a fresh start to
+    // the totals of the page's own run, the table hidden, and its run made
+    // first when the table holds another page's run (or none yet).
+    void totalsLinkOpensThePagesOwnRun_data() {
+        QTest::addColumn<bool>("accessiblePress");
+        QTest::newRow("click") << false;
+        QTest::newRow("accessible press") << true;
+    }
+
+    void totalsLinkOpensThePagesOwnRun() {
+        QFETCH(bool, accessiblePress);
+        ShownWindow w;
+        const auto press = [accessiblePress](GlyphLink* link) {
+            if (!accessiblePress) return link->click();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+            QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Totals and Chart"));
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        w->MenuItemOf(core::Calculator::Mortgage)->trigger();
+        QCOMPARE(w->Page<MortgagePage>()->resultText->text(),
+                 QStringLiteral("Please press the calculate button"));
+        press(w->Page<MortgagePage>()->totalsLink);
+        BalanceChartWindow* chart = w->ChartWindow();
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY(w->tablePanel->isHidden());
+        // The page ran as Calculate runs it, and the chart shows that run.
+        QVERIFY(w->Page<MortgagePage>()->resultText->text().endsWith(
+            QStringLiteral("6 months quicker.")));
+        QCOMPARE(w->Page<MortgagePage>()->paymentField->text(), QStringLiteral("$85.61"));
+        QCOMPARE(Row(chart->totalsGrid, 1).mid(2),
+                 (QStringList{"With Extra Payments", "6", "$1,013.60", "$13.60", "$13.69"}));
+
+        // The card page has not run: its link runs it rather than show the
+        // mortgage's run.
+        w->MenuItemOf(core::Calculator::CreditCard)->trigger();
+        press(w->Page<CreditCardPage>()->totalsLink);
+        QCOMPARE(Cell(chart->totalsGrid, 0, 1), QStringLiteral("$1000, 5%, $10.00, $100"));
+        QCOMPARE(Cell(chart->totalsGrid, 0, 3), QStringLiteral("130"));
+
+        // Its own run again: no new run (the table keeps its revision).
+        const std::uint64_t revision = w->TableModel().Table().Revision();
+        press(w->Page<CreditCardPage>()->totalsLink);
+        QCOMPARE(w->TableModel().Table().Revision(), revision);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(w->findChildren<BalanceChartWindow*>().size(), 1);
+        QVERIFY(w.errors.isEmpty());
+    }
+
     // Print and export stay where they were under the grid; the chart link
     // lies on the frame's top line inside the panel, its caption whole, clear
     // of every page's table title and of the grid below it.

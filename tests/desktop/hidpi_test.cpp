@@ -10,6 +10,7 @@
 #include "app/form_builder.h"
 #include "app/header_panel.h"
 #include "skin/skinned_frame.h"
+#include "tests/desktop/totals_link_place.h"
 #include "tests/window/settled_grab.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/glyph_link.h"
@@ -133,6 +134,15 @@ private slots:
                 QCOMPARE(QColor(shot.pixel(x0 + 2, (y0 + y1) / 2)), form::kFieldColor);
         }
         QVERIFY(boxes >= 7);
+    }
+
+    // The totals link, sized in its font at this scale, lies clear of every
+    // other control of its page, inside the results box.
+    void totalsLinkClearOfEveryControl() {
+        ShownWindow w;
+        QStringList wrong;
+        for (const CalculatorPage* page : w->Pages()) wrong << TotalsLinkMisplaced(page);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void picturesAreTheTwoTimesDrawings() {

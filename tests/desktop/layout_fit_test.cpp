@@ -18,6 +18,7 @@
 #include "core/mortgage.h"
 #include "core/regional_settings.h"
 #include "core/savings_sentence.h"
+#include "tests/desktop/totals_link_place.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/outline_box.h"
 #include "widgets/page_tabs.h"
@@ -138,8 +139,8 @@ private slots:
     }
 
     // Every box, label and control of a page lies inside the area the page
-    // control shows, the texts fit their labels, and a result label leaves
-    // the check box below it free.
+    // control shows, the texts fit their labels, a result label leaves the
+    // check box below it free, and the totals link lies clear in its box.
     void everyBoxInsideItsPage_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("compound interest") << 0;
@@ -186,6 +187,7 @@ private slots:
                                  .arg(sizedAlone.height());
             }
         }
+        wrong << TotalsLinkMisplaced(w->Pages()[static_cast<std::size_t>(page)]);
         for (QLabel* result :
              {w->Page<MortgagePage>()->resultText, w->Page<CreditCardPage>()->resultText})
             for (QCheckBox* box :

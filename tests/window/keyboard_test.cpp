@@ -56,8 +56,9 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // From the table's check box, Tab goes to the grid (one stop: the arrow
-    // keys move inside it), then to the three links, then on round the window.
+    // From the table's check box, Tab goes to the page's totals link, then to
+    // the grid (one stop: the arrow keys move inside it), then to the three
+    // links, then on round the window.
     void theTableIsOneStopBeforeItsLinks_data() {
         QTest::addColumn<int>("page");
         QTest::newRow("compound interest") << 0;
@@ -76,10 +77,13 @@ private slots:
                               w->Page<CreditCardPage>()->tableBox};
         items[page]->trigger();
         QCheckBox* box = boxes[page];
+        GlyphLink* totalsLink = w->Pages()[static_cast<std::size_t>(page)]->totalsLink;
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(!w->tablePanel->isHidden());
 
+        PressTab();
+        QCOMPARE(QApplication::focusWidget(), totalsLink);
         PressTab();
         QCOMPARE(QApplication::focusWidget(), w->tablePanel->grid);
         const QModelIndex first = w->tablePanel->grid->currentIndex();
@@ -112,10 +116,12 @@ private slots:
         PressTab(Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), w->tablePanel->grid);
         PressTab(Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), totalsLink);
+        PressTab(Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), box);
 
         // On round the window and back to the box: nothing holds the focus.
-        for (int step = 0; step < 5; ++step) PressTab();
+        for (int step = 0; step < 6; ++step) PressTab();
         QVERIFY(!w->tablePanel->isAncestorOf(QApplication::focusWidget()));
         int presses = 0;
         while (QApplication::focusWidget() != box && presses < 40) {
@@ -125,7 +131,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
     }
 
-    void ctrlPCtrlEAndCtrlGActOnlyWhileTheTableIsShown() {
+    // Ctrl+P and Ctrl+E act while the table is shown; Ctrl+G once a run has
+    // been made, table shown or not.
+    void tableShortcutsWhileShownChartShortcutOnceARunExists() {
         ShownWindow w;
         DialogsAsked asked(w);
         QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_P, Qt::ControlModifier);
@@ -155,10 +163,12 @@ private slots:
         ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
         QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_E, Qt::ControlModifier);
-        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(asked.print, 1);
         QCOMPARE(asked.exportTable, 2);
         QVERIFY(!ChartShown(w));
+        QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(ChartShown(w));
+        CloseChart(w);
     }
 
     // A focused link carries a dotted mark in its text colour along its edge;
@@ -169,8 +179,9 @@ private slots:
         w->Page<CompoundPage>()->tableBox->click();
         for (QWidget* link : std::initializer_list<QWidget*>{
                  w->tablePanel->printLink, w->tablePanel->exportLink, w->tablePanel->chartLink,
-                 w->header->logoStart, w->header->logoMiddle, w->header->logoEnd,
-                 w->header->viewLink, w->header->helpLink, w->header->aboutLink}) {
+                 w->Page<CompoundPage>()->totalsLink, w->header->logoStart, w->header->logoMiddle,
+                 w->header->logoEnd, w->header->viewLink, w->header->helpLink,
+                 w->header->aboutLink}) {
             ShownWindow::Focus(w->Page<CompoundPage>()->principalField);
             const QImage plain = link->grab().toImage();
             link->setFocus(Qt::TabFocusReason);
