@@ -91,8 +91,15 @@ ChartRunTotals TotalsOf(const ChartRun& run) {
         totals.noTotalsText = "No totals: no monthly payment was worked out for this loan";
         return totals;
     }
-    totals.loan =
-        TotalLoan(facts.amount, MonthlyRate(facts.annualRate), facts.payment, facts.additional);
+    // The totals are the schedules' sums (as TotalLoan adds them), kept for
+    // the schedule view.
+    const double rate = MonthlyRate(facts.annualRate);
+    totals.loanSchedules = {LoanSchedule(facts.amount, rate, facts.payment, 0),
+                            LoanSchedule(facts.amount, rate, facts.payment, facts.additional)};
+    totals.loan.plain = totals.loanSchedules[0].Totals();
+    totals.loan.extra = totals.loanSchedules[1].Totals();
+    if (totals.loan.Done())
+        totals.loan.interestSaved = InterestSaved(totals.loan.plain, totals.loan.extra);
     totals.hasTotals = totals.loan.Done();
     const bool plainFailed = totals.loan.plain.outcome != TotalsOutcome::Done;
     totals.noTotalsText =
@@ -101,7 +108,10 @@ ChartRunTotals TotalsOf(const ChartRun& run) {
     return totals;
 }
 
-LoanSchedule LoanScheduleOf(const ChartRunFacts& facts, bool extra) {
+LoanSchedule LoanScheduleOf(const ChartRun& run, bool extra) {
+    const std::size_t way = extra ? 1 : 0;
+    if (way < run.totals.loanSchedules.size()) return run.totals.loanSchedules[way];
+    const ChartRunFacts& facts = run.facts;
     return LoanSchedule(facts.amount, MonthlyRate(facts.annualRate), facts.payment,
                         extra ? facts.additional : 0);
 }
@@ -148,6 +158,7 @@ ChartRun KeepChartRun(const ChartRun& run) {
     kept.lineTitles = run.lineTitles;
     kept.empty = run.empty;
     kept.totals = run.totals;
+    kept.totals.loanSchedules.clear();
     for (const ChartLine& line : run.lines) kept.lines.push_back(line.KeptCopy());
     return kept;
 }

@@ -58,6 +58,9 @@ struct ChartRunTotals {
     std::string noTotalsText;  // why there are none
     LoanTotals loan;
     CompoundTotals compound;
+    // A loan's months behind its totals, paid with the monthly payment and
+    // with the extra payment on top; none for a kept run.
+    std::vector<LoanSchedule> loanSchedules;
 };
 
 // A run made ready for the chart: its lines, named by the table's column
@@ -95,8 +98,9 @@ ChartRun ReadChartRun(ChartRunFacts facts, const ResultTable& table);
 ChartRunTotals TotalsOf(const ChartRun& run);
 
 // A loan run's months as its totals follow them: with the monthly payment
-// (`extra` false) or with the additional payment on top.
-LoanSchedule LoanScheduleOf(const ChartRunFacts& facts, bool extra);
+// (`extra` false) or with the additional payment on top; those the totals
+// were added up from when the run has them.
+LoanSchedule LoanScheduleOf(const ChartRun& run, bool extra);
 // A compound interest run's periods, read from its table in place (none for
 // a kept run or a loan).
 CompoundSchedule CompoundScheduleOf(const ChartRun& run);

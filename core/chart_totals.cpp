@@ -11,14 +11,17 @@ LoanSeriesTotals TotalLoanSeries(double balance, double rate, double payment, do
     return FollowLoan(balance, rate, payment, additional, monthLimit, nullptr);
 }
 
+double InterestSaved(const LoanSeriesTotals& plain, const LoanSeriesTotals& extra) {
+    return static_cast<double>(static_cast<long double>(plain.interest) - extra.interest);
+}
+
 LoanTotals TotalLoan(double balance, double rate, double payment, double additional,
                      std::int32_t monthLimit) {
     LoanTotals totals;
     totals.plain = TotalLoanSeries(balance, rate, payment, 0, monthLimit);
     totals.extra = TotalLoanSeries(balance, rate, payment, additional, monthLimit);
     if (totals.Done()) {
-        totals.interestSaved = static_cast<double>(static_cast<long double>(totals.plain.interest) -
-                                                   totals.extra.interest);
+        totals.interestSaved = InterestSaved(totals.plain, totals.extra);
     }
     return totals;
 }

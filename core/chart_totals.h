@@ -54,6 +54,9 @@ struct LoanTotals {
     }
 };
 
+// Plain interest less extra interest, added in extended precision.
+double InterestSaved(const LoanSeriesTotals& plain, const LoanSeriesTotals& extra);
+
 LoanTotals TotalLoan(double balance, double rate, double payment, double additional,
                      std::int32_t monthLimit = kTotalsMonthLimit);
 

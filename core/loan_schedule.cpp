@@ -30,11 +30,11 @@ LoanMonthEnd NextLoanMonth(double balanceBefore, long double rate, double paymen
 }
 
 LoanSeriesTotals FollowLoan(double balance, double rate, double payment, double additional,
-                            std::int32_t monthLimit, std::vector<double>* balancesBefore) {
+                            std::int32_t monthLimit, std::vector<double>* checkpoints) {
     LoanSeriesTotals totals;
     const auto fail = [&](TotalsOutcome outcome) {
         totals.outcome = outcome;
-        if (balancesBefore) *balancesBefore = {};
+        if (checkpoints) *checkpoints = {};
         return totals;
     };
     long double regular = 0;
@@ -49,7 +49,8 @@ LoanSeriesTotals FollowLoan(double balance, double rate, double payment, double 
         const LoanMonthEnd end = NextLoanMonth(b, rate, payment, additional, month);
         if (end == LoanMonthEnd::Overflow) return fail(TotalsOutcome::Overflow);
         if (end == LoanMonthEnd::NotLowered) return fail(TotalsOutcome::NeverPaidOff);
-        if (balancesBefore) balancesBefore->push_back(b);
+        if (checkpoints && static_cast<std::size_t>(months) % kScheduleCheckpointEvery == 0)
+            checkpoints->push_back(b);
         ++months;
         regular += month.payment;
         extra += month.additional;
@@ -73,11 +74,17 @@ LoanSchedule::LoanSchedule(double balance, double rate, double payment, double a
     : rate_(rate),
       payment_(payment),
       additional_(additional),
-      totals_(FollowLoan(balance, rate, payment, additional, monthLimit, &balancesBefore_)) {}
+      totals_(FollowLoan(balance, rate, payment, additional, monthLimit, &checkpoints_)) {
+    if (totals_.outcome == TotalsOutcome::Done) months_ = static_cast<std::size_t>(totals_.months);
+}
 
 LoanScheduleMonth LoanSchedule::Month(std::size_t i) const {
     LoanScheduleMonth month;
-    NextLoanMonth(balancesBefore_[i], rate_, payment_, additional_, month);
+    double before = checkpoints_[i / kScheduleCheckpointEvery];
+    for (std::size_t m = i - i % kScheduleCheckpointEvery; m <= i; ++m) {
+        NextLoanMonth(before, rate_, payment_, additional_, month);
+        before = month.balance;
+    }
     return month;
 }
 

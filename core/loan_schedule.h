@@ -35,15 +35,20 @@ enum class LoanMonthEnd {
 LoanMonthEnd NextLoanMonth(double balanceBefore, long double rate, double payment,
                            double additional, LoanScheduleMonth& month);
 
-// Follows a loan month by month until it is paid off, within `monthLimit`
-// months, and adds up the months' amounts; with `balancesBefore`, also keeps
-// the balance each month starts from (none unless the loan is paid off).
-LoanSeriesTotals FollowLoan(double balance, double rate, double payment, double additional,
-                            std::int32_t monthLimit, std::vector<double>* balancesBefore);
+// A schedule keeps the balance before every this many months.
+inline constexpr std::size_t kScheduleCheckpointEvery = 32;
 
-// A loan month by month until it is paid off: the months' amounts, each
-// worked out again from the balance before it, and their sums. Holds one
-// double a month and no text.
+// Follows a loan month by month until it is paid off, within `monthLimit`
+// months, and adds up the months' amounts; with `checkpoints`, also keeps
+// the balance before months 0, kScheduleCheckpointEvery, twice that... (none
+// unless the loan is paid off).
+LoanSeriesTotals FollowLoan(double balance, double rate, double payment, double additional,
+                            std::int32_t monthLimit, std::vector<double>* checkpoints);
+
+// A loan month by month until it is paid off: the months' amounts and their
+// sums. A month is worked out again when asked for, from the nearest
+// balance kept before it, by the very steps that made the sums; a million
+// months keep 32,768 balances and no text.
 class LoanSchedule {
 public:
     LoanSchedule() = default;
@@ -53,15 +58,16 @@ public:
     // The sums of the months, or why the loan is not paid off.
     const LoanSeriesTotals& Totals() const { return totals_; }
     // The months until paid off; none unless the totals are Done.
-    std::size_t size() const { return balancesBefore_.size(); }
+    std::size_t size() const { return months_; }
     LoanScheduleMonth Month(std::size_t i) const;
 
 private:
     double rate_ = 0;
     double payment_ = 0;
     double additional_ = 0;
-    std::vector<double> balancesBefore_;
+    std::vector<double> checkpoints_;
     LoanSeriesTotals totals_;
+    std::size_t months_ = 0;
 };
 
 }  // namespace core

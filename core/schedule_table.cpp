@@ -22,7 +22,7 @@ ScheduleTable::ScheduleTable(const ChartRun& run, bool extra, const RegionalSett
         return;
     }
     if (loan_) {
-        loanSchedule_ = LoanScheduleOf(run.facts, extra);
+        loanSchedule_ = LoanScheduleOf(run, extra);
         count_ = loanSchedule_.size();
         firstMonth_ = NextCalendarMonth(run.facts.current);
         const std::size_t line = extra ? 1 : 0;

@@ -104,15 +104,24 @@ TEST(LoanScheduleOfRun, EqualsTheRunsTotals) {
     const ChartRun mortgage =
         MakeChartRun(ChartRuns::Run(table, ChartRuns::MortgageInput(MortgageInputs{}), {}), table);
     ASSERT_TRUE(mortgage.totals.hasTotals);
+    const LoanTotals alone = TotalLoan(1000, MonthlyRate(5), mortgage.facts.payment, 100);
     for (const bool extra : {false, true}) {
-        const LoanSchedule schedule = LoanScheduleOf(mortgage.facts, extra);
-        const LoanSeriesTotals& expected =
-            extra ? mortgage.totals.loan.extra : mortgage.totals.loan.plain;
+        const LoanSchedule schedule = LoanScheduleOf(mortgage, extra);
+        const LoanSeriesTotals& expected = extra ? alone.extra : alone.plain;
         EXPECT_EQ(schedule.Totals().months, expected.months);
         EXPECT_EQ(schedule.Totals().paid, expected.paid);
         EXPECT_EQ(schedule.Totals().interest, expected.interest);
+        // The totals shown are those of the schedule shown.
+        const LoanSeriesTotals& shown =
+            extra ? mortgage.totals.loan.extra : mortgage.totals.loan.plain;
+        EXPECT_EQ(shown.interest, schedule.Totals().interest);
     }
-    EXPECT_EQ(Money(LoanScheduleOf(mortgage.facts, true).Month(4).additional), "$100.00");
+    EXPECT_EQ(mortgage.totals.loan.interestSaved, alone.interestSaved);
+    // A kept run lets go of its months, and its schedule is made again.
+    const ChartRun kept = KeepChartRun(mortgage);
+    EXPECT_TRUE(kept.totals.loanSchedules.empty());
+    EXPECT_EQ(LoanScheduleOf(kept, true).Totals().interest, alone.extra.interest);
+    EXPECT_EQ(Money(LoanScheduleOf(mortgage, true).Month(4).additional), "$100.00");
 }
 
 struct CompoundCase {
