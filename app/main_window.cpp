@@ -35,6 +35,7 @@
 #include "output/csv_file.h"
 #include "output/print_progress_dialog.h"
 #include "output/table_output.h"
+#include "output/workbook_file.h"
 #include "skin/frame_close_box.h"
 #include "skin/skinned_frame.h"
 #include "widgets/balloon_hints.h"
@@ -474,8 +475,13 @@ void MainWindow::ExportTable() {
     lastExportPath = path;
 
     QString error;
-    if (!output::ExportTableToFile(path, tableModel_.Table(), region, CurrentCalculator(),
-                                   &error)) {
+    // The typed extension decides the file type.
+    const bool written = output::IsWorkbookPath(path)
+                             ? output::ExportTableToWorkbook(path, tableModel_.Table(), region,
+                                                             CurrentCalculator(), &error)
+                             : output::ExportTableToFile(path, tableModel_.Table(), region,
+                                                         CurrentCalculator(), &error);
+    if (!written) {
         desktop.showError(
             QStringLiteral("Export This Table"),
             QStringLiteral("The table could not be saved to %1.\n%2").arg(path, error));

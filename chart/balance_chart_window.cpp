@@ -24,6 +24,7 @@
 #include "core/frame_rules.h"
 #include "core/guarded.h"
 #include "output/csv_file.h"
+#include "output/workbook_file.h"
 #include "skin/rect_conversion.h"
 #include "skin/skinned_frame.h"
 #include "widgets/light_palette.h"
@@ -369,7 +370,10 @@ void BalanceChartWindow::SavePictureClick() {
 }
 
 bool BalanceChartWindow::ExportScheduleTo(const QString& path, QString* error) {
-    return output::ExportScheduleToFile(path, ScheduleOfRun(), region_, error);
+    const core::ScheduleTable schedule = ScheduleOfRun();
+    return output::IsWorkbookPath(path)
+               ? output::ExportScheduleToWorkbook(path, schedule, region_, error)
+               : output::ExportScheduleToFile(path, schedule, region_, error);
 }
 
 void BalanceChartWindow::ExportScheduleClick() {

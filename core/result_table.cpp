@@ -187,6 +187,45 @@ ResultTable::Row ResultTable::RunRow(std::size_t i) const {
                run.AmountOf(i)};
 }
 
+ResultTable::RowValues ResultTable::Values(int row) const {
+    RowValues values;
+    if (row < 1 || row >= RowCount()) return values;
+    const auto i = static_cast<std::size_t>(row - 1);
+    const Row* own = OwnRow(row);
+    if (!own && i >= first_.size()) return values;
+    if (own && own->kind == Kind::Text) {
+        values.kind = RowValues::Kind::Text;
+        values.texts = &texts_[static_cast<std::size_t>(own->number)];
+        return values;
+    }
+    const Row r = own ? *own : RunRow(i);
+    values.first = r.first;
+    values.second = r.second;
+    switch (r.kind) {
+        case Kind::Balances:
+            values.kind = RowValues::Kind::Balances;
+            values.month = {r.number % 12 + 1, r.number / 12};
+            break;
+        case Kind::Interest:
+            values.kind = RowValues::Kind::Interest;
+            values.period = r.number;
+            break;
+        case Kind::Withdrawal:
+            values.kind = RowValues::Kind::Withdrawal;
+            values.period = r.number;
+            break;
+        default:
+            break;
+    }
+    return values;
+}
+
+std::string_view ResultTable::CommentWord(RowValues::Kind kind) {
+    const std::string_view words =
+        kind == RowValues::Kind::Withdrawal ? kWithdrawalWords : kInterestWords;
+    return words.substr(0, words.find(':'));
+}
+
 char* ResultTable::WriteCell(char* out, int column, int row, const MoneyFormat& money) const {
     if (column < 0 || column >= kColumnCount || row < 0 || row >= RowCount()) return out;
     const auto copy = [out](const std::string& text) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "money_text.h"
@@ -56,6 +57,25 @@ public:
     // `separator`, written at `out`, which has room for NumberRowSizeLimit().
     static std::size_t NumberRowSizeLimit(const MoneyFormat& money);
     char* WriteNumberRow(char* out, int row, const MoneyFormat& money, char separator) const;
+
+    // A row below the title row as the values its cells are made from, for
+    // writers that keep numbers as numbers (row 1 to RowCount() - 1).
+    struct RowValues {
+        enum class Kind : std::uint8_t { Empty, Text, Interest, Withdrawal, Balances };
+        Kind kind = Kind::Empty;
+        std::int32_t period = 0;  // Interest and Withdrawal rows
+        CalendarMonth month;      // Balances rows
+        // The balance (with the monthly payment, in a Balances row), and the
+        // comment's amount (negative for a withdrawal) or the balance with
+        // the extra payment. A balance that is not above 0 shows no text in
+        // a Balances row.
+        double first = 0;
+        double second = 0;
+        const std::array<std::string, kColumnCount>* texts = nullptr;  // Text rows
+    };
+    RowValues Values(int row) const;
+    // The word before a comment's amount: "Interest" or "Withdrawl".
+    static std::string_view CommentWord(RowValues::Kind kind);
 
     void SetTitles(std::string c0, std::string c1, std::string c2);
     // A row made from numbers becomes a row of free text: its other cells

@@ -85,13 +85,17 @@ std::optional<double> ScheduleTable::Amount(std::size_t row, int column) const {
     return amounts[column - 1];
 }
 
+std::optional<CalendarMonth> ScheduleTable::Date(std::size_t row) const {
+    if (!loan_ || row >= count_) return std::nullopt;
+    return CalendarMonthAfter(firstMonth_, static_cast<std::int64_t>(row));
+}
+
 std::string ScheduleTable::Cell(std::size_t row, int column) const {
     if (row >= RowCount() || column < 0 || column >= ColumnCount()) return {};
     if (column == 0) return IsTotalsRow(row) ? std::string("Total") : std::to_string(row + 1);
     if (loan_ && column == 1) {
-        if (IsTotalsRow(row)) return {};
-        const CalendarMonth month = CalendarMonthAfter(firstMonth_, static_cast<std::int64_t>(row));
-        return CalendarText(month.month, month.year);
+        const std::optional<CalendarMonth> month = Date(row);
+        return month ? CalendarText(month->month, month->year) : std::string();
     }
     const std::optional<double> amount = Amount(row, column);
     if (!amount || !std::isfinite(*amount)) return {};

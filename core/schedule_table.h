@@ -35,6 +35,8 @@ public:
     // without one.
     std::optional<double> Amount(std::size_t row, int column) const;
     std::string Cell(std::size_t row, int column) const;
+    // The calendar month of a loan's month row; none for other rows.
+    std::optional<CalendarMonth> Date(std::size_t row) const;
 
     // Why the run has no schedule; empty when it has one.
     const std::string& EmptyReason() const { return emptyReason_; }

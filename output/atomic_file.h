@@ -51,6 +51,9 @@ public:
     bool Failed() const { return failed_; }
     const QString& Reason() const { return reason_; }
     const QString& Target() const { return target_; }
+    // The temporary file while open, for a writer that writes it by its
+    // path (a library that opens the file itself) before Commit().
+    const QString& TemporaryPath() const { return temporary_; }
 
     bool isSequential() const override { return true; }
 

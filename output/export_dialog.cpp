@@ -9,9 +9,10 @@ namespace output {
 
 namespace {
 SaveDialogKind ExportKind() {
-    return {QStringLiteral("Export To File..."),
-            QCoreApplication::translate("TableOutput", "CSV Files (*.csv)"), QStringLiteral("csv"),
-            QStringLiteral("export.csv")};
+    return {
+        QStringLiteral("Export To File..."),
+        QCoreApplication::translate("TableOutput", "CSV Files (*.csv);;Excel Workbook (*.xlsx)"),
+        QStringLiteral("csv"), QStringLiteral("export.csv")};
 }
 }  // namespace
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace output {
 
 // The export's save dialog, set up but not shown: title "Export To File...",
-// CSV filter, "csv" added to a name typed without one, a question before
+// the CSV filter first and chosen, the XLSX workbook's second, the chosen
+// type's extension added to a name typed without one, a question before
 // replacing a file, and a folder that must exist. It offers `lastPath`, or
 // "export.csv" when there is none yet.
 std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent, const QString& lastPath);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace output {
 
@@ -15,6 +16,13 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const SaveDialogKin
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(kind.filter);
     dialog->setDefaultSuffix(kind.suffix);
+    // A name typed without an extension takes the chosen file type's.
+    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+                     [d = dialog.get(), kind](const QString& filter) {
+                         const QRegularExpressionMatch match =
+                             QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+                         d->setDefaultSuffix(match.hasMatch() ? match.captured(1) : kind.suffix);
+                     });
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->selectFile(lastPath.isEmpty() ? kind.firstName : lastPath);
     return dialog;

@@ -8,6 +8,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libgtest-dev l
           openbox xdotool x11-utils desktop-file-utils)
 # Qt's private headers: a test switches Qt's accessibility on, as a screen reader does.
 packages+=(qt6-base-private-dev)
+# The XLSX export's library, and the reader its tests check the workbooks with.
+packages+=(libxlsxwriter-dev pkg-config python3-openpyxl)
 locales=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 de_CH.UTF-8)
 
 sudo_cmd=()

@@ -199,6 +199,17 @@ private slots:
                                             "$11025.00,\r\nTotal,$1025.00,$0.00,,\r\n"));
         // Opened with the desktop's program for it, as the table's export is.
         QCOMPARE(opened.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        // A name typed with ".xlsx" writes a workbook.
+        const QString workbook = dir.filePath(QStringLiteral("schedule.xlsx"));
+        window->desktop.askExportPath = [&](const QString&) { return workbook; };
+        window->exportScheduleButton->click();
+        QVERIFY(ReadFile(workbook).startsWith("PK\x03\x04"));
+        QCOMPARE(opened.opened.size(), 2);
+        QVERIFY(QFile::remove(workbook));
+        window->desktop.askExportPath = [&](const QString& offer) {
+            offered = offer;
+            return path;
+        };
 
         // A folder in the way: said, nothing left behind.
         const QString folder = dir.filePath(QStringLiteral("folder.csv"));
@@ -208,7 +219,7 @@ private slots:
             return folder;
         };
         window->exportScheduleButton->click();
-        QCOMPARE(offered, path);  // the last path chosen is offered again
+        QCOMPARE(offered, workbook);  // the last path chosen is offered again
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().startsWith(
                      QStringLiteral("Export Schedule: The schedule could not be saved to %1.\n")
@@ -240,7 +251,7 @@ private slots:
         window->desktop.askExportPath = [](const QString&) { return QString(); };
         window->exportScheduleButton->click();
         QCOMPARE(errors.size(), 2);
-        QCOMPARE(opened.opened.size(), 1);
+        QCOMPARE(opened.opened.size(), 2);
     }
 };
 

@@ -404,7 +404,10 @@ void TableOutputTest::exportDialogSettings() {
     for (const Offer& offer : {Offer{QString(), QStringLiteral("export.csv")}, Offer{last, last}}) {
         const auto dialog = output::MakeExportDialog(nullptr, offer.lastPath);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Export To File..."));
-        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("CSV Files (*.csv)")});
+        // CSV first and chosen, the workbook second.
+        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("CSV Files (*.csv)"),
+                                                     QStringLiteral("Excel Workbook (*.xlsx)")}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("CSV Files (*.csv)"));
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
@@ -414,6 +417,12 @@ void TableOutputTest::exportDialogSettings() {
         QVERIFY2(
             selected[0].endsWith(QLatin1Char('/') + offer.offered) || selected[0] == offer.offered,
             qPrintable(selected[0]));
+        // A name without an extension takes the chosen type's.
+        dialog->selectNameFilter(QStringLiteral("Excel Workbook (*.xlsx)"));
+        emit dialog->filterSelected(QStringLiteral("Excel Workbook (*.xlsx)"));
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("xlsx"));
+        emit dialog->filterSelected(QStringLiteral("CSV Files (*.csv)"));
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
     }
 }
 

@@ -60,6 +60,36 @@ private slots:
         QVERIFY(w.errors.isEmpty());
     }
 
+    // The typed extension decides the file type: ".xlsx" a workbook (a zip
+    // file), any other the CSV.
+    void theTypedExtensionChoosesTheFileType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("workbook") << QStringLiteral("table.xlsx") << QByteArray("PK\x03\x04");
+        QTest::newRow("workbook, capitals")
+            << QStringLiteral("TABLE.XLSX") << QByteArray("PK\x03\x04");
+        QTest::newRow("csv") << QStringLiteral("table.csv")
+                             << QByteArray("Compound Interest Table,,,\r\n");
+        QTest::newRow("another extension")
+            << QStringLiteral("table.txt") << QByteArray("Compound Interest Table,,,\r\n");
+    }
+
+    void theTypedExtensionChoosesTheFileType() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        ShownWindow w;
+        w->Page<CompoundPage>()->tableBox->click();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        w->desktop.askExportPath = [&](const QString&) { return path; };
+        w->tablePanel->exportLink->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.read(start.size()) == start, qPrintable(name));
+        QCOMPARE(Opened(), QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(w.errors.isEmpty());
+    }
+
     void aFailedExportSaysSoAndOpensNothing() {
         ShownWindow w;
         w->Page<CompoundPage>()->tableBox->click();
