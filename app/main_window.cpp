@@ -26,6 +26,7 @@
 #include "app/calculator_pages.h"
 #include "app/form_builder.h"
 #include "app/header_panel.h"
+#include "app/manual.h"
 #include "app/product_info.h"
 #include "app/table_panel.h"
 #include "chart/balance_chart_window.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(const core::RegionalSettings& regionalSettings, QWidget* 
     resize(870, 546);
 
     desktop = output::Desktop::Of(this);
+    manualFolders = ManualFolders(QCoreApplication::applicationDirPath());
     BuildFrame();
     balloonHints = new BalloonHints(this);
     QList<QPixmap> glyphs;
@@ -231,6 +233,10 @@ void MainWindow::ConnectHandlers() {
             core::GuardedSlot([this] { OpenChart(); }));
     // Ctrl+G anywhere in the window, once a run has been made, acts as the
     // shown page's "Totals and Chart" link.
+    // F1 in the main window and in the Balance Chart, its own window.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, core::GuardedSlot([this] { OpenContextHelp(); }));
     auto* chartKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     connect(chartKeys, &QShortcut::activated, this, core::GuardedSlot([this] {
                 CalculatorPage* shown = PageHolding(pageTabs->currentWidget());
@@ -501,8 +507,43 @@ void MainWindow::OpenAbout() {
 }
 
 void MainWindow::OpenHelp() {
-    // Only the executable's own folder is searched, whatever the working directory.
+    // A compiled help file in the executable's own folder (only there,
+    // whatever the working directory) goes first; the manual otherwise.
     const QString path =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.chm"));
-    if (QFileInfo::exists(path)) ShellOpen(QUrl::fromLocalFile(path));
+    if (QFileInfo::exists(path)) {
+        ShellOpen(QUrl::fromLocalFile(path));
+        return;
+    }
+    OpenManual(QString::fromLatin1(kManualStartPage));
+}
+
+void MainWindow::OpenManual(const QString& page, const QString& anchor) {
+    const QString folder = FindManual(manualFolders);
+    if (folder.isEmpty()) {
+        QStringList looked;
+        for (const QString& candidate : manualFolders)
+            looked << QDir::toNativeSeparators(
+                QDir(candidate).filePath(QString::fromLatin1(kManualStartPage)));
+        desktop.showError(QStringLiteral("Help"),
+                          QStringLiteral("The manual could not be found. It was looked for "
+                                         "in:\n%1")
+                              .arg(looked.join(QLatin1Char('\n'))));
+        return;
+    }
+    ShellOpen(ManualPage(folder, page, anchor));
+}
+
+void MainWindow::OpenContextHelp() {
+    if (chart_ && chart_->isVisible() && chart_->isActiveWindow()) {
+        OpenManual(QStringLiteral("balance-chart.html"));
+        return;
+    }
+    // The table's section while the grid or its links hold the focus.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && tablePanel->isVisible() && tablePanel->isAncestorOf(focus)) {
+        OpenManual(QStringLiteral("result-table.html"));
+        return;
+    }
+    OpenManual(ManualPageOf(CurrentCalculator()));
 }

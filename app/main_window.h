@@ -82,6 +82,9 @@ public:
     // The Balance Chart, made when first opened.
     BalanceChartWindow* ChartWindow() const { return chart_.get(); }
 
+    // The folders the manual is looked for in; tests may set others.
+    QStringList manualFolders;
+
     std::unique_ptr<QPrinter> chosenPrinter;  // the printer and settings chosen last
     QString lastExportPath;
 
@@ -125,6 +128,11 @@ private:
     void OpenWebSite();
     void OpenAbout();
     void OpenHelp();
+    // The manual at `page` and `anchor`, or a message naming where it was
+    // looked for when it is missing.
+    void OpenManual(const QString& page, const QString& anchor = {});
+    // F1: the manual's section of what is in front of the user.
+    void OpenContextHelp();
 
     ResultTableModel tableModel_;
     std::vector<CalculatorPage*> pages_;

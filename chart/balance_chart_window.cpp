@@ -436,5 +436,6 @@ void BalanceChartWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
+
     QWidget::keyPressEvent(event);
 }

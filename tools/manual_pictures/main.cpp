@@ -1,0 +1,70 @@
+// Makes the manual's pictures from the real windows, drawn off screen: the
+// main window, the mortgage page with its table, and the Balance Chart of a
+// 30-year mortgage with its Schedule tab. Run by the build, so that the
+// pictures always show the program as built:
+//   make_manual_pictures <folder>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/mortgage_page.h"
+#include "chart/balance_chart_window.h"
+#include "widgets/glyph_link.h"
+
+namespace {
+
+// Lets every pending paint and layout land.
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool Save(QWidget* window, const QDir& folder, const char* name) {
+    Settle();
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (window->grab().toImage().save(path)) return true;
+    std::fprintf(stderr, "make_manual_pictures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_manual_pictures <folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) return 1;
+
+    MainWindow window{core::RegionalSettings{}};
+    window.desktop.currentDate = [] { return QDate(2026, 12, 1); };
+    window.show();
+    Settle();
+    bool saved = Save(&window, folder, "main-window");
+
+    window.MenuItemOf(core::Calculator::Mortgage)->trigger();
+    auto* mortgage = window.Page<MortgagePage>();
+    mortgage->amountField->setText(QStringLiteral("$200000"));
+    mortgage->termField->setText(QStringLiteral("360 months"));
+    mortgage->rateField->setText(QStringLiteral("6.5%"));
+    mortgage->extraField->setText(QStringLiteral("$200"));
+    mortgage->tableBox->click();
+    saved = Save(&window, folder, "mortgage-table") && saved;
+
+    mortgage->totalsLink->click();
+    BalanceChartWindow* chart = window.ChartWindow();
+    if (!chart) return 1;
+    saved = Save(chart, folder, "balance-chart") && saved;
+    chart->views->setCurrentWidget(chart->schedulePage);
+    saved = Save(chart, folder, "schedule") && saved;
+    return saved ? 0 : 1;
+}
