@@ -445,6 +445,7 @@ void MainWindow::OpenChart() {
     if (!chart_) {
         chart_ = std::make_unique<BalanceChartWindow>(this);
         chart_->SetRegion(region);
+        chart_->setPrintAddress(QString::fromLatin1(fintaro::kProductDomain));
         const core::ResultTable& table = tableModel_.Table();
         if (chartFacts_ && table.Revision() == chartRevision_)
             chart_->ShowRun(std::move(*chartFacts_), table);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -16,14 +17,18 @@
 #include <QVBoxLayout>
 #include <system_error>
 
+#include "chart/analysis_print.h"
 #include "chart/balance_chart_view.h"
 #include "chart/chart_style.h"
 #include "chart/picture_file.h"
 #include "chart/schedule_model.h"
 #include "chart/totals_model.h"
+#include "core/calculator_facts.h"
 #include "core/frame_rules.h"
 #include "core/guarded.h"
+#include "core/print_grid.h"
 #include "output/csv_file.h"
+#include "output/print_progress_dialog.h"
 #include "output/workbook_file.h"
 #include "skin/rect_conversion.h"
 #include "skin/skinned_frame.h"
@@ -139,6 +144,11 @@ void BalanceChartWindow::BuildControls() {
     connect(saveButton, &QPushButton::clicked, this,
             core::GuardedSlot([this] { SavePictureClick(); }));
     buttons->addWidget(saveButton);
+    // "&Pin This Run" has the P.
+    printButton = new QPushButton(QStringLiteral("P&rint..."), this);
+    printButton->setObjectName(QStringLiteral("PrintButton"));
+    connect(printButton, &QPushButton::clicked, this, core::GuardedSlot([this] { PrintClick(); }));
+    buttons->addWidget(printButton);
     layout->addLayout(buttons);
 }
 
@@ -307,7 +317,9 @@ void BalanceChartWindow::Refresh() {
         RemovePinButtons[static_cast<std::size_t>(place)]->setVisible(pinned);
     }
     saveButton->setEnabled(showable);
-    exportScheduleButton->setEnabled(run_ && run_->Readable() && run_->totals.hasTotals);
+    const bool hasTotals = run_ && run_->Readable() && run_->totals.hasTotals;
+    exportScheduleButton->setEnabled(hasTotals);
+    printButton->setEnabled(hasTotals);
 
     // The switch names a loan's two ways by the table's column titles.
     const bool loan = run_ && run_->IsLoan() && run_->lineTitles.size() == 2;
@@ -390,6 +402,50 @@ void BalanceChartWindow::ExportScheduleClick() {
         return;
     }
     ShellOpen(QUrl::fromLocalFile(path));
+}
+
+QString BalanceChartWindow::PrintHeading() const {
+    const std::string title(core::FactsOf(calculator_).tableTitle);
+    if (printAddress_.isEmpty()) return QString::fromStdString(title);
+    return QString::fromStdString(core::PrintHeading(title, printAddress_.toStdString()));
+}
+
+core::AnalysisContent BalanceChartWindow::AnalysisOfRun() const {
+    core::AnalysisContent content;
+    content.heading = PrintHeading().toStdString();
+    for (const core::ChartField& field : run_->facts.fields)
+        content.inputs.push_back(
+            {QString::fromStdString(field.label).trimmed().toStdString(), field.text});
+    content.totals = totals->PrintedGrid();
+    core::ScheduleTable schedule = ScheduleOfRun();
+    // A loan's schedule is named by the way of paying it follows.
+    content.scheduleTitle = run_->IsLoan() && !schedule.Title().empty()
+                                ? "Schedule: " + schedule.Title()
+                                : std::string("Schedule");
+    content.schedule = core::ScheduleGrid(std::move(schedule));
+    return content;
+}
+
+bool BalanceChartWindow::PrintTo(QPrinter& printer, QString* error,
+                                 const output::PrintProgress& progress) {
+    if (!run_ || !run_->Readable() || !run_->totals.hasTotals) {
+        if (error) *error = EmptyText();
+        return false;
+    }
+    return PrintAnalysis(printer, AnalysisOfRun(), chartView->Scene(), error, progress);
+}
+
+void BalanceChartWindow::PrintClick() {
+    if (!chosenPrinter) chosenPrinter = std::make_unique<QPrinter>();
+    if (!desktop.askPrinter(*chosenPrinter)) return;
+
+    PrintProgressDialog progress(QStringLiteral("Print"), this);
+    const auto report = [&progress](int done, int count) { return progress.Report(done, count); };
+    QString error;
+    if (!PrintTo(*chosenPrinter, &error, report) && !error.isEmpty()) {
+        desktop.showError(QStringLiteral("Print"),
+                          QStringLiteral("The analysis could not be printed.\n%1").arg(error));
+    }
 }
 
 void BalanceChartWindow::OpenOrRaise() {

@@ -8,15 +8,18 @@
 #include <memory>
 #include <optional>
 
+#include "core/analysis_layout.h"
 #include "core/chart_pins.h"
 #include "core/chart_run.h"
 #include "core/regional_settings.h"
 #include "core/result_table.h"
 #include "core/schedule_table.h"
 #include "output/desktop.h"
+#include "output/print_job.h"
 
 class BalanceChartView;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -28,10 +31,10 @@ class TotalsModel;
 // The "Balance Chart" window: the chart of the last run's balances and, on a
 // tab beside it, its schedule month by month; its totals below as a table,
 // the runs pinned for comparison, and buttons to save the chart as a
-// picture and export the schedule. It is not modal and follows the table: the
-// main window hands it every run (ShowRun) and every emptied table
-// (ShowEmpty). While it is closed it only notes what to show, so a
-// calculation costs nothing more.
+// picture, export the schedule and print the whole analysis. It is not
+// modal and follows the table: the main window hands it every run (ShowRun)
+// and every emptied table (ShowEmpty). While it is closed it only notes what
+// to show, so a calculation costs nothing more.
 class BalanceChartWindow : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +56,13 @@ public:
 
     void SetRegion(const core::RegionalSettings& region);
 
+    // The web address the printed heading names after the table's title.
+    void setPrintAddress(const QString& address) { printAddress_ = address; }
+    const QString& PrintAddress() const { return printAddress_; }
+    // The heading of the printed pages: the table's print's for the run's
+    // calculator ("Amortization Table: - <address>").
+    QString PrintHeading() const;
+
     // Pins the run shown; false when it cannot be pinned.
     bool PinThisRun();
     // Removes the pin in `place` (0 to 2) of the calculator shown.
@@ -62,6 +72,10 @@ public:
     // Writes the schedule shown (or that the Schedule tab would show) as
     // CSV to `path`; false with the reason in `error`.
     bool ExportScheduleTo(const QString& path, QString* error);
+    // Prints the analysis of the run shown on `printer` as it is set up: the
+    // inputs, the chart, the totals with the pins' and the schedule the
+    // switch chooses; false with the reason in `error` (empty on a cancel).
+    bool PrintTo(QPrinter& printer, QString* error, const output::PrintProgress& progress = {});
 
     // What the window asks of the desktop, replaceable by tests.
     output::Desktop desktop;
@@ -81,6 +95,8 @@ public:
     std::array<QPushButton*, core::PinnedRuns::kMostPins> RemovePinButtons{};
     QPushButton* saveButton = nullptr;
     QPushButton* exportScheduleButton = nullptr;
+    QPushButton* printButton = nullptr;
+    std::unique_ptr<QPrinter> chosenPrinter;  // the printer and settings chosen last
 
     static constexpr QSize kStartSize{900, 660};
     // Small enough to open beside a main window in the middle of a
@@ -105,6 +121,9 @@ private:
     void Refresh();
     void SavePictureClick();
     void ExportScheduleClick();
+    void PrintClick();
+    // What the print shows of the run, its totals and its schedule.
+    core::AnalysisContent AnalysisOfRun() const;
     // The schedule of the run shown, paid the way the switch says.
     core::ScheduleTable ScheduleOfRun() const;
     // Hands the run's schedule to the Schedule tab while it is shown; it is
@@ -128,6 +147,7 @@ private:
     QString emptyReason_;
     QString lastPicturePath_;
     QString lastSchedulePath_;
+    QString printAddress_;
     bool scheduleStale_ = true;
     bool placed_ = false;
 };

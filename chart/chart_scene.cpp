@@ -158,7 +158,7 @@ void ChartScene::Reduce(int columns) {
 
 void ChartScene::LayOutLegend(double width) {
     legend_.clear();
-    const QFontMetricsF metrics(chart_style::Font(12));
+    const QFontMetricsF metrics(Font(12));
     if (const core::ChartRun* run = ReadableRun()) {
         for (std::size_t i = 0; i < run->lineTitles.size(); ++i)
             legend_.push_back({{chart_style::RunPen(static_cast<int>(i))},
@@ -191,7 +191,7 @@ void ChartScene::Layout(const QRectF& area, qreal dpr, bool keepReduction) {
     area_ = area;
     dpr_ = dpr;
     if (!HasLines()) return;
-    const QFontMetricsF metrics(chart_style::Font(11));
+    const QFontMetricsF metrics(Font(11));
     LayOutLegend(area.width() - 2 * kGap);
     const double legendBottom = legend_.empty() ? 0 : legend_.back().at.bottom() + kGap;
 
@@ -237,6 +237,14 @@ void ChartScene::Layout(const QRectF& area, qreal dpr, bool keepReduction) {
             run ? run->facts.current : content_.pins.front()->run.facts.current;
         xTicks_ = core::MonthTicks(viewStart_, viewEnd_, most, start);
     }
+}
+
+void ChartScene::SetFontFamilies(const QStringList& families) { fontFamilies_ = families; }
+
+QFont ChartScene::Font(int pixelSize, bool bold) const {
+    QFont font = chart_style::Font(pixelSize, bold);
+    if (!fontFamilies_.isEmpty()) font.setFamilies(fontFamilies_);
+    return font;
 }
 
 QString ChartScene::Money(double amount) const {
@@ -299,11 +307,20 @@ QString ChartScene::Spoken(const ReadOut& readOut) {
 }
 
 void ChartScene::Paint(QPainter& painter, const ReadOut* readOut, const QRectF* band) const {
+    PaintChart(painter, readOut, band, false);
+}
+
+void ChartScene::PaintForPrint(QPainter& painter) const {
+    PaintChart(painter, nullptr, nullptr, true);
+}
+
+void ChartScene::PaintChart(QPainter& painter, const ReadOut* readOut, const QRectF* band,
+                            bool asVectors) const {
     painter.save();
     painter.fillRect(area_, chart_style::kBackground);
     if (!HasLines()) {
         painter.setPen(chart_style::kInk);
-        painter.setFont(chart_style::Font(13, true));
+        painter.setFont(Font(13, true));
         const QString text = content_.emptyText.isEmpty()
                                  ? QString::fromLatin1(core::kEmptyTableText)
                                  : content_.emptyText;
@@ -315,7 +332,7 @@ void ChartScene::Paint(QPainter& painter, const ReadOut* readOut, const QRectF* 
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintAxes(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    PaintLines(painter);
+    PaintLines(painter, asVectors);
     PaintLegend(painter);
     if (readOut && readOut->valid) PaintReadOut(painter, *readOut);
     if (band && band->width() > 0) {
@@ -327,7 +344,7 @@ void ChartScene::Paint(QPainter& painter, const ReadOut* readOut, const QRectF* 
 }
 
 void ChartScene::PaintAxes(QPainter& painter) const {
-    painter.setFont(chart_style::Font(11));
+    painter.setFont(Font(11));
     const QFontMetricsF metrics(painter.font());
     QPen grid(chart_style::kGrid, 0);
     QPen ink(chart_style::kInk, 0);
@@ -357,7 +374,7 @@ void ChartScene::PaintAxes(QPainter& painter) const {
     painter.drawLine(plot_.bottomLeft(), plot_.topLeft());
 }
 
-void ChartScene::PaintLines(QPainter& painter) const {
+void ChartScene::PaintLines(QPainter& painter, bool asVectors) const {
     painter.save();
     painter.setClipRect(plot_.adjusted(-2, -2, 2, 2));
     painter.setBrush(Qt::NoBrush);
@@ -371,13 +388,14 @@ void ChartScene::PaintLines(QPainter& painter) const {
             points.push_back({(point.x - viewStart_) * sx, (valueHigh_ - point.y) * sy});
         PaintChartLine(painter, plot_, dpr_, points,
                        drawn.ofRun ? chart_style::RunPen(drawn.index)
-                                   : chart_style::PinPen(drawn.place, drawn.index));
+                                   : chart_style::PinPen(drawn.place, drawn.index),
+                       asVectors);
     }
     painter.restore();
 }
 
 void ChartScene::PaintLegend(QPainter& painter) const {
-    painter.setFont(chart_style::Font(12));
+    painter.setFont(Font(12));
     const QPointF origin(area_.left() + kGap, area_.top() + kGap);
     for (const LegendEntry& entry : legend_) {
         const QRectF at = entry.at.translated(origin);
@@ -405,7 +423,7 @@ void ChartScene::PaintReadOut(QPainter& painter, const ReadOut& readOut) const {
         painter.drawEllipse(QPointF(x, PixelAtValue(readOut.values[i])), 4, 4);
     }
     // The box beside the line, inside the plot.
-    painter.setFont(chart_style::Font(12));
+    painter.setFont(Font(12));
     const QFontMetricsF metrics(painter.font());
     QStringList rows{readOut.heading};
     rows << readOut.lines;
@@ -422,7 +440,7 @@ void ChartScene::PaintReadOut(QPainter& painter, const ReadOut& readOut) const {
     painter.drawRoundedRect(box, 4, 4);
     painter.setPen(chart_style::kInk);
     for (int i = 0; i < rows.size(); ++i) {
-        painter.setFont(chart_style::Font(12, i == 0));
+        painter.setFont(Font(12, i == 0));
         painter.drawText(
             QRectF(box.left() + 8, box.top() + 5 + i * metrics.height(), w - 16, metrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, rows[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPen>
 #include <QRectF>
 #include <QString>
@@ -80,10 +81,18 @@ public:
     // The read-out as one sentence, for screen readers.
     static QString Spoken(const ReadOut& readOut);
 
+    // The font families its texts are written in, the first one installed;
+    // the chart's own (chart_style::Font) when none are given. Laid out
+    // again, it measures its texts in them.
+    void SetFontFamilies(const QStringList& families);
+
     // Paints the laid-out chart; `readOut` and `band` (a dragged range, in
     // pixels) when given.
     void Paint(QPainter& painter, const ReadOut* readOut = nullptr,
                const QRectF* band = nullptr) const;
+    // Paints the laid-out chart for paper: every line as a vector path,
+    // however many turns it takes (the screen fills those as a picture).
+    void PaintForPrint(QPainter& painter) const;
 
 private:
     struct DrawnLine {
@@ -97,15 +106,19 @@ private:
     void Reduce(int columns);
     void LayOutLegend(double width);
     void PaintAxes(QPainter& painter) const;
-    void PaintLines(QPainter& painter) const;
+    void PaintChart(QPainter& painter, const ReadOut* readOut, const QRectF* band,
+                    bool asVectors) const;
+    void PaintLines(QPainter& painter, bool asVectors) const;
     void PaintLegend(QPainter& painter) const;
     void PaintReadOut(QPainter& painter, const ReadOut& readOut) const;
+    QFont Font(int pixelSize, bool bold = false) const;
     QString Money(double amount) const;
     QString XHeading(double x) const;
     bool ByPeriod() const;
 
     ChartContent content_;
     core::RegionalSettings region_;
+    QStringList fontFamilies_;
     std::uint64_t contentVersion_ = 0;
     double fullEnd_ = 1;
     double viewStart_ = 0;

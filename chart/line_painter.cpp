@@ -41,17 +41,58 @@ void FillSpans(QPainter& painter, const QRectF& plot, qreal dpr,
     painter.drawImage(plot.topLeft(), picture);
 }
 
+// The same spans as one polygon for each stretch of columns that are not
+// empty: along the spans' tops from left to right and back along their
+// bottoms, each column a step of its own.
+void FillSpansAsPolygons(QPainter& painter, const QRectF& plot, qreal dpr,
+                         const std::vector<core::ChartPoint>& points, const QPen& pen) {
+    const int columns = std::max(1, static_cast<int>(std::ceil(plot.width() * dpr)));
+    const std::vector<core::ColumnSpan> spans = core::ColumnSpans(points, columns);
+    const double half = pen.widthF() * dpr / 2;
+    const auto at = [&](double column, double row) {
+        return QPointF(plot.left() + column / dpr, plot.top() + row / dpr);
+    };
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    QPolygonF polygon;
+    for (int first = 0; first < columns;) {
+        if (spans[static_cast<std::size_t>(first)].Empty()) {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < columns && !spans[static_cast<std::size_t>(end)].Empty()) ++end;
+        polygon.clear();
+        for (int c = first; c < end; ++c) {
+            const double top = spans[static_cast<std::size_t>(c)].top - half;
+            polygon << at(c, top) << at(c + 1, top);
+        }
+        for (int c = end - 1; c >= first; --c) {
+            const double bottom = spans[static_cast<std::size_t>(c)].bottom + half;
+            polygon << at(c + 1, bottom) << at(c, bottom);
+        }
+        painter.drawPolygon(polygon);
+        first = end;
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 void PaintChartLine(QPainter& painter, const QRectF& plot, qreal dpr,
-                    const std::vector<core::ChartPoint>& devicePoints, const QPen& pen) {
+                    const std::vector<core::ChartPoint>& devicePoints, const QPen& pen,
+                    bool asVectors) {
     const double columns = std::ceil(plot.width() * dpr);
     std::vector<core::ChartPoint> points;
     if (static_cast<double>(devicePoints.size()) <= columns) {
         points = core::SimplifiedPolyline(devicePoints, 0.25);
     }
     if (points.empty() || static_cast<int>(points.size()) > kMostStrokedPoints) {
-        FillSpans(painter, plot, dpr, devicePoints, pen);
+        if (asVectors)
+            FillSpansAsPolygons(painter, plot, dpr, devicePoints, pen);
+        else
+            FillSpans(painter, plot, dpr, devicePoints, pen);
         return;
     }
     QPolygonF polygon;

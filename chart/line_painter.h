@@ -16,9 +16,12 @@ class QPainter;
 // filled column by column, one span a device pixel column, in the pen's
 // colour, its ends softened: the cost then follows the width, never the
 // number of points, where stroking thousands of crossing pieces would take
-// the better part of a second.
+// the better part of a second. With `asVectors` (for paper, where a picture
+// of pixels would print coarse) such a line is filled as polygons over the
+// same column spans instead.
 void PaintChartLine(QPainter& painter, const QRectF& plot, qreal dpr,
-                    const std::vector<core::ChartPoint>& devicePoints, const QPen& pen);
+                    const std::vector<core::ChartPoint>& devicePoints, const QPen& pen,
+                    bool asVectors = false);
 
 // The most points a line is stroked through.
 inline constexpr int kMostStrokedPoints = 400;

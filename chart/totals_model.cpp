@@ -146,3 +146,34 @@ QString TotalsModel::Cell(const Row& row, int column) const {
     }
     return {};
 }
+
+core::PrintGrid TotalsModel::PrintedGrid() const {
+    core::PrintGrid grid;
+    const int columns = columnCount();
+    for (int column = 0; column < columns; ++column) {
+        grid.titles.push_back(
+            headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+        const int alignment = data(index(0, column), Qt::TextAlignmentRole).toInt();
+        grid.rightAligned.push_back((alignment & Qt::AlignRight) != 0);
+    }
+    std::vector<std::vector<std::string>> texts(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        for (int column = 0; column < columns; ++column)
+            texts[row].push_back(Cell(rows_[row], column).toStdString());
+    for (const Span& span : spans_) {
+        for (int row = span.row; row < span.row + span.rows; ++row) {
+            std::vector<std::string>& cells = texts[static_cast<std::size_t>(row)];
+            for (int column = span.column; column < span.column + span.columns; ++column) {
+                if (row != span.row || column != span.column)
+                    cells[static_cast<std::size_t>(column)].clear();
+            }
+            if (row == span.row && span.columns > 1 && span.column + span.columns == columns)
+                cells.resize(static_cast<std::size_t>(span.column) + 1);
+        }
+    }
+    grid.rowCount = texts.size();
+    grid.rowTexts = [texts = std::move(texts)](std::size_t row, std::vector<std::string>& out) {
+        out = texts[row];
+    };
+    return grid;
+}

@@ -6,6 +6,7 @@
 
 #include "core/chart_pins.h"
 #include "core/chart_run.h"
+#include "core/print_grid.h"
 #include "core/regional_settings.h"
 
 // The totals below the chart as a table that screen readers read cell by
@@ -36,6 +37,11 @@ public:
         int row, column, rows, columns;
     };
     const std::vector<Span>& Spans() const { return spans_; }
+
+    // The table as printed: the same titles and texts, a cell that a span
+    // covers left empty, and a reason spanning the amount columns running
+    // on over them. A copy: it stays as it is after the next SetRuns.
+    core::PrintGrid PrintedGrid() const;
 
     // "This run" and "Pin 1" as the first column names them.
     static QString RunName(int place);

@@ -25,12 +25,24 @@ int PageCount(int rowCount, int rowsPerPage) {
     return rowCount / rowsPerPage + (rowCount % rowsPerPage != 0 ? 1 : 0);
 }
 
-namespace {
+void DrawPageFrame(PrintCanvas& canvas, std::string_view heading, int headingLeft, int page,
+                   int pages, int width, int height) {
+    using M = PrintMetrics;
+    canvas.SetFontHeight(M::kHeadingFontHeight);
+    canvas.DrawText(headingLeft, M::kHeadingTop, heading);
 
-// Left edge that centres a text of width `textWidth` on a page of width
-// `width`; each halving drops its remainder, and a text wider than the page
-// starts left of 0.
-int CentredLeft(int width, int textWidth) { return width / 2 - textWidth / 2; }
+    canvas.SetPenWidth(M::kRuleWidth);
+    canvas.DrawLine(0, M::kTopRule, width, M::kTopRule);
+    const int bottomRule = height - M::kBottomMargin;
+    canvas.DrawLine(0, bottomRule, width, bottomRule);
+
+    canvas.SetFontHeight(M::kRowFontHeight);
+    const std::string counter = "Page: " + std::to_string(page) + " of " + std::to_string(pages);
+    canvas.DrawText(CentredLeft(width, canvas.TextWidth(counter)), height - M::kCounterFromBottom,
+                    counter);
+}
+
+namespace {
 
 // Writes the texts of grid rows [first, last), three a row, one after
 // another at the end of `text`, and where each ends in `ends`.
@@ -61,19 +73,7 @@ PrintStatus PrintPages(PrintCanvas& canvas, std::string_view heading, int rowCou
     std::vector<std::size_t> ends;
 
     for (int page = 1; page <= pages; ++page) {
-        canvas.SetFontHeight(M::kHeadingFontHeight);
-        canvas.DrawText(headingLeft, M::kHeadingTop, heading);
-
-        canvas.SetPenWidth(M::kRuleWidth);
-        canvas.DrawLine(0, M::kTopRule, width, M::kTopRule);
-        const int bottomRule = height - M::kBottomMargin;
-        canvas.DrawLine(0, bottomRule, width, bottomRule);
-
-        canvas.SetFontHeight(M::kRowFontHeight);
-        const std::string counter =
-            "Page: " + std::to_string(page) + " of " + std::to_string(pages);
-        canvas.DrawText(CentredLeft(width, canvas.TextWidth(counter)),
-                        height - M::kCounterFromBottom, counter);
+        DrawPageFrame(canvas, heading, headingLeft, page, pages, width, height);
 
         const int first = (page - 1) * rowsPerPage;
         const int last = std::min(first + rowsPerPage, rowCount);

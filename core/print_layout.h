@@ -54,6 +54,18 @@ int RowsPerPage(int height);
 // Pages needed for `rowCount` rows at `rowsPerPage` rows a page (which must be > 0).
 int PageCount(int rowCount, int rowsPerPage);
 
+// What every printed page has: `heading` centred at the top (`headingLeft`
+// being its left edge, measured at the heading's font height), a rule under
+// it, one above the foot and the counter "Page: <page> of <pages>" centred
+// under that. Leaves the font height at that of the rows.
+void DrawPageFrame(PrintCanvas& canvas, std::string_view heading, int headingLeft, int page,
+                   int pages, int width, int height);
+
+// Left edge that centres a text of width `textWidth` on a page of width
+// `width`; each halving drops its remainder, and a text wider than the page
+// starts left of 0.
+inline int CentredLeft(int width, int textWidth) { return width / 2 - textWidth / 2; }
+
 enum class PrintStatus {
     Printed,
     PageTooShort,  // the printable height holds no row: nothing was drawn

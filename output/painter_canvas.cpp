@@ -31,8 +31,7 @@ PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
     painter_.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
     painter_.setBrush(Qt::NoBrush);
     SetPenWidth(1);
-    base_.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    base_.setFamilies(FontFamilies());
     base_.setStyleHint(QFont::SansSerif);
     base_.setWeight(QFont::Normal);
     base_.setItalic(false);
@@ -41,6 +40,11 @@ PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice& device)
 }
 
 PainterCanvas::~PainterCanvas() { painter_.restore(); }
+
+QStringList PainterCanvas::FontFamilies() {
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+            QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+}
 
 QSize PainterCanvas::LayoutSize(const QPaintDevice& device) {
     const auto units = [](int pixels, int dpi) {

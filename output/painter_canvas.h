@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "core/print_layout.h"
@@ -30,6 +31,9 @@ public:
 
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
+
+    // The font families texts are written in, the first one installed.
+    static QStringList FontFamilies();
 
     // The device's paintable width and height in layout units.
     static QSize LayoutSize(const QPaintDevice& device);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/regional_settings.h"
+#include "output/print_job.h"
 
 class QPrinter;
 
@@ -13,10 +14,6 @@ class ResultTable;
 }
 
 namespace output {
-
-// Told after every page with the pages done so far and the job's page count;
-// returning false cancels the job.
-using PrintProgress = std::function<bool(int pagesDone, int pageCount)>;
 
 // Prints the result table on `printer` as it is set up (the caller shows the
 // print dialog and keeps the printer for the next print), with `heading` at
