@@ -113,14 +113,14 @@ std::unique_ptr<WorkedExample> Work(const Example& example) {
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
+    std::vector<std::string> pieces;
     std::string::size_type from = 0;
     for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-        parts.push_back(text.substr(from, at - from));
+        pieces.push_back(text.substr(from, at - from));
         from = at + 1;
     }
-    parts.push_back(text.substr(from));
-    return parts;
+    pieces.push_back(text.substr(from));
+    return pieces;
 }
 
 std::optional<int> Number(const std::string& text) {
@@ -159,12 +159,13 @@ std::optional<std::string> Total(const WorkedExample& w, const std::string& name
         return std::nullopt;
     }
     if (name == "saved") return Money(totals.loan.interestSaved, region);
-    const std::vector<std::string> parts = Split(name, '-');
-    if (parts.size() != 2 || (parts[0] != "plain" && parts[0] != "extra")) return std::nullopt;
-    const core::LoanSeriesTotals& way = parts[0] == "plain" ? totals.loan.plain : totals.loan.extra;
-    if (parts[1] == "months") return std::to_string(way.months);
-    if (parts[1] == "paid") return Money(way.paid, region);
-    if (parts[1] == "interest") return Money(way.interest, region);
+    const std::vector<std::string> pieces = Split(name, '-');
+    if (pieces.size() != 2 || (pieces[0] != "plain" && pieces[0] != "extra")) return std::nullopt;
+    const core::LoanSeriesTotals& way =
+        pieces[0] == "plain" ? totals.loan.plain : totals.loan.extra;
+    if (pieces[1] == "months") return std::to_string(way.months);
+    if (pieces[1] == "paid") return Money(way.paid, region);
+    if (pieces[1] == "interest") return Money(way.interest, region);
     return std::nullopt;
 }
 
@@ -192,25 +193,26 @@ std::optional<std::string> FigureOf(const WorkedExample& w, const std::string& w
         if (w.result.rewrites.size() != 1) return std::nullopt;
         return w.result.rewrites.front().text;
     }
-    const std::vector<std::string> parts = Split(what, '-');
-    if (parts[0] == "table" && parts.size() == 3) {
-        const std::optional<int> row = Number(parts[1]);
-        const std::optional<int> column = Number(parts[2]);
+    const std::vector<std::string> pieces = Split(what, '-');
+    if (pieces[0] == "table" && pieces.size() == 3) {
+        const std::optional<int> row = Number(pieces[1]);
+        const std::optional<int> column = Number(pieces[2]);
         if (!row || !column || *row < 1 || *row >= w.result.table.RowCount() ||
             *column >= core::ResultTable::kColumnCount)
             return std::nullopt;
         return w.result.table.Cell(*column, *row, w.example.region);
     }
-    if (parts[0] == "csv" && parts.size() == 2) {
-        const std::optional<int> line = Number(parts[1]);
+    if (pieces[0] == "csv" && pieces.size() == 2) {
+        const std::optional<int> line = Number(pieces[1]);
         if (!line) return std::nullopt;
         return CsvLine(w, *line);
     }
-    if (parts[0] == "total" && parts.size() >= 2)
+    if (pieces[0] == "total" && pieces.size() >= 2)
         return Total(w, what.substr(std::string("total-").size()));
-    if (parts[0] == "schedule" && parts.size() == 3) return ScheduleCell(w, "", parts[1], parts[2]);
-    if (parts[0] == "schedule" && parts.size() == 4)
-        return ScheduleCell(w, parts[1], parts[2], parts[3]);
+    if (pieces[0] == "schedule" && pieces.size() == 3)
+        return ScheduleCell(w, "", pieces[1], pieces[2]);
+    if (pieces[0] == "schedule" && pieces.size() == 4)
+        return ScheduleCell(w, pieces[1], pieces[2], pieces[3]);
     return std::nullopt;
 }
 
