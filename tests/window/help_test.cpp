@@ -171,7 +171,7 @@ private slots:
                 ShownWindow::Focus(page->principalField);
                 page->principalField->setText(QStringLiteral("2000"));
                 QTest::keyClick(page->principalField, Qt::Key_Return);
-                QCOMPARE(page->resultField->text(), QStringLiteral("$3257.79"));
+                QCOMPARE(page->resultField->text(), QStringLiteral("$3,257.79"));
             } else if (key == QStringLiteral("Esc")) {
                 chart->show();
                 chart->activateWindow();

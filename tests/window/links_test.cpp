@@ -73,8 +73,11 @@ private slots:
         decoy.close();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
         QFile::remove(helpPath);
+        // Without the file beside it, the manual (none here, so a message).
+        w->manualFolders = {QStringLiteral("/nonexistent")};
         w->header->helpLink->click();
         QVERIFY(Opened().isEmpty());
+        QCOMPARE(w.errors.size(), 1);
 
         QFile help(helpPath);
         QVERIFY(help.open(QIODevice::WriteOnly));
