@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "core/guarded.h"
@@ -84,6 +85,11 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     const bool character = !event->text().isEmpty() && key != Qt::Key_Tab &&
                            key != Qt::Key_Backtab && key != Qt::Key_Delete;
+    // Ctrl+A selects all: a shortcut, not a character for the filter.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
     if (character && !PassesFilter(key == Qt::Key_Backspace ? QChar(8) : event->text().at(0)))
         return;  // dropped: the key does nothing
     QLineEdit::keyPressEvent(event);
@@ -92,6 +98,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 void EntryField::focusInEvent(QFocusEvent* event) {
     // Coming back from another window or a menu, the field still shows its
     // edit form and keeps what the user had selected.
+    selectOnRelease_ = !editing_ && event->reason() == Qt::MouseFocusReason;
     if (!editing_) {
         // One field of a window is edited at a time: one left while the
         // window was inactive shows its edit form no longer.
@@ -101,6 +108,14 @@ void EntryField::focusInEvent(QFocusEvent* event) {
         core::Guarded([this] { ShowEditForm(); });
     }
     QLineEdit::focusInEvent(event);
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // The press placed the caret; a field just entered selects its whole
+    // edit form unless the user dragged over a part of it.
+    if (selectOnRelease_ && !hasSelectedText()) selectAll();
+    selectOnRelease_ = false;
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event) {

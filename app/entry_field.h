@@ -37,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ShowEditForm();
@@ -45,4 +46,6 @@ private:
     Kind kind_;
     bool editing_ = false;
     bool keepsEmpty_ = false;
+    // Entered by a click: the click's release selects the edit form, as Tab does.
+    bool selectOnRelease_ = false;
 };

@@ -1,12 +1,15 @@
 // The windows on a real X server under a window manager (openbox, started by
 // this test), driven by real X input: the window's name as older window
 // managers read it, clicks on the minimise picture, and the About box's
-// first opening with the frame the window manager gives it.
+// first opening with the frame the window manager gives it, and a real click
+// into an entry field.
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
+#include "app/compound_page.h"
 #include "app/header_panel.h"
 #include "tests/window/window_fixture.h"
 #include "widgets/glyph_link.h"
@@ -124,6 +127,32 @@ private slots:
         // position may lag behind the window manager's, so the moves the
         // program makes are counted instead.)
         QCOMPARE(counter.ownMoves, 0);
+    }
+
+    // A click into a field not yet focused selects its whole edit form, so
+    // that typing replaces it; a click into the focused field places the caret.
+    void aClickIntoAFieldSelectsItsEditForm() {
+        ShownWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(*w.form), 10000);
+        QLineEdit* field = w->Page<CompoundPage>()->periodsField;
+        QVERIFY(!field->hasFocus());
+        const QPoint inField = field->mapTo(w.form.get(), QPoint(field->width() - 8, 8));
+        const auto click = [&] {
+            XInput({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                    QString::number(w->winId()), QString::number(inField.x()),
+                    QString::number(inField.y())});
+            QTRY_VERIFY_WITH_TIMEOUT(field->underMouse(), 10000);
+            XInput({QStringLiteral("click"), QStringLiteral("1")});
+        };
+        click();
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(field->selectedText(), QStringLiteral("10"), 10000);
+        XInput({QStringLiteral("type"), QStringLiteral("36")});
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("36"), 10000);
+        click();
+        QTRY_VERIFY_WITH_TIMEOUT(!field->hasSelectedText(), 10000);
+        QCOMPARE(field->text(), QStringLiteral("36"));
     }
 
     // Centred on the screen, frame included, to the pixel, the first time too.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -169,6 +170,19 @@ private slots:
         QTest::keyClick(w->Page<CompoundPage>()->principalField, Qt::Key_G, Qt::ControlModifier);
         QVERIFY(ChartShown(w));
         CloseChart(w);
+    }
+
+    // Ctrl+A in a field selects its whole text, so that typing replaces it.
+    void ctrlASelectsTheWholeField() {
+        ShownWindow w;
+        QLineEdit* field = w->Page<CompoundPage>()->principalField;
+        ShownWindow::Focus(field);
+        field->setCursorPosition(2);
+        QVERIFY(!field->hasSelectedText());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("1000"));
+        QTest::keyClicks(field, QStringLiteral("25"));
+        QCOMPARE(field->text(), QStringLiteral("25"));
     }
 
     // A focused link carries a dotted mark in its text colour along its edge;
