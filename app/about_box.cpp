@@ -77,6 +77,12 @@ AboutBox::AboutBox(QWidget* parent)
     webLink->move(168, 32);
     connect(webLink, &GlyphLink::clicked, this, &AboutBox::OpenWebSite);
 
+    manualLink = new GlyphLink(panel);
+    manualLink->setObjectName(QStringLiteral("manualLink"));
+    manualLink->setCaption(QStringLiteral("User Manual"));
+    manualLink->move(168, 66);
+    connect(manualLink, &GlyphLink::clicked, this, &AboutBox::manualRequested);
+
     auto addLabel = [this](const char* name, const QString& text, const QPoint& at) {
         auto* label = new QLabel(text, panel);
         label->setObjectName(QLatin1String(name));
@@ -102,7 +108,8 @@ AboutBox::AboutBox(QWidget* parent)
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
 
-    setTabOrder(webLink, okButton);
+    setTabOrder(webLink, manualLink);
+    setTabOrder(manualLink, okButton);
 }
 
 void AboutBox::CentreOnScreen() {

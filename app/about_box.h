@@ -23,12 +23,16 @@ public:
     QFrame* panel = nullptr;
     QLabel* programIcon = nullptr;
     GlyphLink* webLink = nullptr;
+    GlyphLink* manualLink = nullptr;  // the user manual, as Help opens it
     QLabel* productName = nullptr;
     QLabel* version = nullptr;
     QLabel* comments = nullptr;
     QPushButton* okButton = nullptr;
 
     static constexpr QSize kClientSize{338, 204};
+
+signals:
+    void manualRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -504,6 +504,8 @@ void MainWindow::OpenWebSite() {
 void MainWindow::OpenAbout() {
     // Made on first use: start-up does not wait for a box seldom opened.
     if (!aboutBox) aboutBox = new AboutBox(this);  // the window owns it
+    connect(aboutBox, &AboutBox::manualRequested, this, &MainWindow::OpenHelp,
+            Qt::UniqueConnection);
     aboutBox->ShowCentredModal();
 }
 

@@ -11,7 +11,9 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "app/about_box.h"
 #include "app/compound_page.h"
 #include "app/credit_card_page.h"
 #include "app/header_panel.h"
@@ -65,6 +67,21 @@ private slots:
         w->header->helpLink->click();
         QCOMPARE(opened.opened, QList<QUrl>{manual.Page(QStringLiteral("index.html"))});
         QVERIFY(w.errors.isEmpty());
+    }
+
+    // The About box points to the manual too.
+    void theAboutBoxOpensTheManual() {
+        UrlRecorder opened;
+        StandInManual manual;
+        ShownWindow w;
+        w->manualFolders = {manual.dir.path()};
+        QTimer::singleShot(0, w.about.get(), [&] {
+            QCOMPARE(w.about->manualLink->Caption(), QStringLiteral("User Manual"));
+            w.about->manualLink->click();
+            w.about->accept();
+        });
+        w->header->aboutLink->click();
+        QCOMPARE(opened.opened, QList<QUrl>{manual.Page(QStringLiteral("index.html"))});
     }
 
     void f1OpensTheSectionInFront() {
