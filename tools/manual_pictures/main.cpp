@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/mortgage_page.h"
+#include "chart/balance_chart_view.h"
 #include "chart/balance_chart_window.h"
 #include "widgets/glyph_link.h"
 
@@ -60,9 +61,21 @@ int main(int argc, char** argv) {
     mortgage->tableBox->click();
     saved = Save(&window, folder, "mortgage-table") && saved;
 
+    // Two what-ifs pinned, without and with $200 more a month, and $500
+    // more shown, read out at one month.
+    mortgage->extraField->setText(QStringLiteral("$0"));
+    mortgage->calculateButton->click();
     mortgage->totalsLink->click();
     BalanceChartWindow* chart = window.ChartWindow();
     if (!chart) return 1;
+    Settle();
+    for (const char* extra : {"$200", "$500"}) {
+        if (!chart->PinThisRun()) std::fprintf(stderr, "make_manual_pictures: no pin\n");
+        mortgage->extraField->setText(QString::fromLatin1(extra));
+        mortgage->calculateButton->click();
+    }
+    Settle();
+    chart->chartView->ReadOutAt(120);
     saved = Save(chart, folder, "balance-chart") && saved;
     chart->views->setCurrentWidget(chart->schedulePage);
     saved = Save(chart, folder, "schedule") && saved;
