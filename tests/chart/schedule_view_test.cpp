@@ -39,9 +39,9 @@ QString AccessibleColumnTitle(QTableView* grid, int row, int column) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
     if (!cell || !cell->tableCellInterface()) return QStringLiteral("<no cell>");
-    const QList<QAccessibleInterface*> titles = cell->tableCellInterface()->columnHeaderCells();
-    return titles.isEmpty() ? QStringLiteral("<no title>")
-                            : titles.first()->text(QAccessible::Name);
+    // The title of the cell's column, as the table gives it to a screen
+    // reader (its column description).
+    return table->tableInterface()->columnDescription(cell->tableCellInterface()->columnIndex());
 }
 
 QByteArray ReadFile(const QString& path) {
