@@ -87,6 +87,13 @@ void RunUntilPainted(QWidget* widget, const std::function<void()>& action) {
     loop.exec();
 }
 
+double MsUntilPainted(QWidget* widget, const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    RunUntilPainted(widget, action);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
 ShownMainWindow::ShownMainWindow() : form_(std::make_unique<::MainWindow>()) {
     about_ = std::make_unique<AboutBox>(form_.get());
     form_->aboutBox = about_.get();

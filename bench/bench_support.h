@@ -28,6 +28,8 @@ double Median(std::vector<double> values);
 // Runs `action`, then the event loop until `widget` has painted and its frame
 // has been handed to the window system (at most ten seconds).
 void RunUntilPainted(QWidget* widget, const std::function<void()>& action);
+// The same, timed: milliseconds from `action` until `widget` has painted.
+double MsUntilPainted(QWidget* widget, const std::function<void()>& action);
 
 // The main window as after start-up, with a fixed date and no dialogs.
 class ShownMainWindow {

@@ -199,14 +199,6 @@ void DrawTheReducedPoints(benchmark::State& state, bool mortgage) {
     state.counters["points"] = static_cast<double>(points);
 }
 
-// Milliseconds from `action` until `widget` has painted.
-double MsUntilPainted(QWidget* widget, const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    bench::RunUntilPainted(widget, action);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 // The floors of opening the chart, one of each measured right after every
 // opening, so that a slow spell of the machine touches both alike (and the
 // rows are in the caches as the chart left them): one pass over the series,
@@ -233,11 +225,11 @@ public:
         timer.start();
         PassOverTheSeries(rows_, mortgage_);
         pass_.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        draw_.push_back(MsUntilPainted(&shown_, [this] { shown_.update(); }));
+        draw_.push_back(bench::MsUntilPainted(&shown_, [this] { shown_.update(); }));
         PolylinesWidget window;
         window.setGeometry(QRect(QPoint(0, kWindowSize.height()), kWindowSize));
         window.lines = lines_;
-        window_.push_back(MsUntilPainted(&window, [&window] { window.show(); }));
+        window_.push_back(bench::MsUntilPainted(&window, [&window] { window.show(); }));
     }
 
     // The openings' median beside the floors': "ratio" to one pass and the
@@ -275,7 +267,7 @@ void OpenTheChart(benchmark::State& state, bool mortgage) {
     for (auto _ : state) {
         auto window = std::make_unique<BalanceChartWindow>();
         window->resize(kWindowSize);
-        openings.push_back(MsUntilPainted(window->chartView, [&window, &run] {
+        openings.push_back(bench::MsUntilPainted(window->chartView, [&window, &run] {
             window->ShowRun(run.facts, run.table);
             window->OpenOrRaise();
         }));
@@ -306,7 +298,7 @@ void ReopenTheChart(benchmark::State& state, bool mortgage) {
         window.close();
         QCoreApplication::processEvents();
         window.ShowRun(run.facts, run.table);
-        openings.push_back(MsUntilPainted(window.chartView, [&] { window.OpenOrRaise(); }));
+        openings.push_back(bench::MsUntilPainted(window.chartView, [&] { window.OpenOrRaise(); }));
         state.SetIterationTime(openings.back() / 1000);
         floors.Measure();
     }

@@ -23,22 +23,15 @@ namespace {
 const core::RegionalSettings kRegion;
 constexpr core::Calculator kCompound = core::Calculator::CompoundInterest;
 
-const core::ResultTable& LargestTable() {
-    static const core::ResultTable table = [] {
-        return core::RunCompoundInterest(bench::LargestCompoundInputs(), core::RegionalSettings{})
-            .table;
-    }();
-    return table;
-}
-
 void BM_ExportLargestTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
-    const std::int64_t bytes =
-        static_cast<std::int64_t>(core::ExportTableText(LargestTable(), kRegion, kCompound).size());
+    const std::int64_t bytes = static_cast<std::int64_t>(
+        core::ExportTableText(bench::LargestCompoundTable(), kRegion, kCompound).size());
     for (auto _ : state) {
         QString error;
-        if (!output::ExportTableToFile(path, LargestTable(), kRegion, kCompound, &error)) {
+        if (!output::ExportTableToFile(path, bench::LargestCompoundTable(), kRegion, kCompound,
+                                       &error)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
@@ -52,11 +45,12 @@ void BM_ExportLargestTable_FormatOnly(benchmark::State& state) {
     std::int64_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        core::ExportTable(LargestTable(), kRegion, kCompound, [&bytes](std::string_view chunk) {
-            benchmark::DoNotOptimize(chunk.data());
-            bytes += static_cast<std::int64_t>(chunk.size());
-            return true;
-        });
+        core::ExportTable(bench::LargestCompoundTable(), kRegion, kCompound,
+                          [&bytes](std::string_view chunk) {
+                              benchmark::DoNotOptimize(chunk.data());
+                              bytes += static_cast<std::int64_t>(chunk.size());
+                              return true;
+                          });
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
@@ -72,10 +66,11 @@ void BM_ExportLargestTable_FormatAndFwrite(benchmark::State& state) {
         bytes = 0;
         const bool written =
             file != nullptr &&
-            core::ExportTable(LargestTable(), kRegion, kCompound, [&](std::string_view chunk) {
-                bytes += static_cast<std::int64_t>(chunk.size());
-                return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
-            });
+            core::ExportTable(
+                bench::LargestCompoundTable(), kRegion, kCompound, [&](std::string_view chunk) {
+                    bytes += static_cast<std::int64_t>(chunk.size());
+                    return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+                });
         if (file != nullptr) std::fclose(file);
         if (!written) {
             state.SkipWithError("cannot write the file");
@@ -89,7 +84,8 @@ void BM_ExportLargestTable_FormatAndFwrite(benchmark::State& state) {
 void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
-    const std::string content = core::ExportTableText(LargestTable(), kRegion, kCompound);
+    const std::string content =
+        core::ExportTableText(bench::LargestCompoundTable(), kRegion, kCompound);
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (file == nullptr ||
@@ -109,7 +105,8 @@ void BM_ExportLargestTable_FwriteSyncRenameFloor(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
     const std::string partial = path + ".part";
-    const std::string content = core::ExportTableText(LargestTable(), kRegion, kCompound);
+    const std::string content =
+        core::ExportTableText(bench::LargestCompoundTable(), kRegion, kCompound);
     for (auto _ : state) {
         std::FILE* file = std::fopen(partial.c_str(), "wb");
         const bool written =
@@ -161,12 +158,13 @@ constexpr int kWidth = 1900;
 constexpr int kHeight = 2770;
 
 void BM_PrintLargestTable(benchmark::State& state) {
-    const int pages = core::PageCount(LargestTable().RowCount(), core::RowsPerPage(kHeight));
+    const int pages =
+        core::PageCount(bench::LargestCompoundTable().RowCount(), core::RowsPerPage(kHeight));
     for (auto _ : state) {
         RecordingCanvas canvas;
         core::PrintTableLayout(canvas, "Compound Interest Table - fintarocalc.example",
-                               LargestTable(), core::RegionalSettings{}, {80, 200, 200}, kWidth,
-                               kHeight);
+                               bench::LargestCompoundTable(), core::RegionalSettings{},
+                               {80, 200, 200}, kWidth, kHeight);
     }
     state.SetItemsProcessed(state.iterations() * pages);
     state.counters["pages"] = pages;
@@ -190,9 +188,9 @@ void BM_PrintLargestTableToPdf(benchmark::State& state) {
             benchmark::DoNotOptimize(done);
             return true;
         };
-        if (!output::PrintTable(printer,
-                                QStringLiteral("Compound Interest Table - fintarocalc.example"),
-                                LargestTable(), kRegion, {80, 200, 200}, &error, progress)) {
+        if (!output::PrintTable(
+                printer, QStringLiteral("Compound Interest Table - fintarocalc.example"),
+                bench::LargestCompoundTable(), kRegion, {80, 200, 200}, &error, progress)) {
             state.SkipWithError(error.toStdString().c_str());
             return;
         }

@@ -72,13 +72,6 @@ private:
     int rows_ = 0;
 };
 
-double MsUntilPainted(QWidget* widget, const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    bench::RunUntilPainted(widget, action);
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 void OpenTheScheduleAndScrollToTheEnd(benchmark::State& state) {
     static LongestCardRun run;
     BalanceChartWindow window;
@@ -116,16 +109,16 @@ void OpenTheScheduleAndScrollToTheEnd(benchmark::State& state) {
         window.ShowRun(run.facts, run.table);
         QCoreApplication::processEvents();
         QWidget* grid = window.scheduleGrid->viewport();
-        double ms =
-            MsUntilPainted(grid, [&] { window.views->setCurrentWidget(window.schedulePage); });
-        ms += MsUntilPainted(grid, [&] { window.scheduleGrid->scrollToBottom(); });
+        double ms = bench::MsUntilPainted(
+            grid, [&] { window.views->setCurrentWidget(window.schedulePage); });
+        ms += bench::MsUntilPainted(grid, [&] { window.scheduleGrid->scrollToBottom(); });
         ours.push_back(ms);
         state.SetIterationTime(ms / 1000);
 
         model.SetRows(0);
         QCoreApplication::processEvents();
-        double floorMs = MsUntilPainted(floor.viewport(), [&] { model.SetRows(rows); });
-        floorMs += MsUntilPainted(floor.viewport(), [&] { floor.scrollToBottom(); });
+        double floorMs = bench::MsUntilPainted(floor.viewport(), [&] { model.SetRows(rows); });
+        floorMs += bench::MsUntilPainted(floor.viewport(), [&] { floor.scrollToBottom(); });
         floors.push_back(floorMs);
     }
     const double median = bench::Median(ours);

@@ -25,12 +25,6 @@
 
 namespace {
 
-const core::ResultTable& LargestTable() {
-    static const core::ResultTable table =
-        core::RunCompoundInterest(bench::LargestCompoundInputs(), core::RegionalSettings{}).table;
-    return table;
-}
-
 // The floor: the table's numbers and words written straight by the library.
 bool WriteBareWorkbook(const std::string& folder, const std::string& path) {
     const std::string partial = folder + "/.floor.xlsx.part";
@@ -50,7 +44,7 @@ bool WriteBareWorkbook(const std::string& folder, const std::string& path) {
     worksheet_write_string(sheet, 0, 0, "Compound Interest Table", bold);
     const char* titles[] = {"Period", "Account Balance", "Interest/Withdrawl", "Amount"};
     for (lxw_col_t c = 0; c < 4; ++c) worksheet_write_string(sheet, 1, c, titles[c], bold);
-    const core::ResultTable& table = LargestTable();
+    const core::ResultTable& table = bench::LargestCompoundTable();
     for (int row = 1; row < table.RowCount(); ++row) {
         const core::ResultTable::RowValues v = table.Values(row);
         if (v.kind == core::ResultTable::RowValues::Kind::Empty) continue;
@@ -86,14 +80,14 @@ void BM_ExportLargestTableToWorkbook(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.xlsx"));
     const std::string floorPath = dir.filePath(QStringLiteral("floor.xlsx")).toStdString();
-    LargestTable();
+    bench::LargestCompoundTable();
     std::vector<double> ours, floors, ourPeaks, floorPeaks;
     bool ok = true;
     for (auto _ : state) {
         ours.push_back(Measure(
             [&] {
                 QString error;
-                return output::ExportTableToWorkbook(path, LargestTable(), {},
+                return output::ExportTableToWorkbook(path, bench::LargestCompoundTable(), {},
                                                      core::Calculator::CompoundInterest, &error);
             },
             ourPeaks, ok));

@@ -123,4 +123,10 @@ double BareCreditCardLoop(const core::CreditCardInputs& in) {
     return balances.plain + balances.extra;
 }
 
+const core::ResultTable& LargestCompoundTable() {
+    static const core::ResultTable table =
+        core::RunCompoundInterest(LargestCompoundInputs(), core::RegionalSettings{}).table;
+    return table;
+}
+
 }  // namespace bench

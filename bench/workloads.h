@@ -5,6 +5,7 @@
 #include "core/compound_interest.h"
 #include "core/credit_card.h"
 #include "core/mortgage.h"
+#include "core/result_table.h"
 
 class MainWindow;
 
@@ -18,6 +19,8 @@ inline constexpr int kLargestCompoundGridRows = 1000002;
 // 0.1% with a withdrawal of 1 from 1000, so that every period withdraws and
 // the balance stays put.
 core::CompoundInputs LargestCompoundInputs();
+// Its table in the default region, made once when first asked for.
+const core::ResultTable& LargestCompoundTable();
 // The page's own starting values.
 core::CompoundInputs DefaultCompoundInputs();
 core::MortgageInputs MortgageInputsOfTerm(std::int64_t months);
