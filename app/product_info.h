@@ -14,6 +14,7 @@ inline constexpr const char* kLogoPiece2 = "calc";
 inline constexpr const char* kLogoPiece3 = ".example";
 
 inline constexpr const char* kProductName = "Fintaro Calculator";
-inline constexpr const char* kProductVersionText = "Version 1.00";
+// "Version 1.00": the project's version, its minor part in two digits, set by the build.
+inline constexpr const char* kProductVersionText = FINTARO_VERSION_TEXT;
 
 }  // namespace fintaro
