@@ -35,4 +35,6 @@ void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Fintaro Calculator"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fintaro Calculator"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/fintaro-calculator.png")));
+    // Ties the windows to the installed menu entry, whose icon and name the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FINTARO_APP_ID));
 }

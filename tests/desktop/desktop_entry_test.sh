@@ -8,7 +8,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-entry="$prefix/share/applications/fintaro-calculator.desktop"
+entry="$prefix/share/applications/example.fintarocalc.calculator.desktop"
 report=$(desktop-file-validate "$entry" 2>&1) || { echo "$report"; exit 1; }
 if [ -n "$report" ]; then echo "desktop-file-validate: $report"; exit 1; fi
 grep -qx 'Icon=fintaro-calculator' "$entry" || { echo "the entry names another icon"; exit 1; }
