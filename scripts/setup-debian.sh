@@ -10,6 +10,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libgtest-dev l
 packages+=(qt6-base-private-dev)
 # The XLSX export's library, and the reader its tests check the workbooks with.
 packages+=(libxlsxwriter-dev pkg-config python3-openpyxl)
+# What the package is made and checked with.
+packages+=(dpkg-dev file lintian appstream man-db groff-base)
 locales=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 de_CH.UTF-8)
 
 sudo_cmd=()
