@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QTabWidget>
 #include <cstdio>
 
@@ -26,10 +28,25 @@ void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// The window as drawn, transparent outside its shape: a skinned window's
+// rounded corners hold the skin's key colour, which the screen never shows.
+QImage Shaped(QWidget* window) {
+    const QImage drawn =
+        window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRegion shape = window->mask();
+    if (shape.isEmpty()) return drawn;
+    QImage cut(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    QPainter painter(&cut);
+    painter.setClipRegion(shape);
+    painter.drawImage(0, 0, drawn);
+    return cut;
+}
+
 bool Save(QWidget* window, const QDir& folder, const char* name) {
     Settle();
     const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (window->grab().toImage().save(path)) return true;
+    if (Shaped(window).save(path)) return true;
     std::fprintf(stderr, "make_manual_pictures: cannot write %s\n", qPrintable(path));
     return false;
 }
