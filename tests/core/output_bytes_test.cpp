@@ -57,25 +57,19 @@ struct NamedRegion {
     RegionalSettings region;
 };
 
-RegionalSettings Region(const char* symbol, SymbolPlacement placement, int digits,
-                        const char* thousands, const char* decimal) {
-    RegionalSettings r;
-    r.currencySymbol = symbol;
-    r.placement = placement;
-    r.currencyDigits = digits;
-    r.moneyThousandsSeparator = thousands;
-    r.moneyDecimalSeparator = decimal;
-    r.decimalSeparator = decimal;
-    return r;
-}
-
 // Regions given by value, as the program reads them from the system: the
 // default one, and three whose symbols or separators are more than one byte.
 const std::vector<NamedRegion> kRegions = {
     {"dollars", RegionalSettings{}},
-    {"euros", Region("\xe2\x82\xac", SymbolPlacement::AfterWithSpace, 2, ".", ",")},
-    {"yen", Region("\xef\xbf\xa5", SymbolPlacement::Before, 0, ",", ".")},
-    {"francs", Region("CHF", SymbolPlacement::BeforeWithSpace, 2, "\xe2\x80\x99", ".")},
+    {"euros", RegionalSettings{.currencySymbol = "\xe2\x82\xac",
+                               .placement = SymbolPlacement::AfterWithSpace,
+                               .moneyThousandsSeparator = ".",
+                               .moneyDecimalSeparator = ",",
+                               .decimalSeparator = ","}},
+    {"yen", RegionalSettings{.currencySymbol = "\xef\xbf\xa5", .currencyDigits = 0}},
+    {"francs", RegionalSettings{.currencySymbol = "CHF",
+                                .placement = SymbolPlacement::BeforeWithSpace,
+                                .moneyThousandsSeparator = "\xe2\x80\x99"}},
 };
 
 struct Amount {
