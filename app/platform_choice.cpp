@@ -4,8 +4,10 @@
 #include <QtGlobal>
 
 void PreferXcbOnWayland() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
     const bool wayland = qgetenv("XDG_SESSION_TYPE").toLower() == "wayland" ||
                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (wayland) qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
 }

@@ -2,12 +2,26 @@
 #
 # Builds one test executable and registers it with CTest. Window tests run on
 # Qt's offscreen platform; tests marked XVFB need a real X server (window masks,
-# screenshots) and run under xvfb-run on the xcb platform.
+# screenshots) and run under xvfb-run on the xcb platform. Without Qt
+# (FINTARO_WITH_QT=OFF) only the GTEST tests are built.
 find_package(GTest QUIET)
 find_program(XVFB_RUN xvfb-run)
 
+# A cross-build finds no GoogleTest for its target: it builds one from
+# Debian's sources (package googletest) with its own compiler.
+set(FINTARO_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+    "GoogleTest sources, built with the project when no GoogleTest is installed for the target")
+if(NOT GTest_FOUND AND EXISTS ${FINTARO_GTEST_SOURCE_DIR}/CMakeLists.txt)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${FINTARO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
 function(fintaro_add_test)
   cmake_parse_arguments(T "XVFB;GTEST" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_GTEST AND NOT FINTARO_WITH_QT)
+    return()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
   if(T_GTEST)

@@ -20,14 +20,19 @@ struct RegionalSettings {
     // gives no money decimal separator of its own. Fields read the point.
     std::string decimalSeparator = ".";
 
-    // Settings of the C library's current locale (set by the application from
-    // the environment), every text in UTF-8 whatever the locale's character
-    // set. A locale that defines no currency, such as C/POSIX, gives the
-    // defaults above.
+    // The user's region, every text in UTF-8 whatever the locale's character
+    // set. On Windows the user's own locale settings, read through the Windows
+    // API; where Windows cannot tell them, and on every other system, the C
+    // library's current locale (set by the application from the environment).
+    // A locale that defines no currency, such as C/POSIX, gives the defaults
+    // above.
     static RegionalSettings FromCurrentLocale();
     // Settings of a named locale such as "de_DE.UTF-8"; the C locale's
-    // defaults when that locale is not installed. Switches the process locale
-    // for a moment: call it from the user-interface thread only.
+    // defaults when that locale is not installed. On Windows, Windows' own
+    // data of the locale ("de-DE", or "de_DE.UTF-8" taken as "de-DE") without
+    // the user's changes, else a name the C runtime knows
+    // ("German_Germany.1252"). The C library's reading switches the process
+    // locale for a moment: call it from the user-interface thread only.
     static RegionalSettings FromLocaleName(const char* name);
 };
 

@@ -43,7 +43,7 @@ qint64 WriteSome(int fd, const char* data, qint64 size) {
 int SyncHandle(int fd) { return _commit(fd); }
 void StartWriteback(int, qint64, qint64) {}
 int CloseFd(int fd) { return _close(fd); }
-bool ReplaceFile(const QString& from, const QString& to) {
+bool ReplaceTarget(const QString& from, const QString& to) {
     if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -88,7 +88,7 @@ int SyncHandle(int fd) {
     return result != 0 && errno == EINVAL ? 0 : result;
 }
 int CloseFd(int fd) { return ::close(fd); }
-bool ReplaceFile(const QString& from, const QString& to) {
+bool ReplaceTarget(const QString& from, const QString& to) {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 // Makes the rename itself last through a power cut.
@@ -225,7 +225,7 @@ bool AtomicFile::Commit(const Check& check) {
         const QString problem = check(temporary_);
         if (!problem.isEmpty()) ok = Fail(problem);
     }
-    if (ok && !ReplaceFile(temporary_, target_)) ok = Fail(errno);
+    if (ok && !ReplaceTarget(temporary_, target_)) ok = Fail(errno);
     if (!ok) {
         Discard();
         return false;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, and generates the
 # locales the tests use. Does nothing that is already done.
+#   scripts/setup-debian.sh               the packages of the Linux build
+#   scripts/setup-debian.sh PACKAGE...    those packages instead (and the locales)
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libfontconfig-dev libgtest-dev libbenchmark-dev
@@ -12,6 +14,7 @@ packages+=(qt6-base-private-dev)
 packages+=(libxlsxwriter-dev pkg-config python3-openpyxl)
 # What the package is made and checked with.
 packages+=(dpkg-dev file lintian appstream man-db groff-base)
+if [ $# -gt 0 ]; then packages=("$@"); fi
 locales=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 de_CH.UTF-8)
 
 sudo_cmd=()

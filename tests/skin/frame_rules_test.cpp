@@ -303,7 +303,9 @@ TEST(Beside, NeverOverlapsTheOwnerWhileASideHasRoom) {
                     ASSERT_LE(r.height(), kBesideSizes.startHeight);
                     const ScreenRect withGap{owner.left - kGap, owner.top - kGap,
                                              owner.right + kGap, owner.bottom + kGap};
-                    if (Overlap(r, withGap)) ASSERT_EQ(r, centred);
+                    if (Overlap(r, withGap)) {
+                        ASSERT_EQ(r, centred);
+                    }
                 }
             }
         }
