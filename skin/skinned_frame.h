@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -37,6 +38,11 @@ public:
     using ErrorMessageHandler = std::function<void(const QString& title, const QString& text)>;
 
     static constexpr int MaxPieces = 26;
+    // The largest window the frame allows (a 4K screen's size at scale 1):
+    // its owner grows no larger. A piece larger than such a window could
+    // ever show (a corner wider or taller than it, an edge thicker) is
+    // refused like a damaged one, before its pixels are read.
+    static constexpr QSize LargestWindow{3840, 2160};
 
     explicit SkinnedFrame(QWidget* owner);
     ~SkinnedFrame() override;
