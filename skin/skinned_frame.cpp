@@ -67,6 +67,7 @@ SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
 
     closeBox_ = new FrameCloseBox(owner);
     closeBox_->onPress = [this] { owner_->close(); };
+    InstallWindowFilter();
 }
 
 void SkinnedFrame::setCaption(const QString& text) {
