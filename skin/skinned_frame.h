@@ -154,8 +154,9 @@ private:
     // A step of a move by Alt or the keyboard: OnMoving or the rules that
     // reach every part of the window, measured from `screen`.
     void ReachStep(ScreenRect& r, QScreen* screen);
-    // Mouse and key events for any widget of the owner's window, before the
-    // widget sees them: drags with Alt and moves by the keyboard.
+    // Mouse events of the owner's window before any of its widgets sees them
+    // (nor takes the focus from a press), and key events of its widgets
+    // before they see them: drags with Alt and moves by the keyboard.
     bool FilterWindowEvent(QEvent* event);
     void EndKeyboardMove(bool keep);
     void InstallWindowFilter();

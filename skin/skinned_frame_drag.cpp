@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/guarded.h"
 #include "skin/rect_conversion.h"
@@ -21,8 +22,10 @@ bool IsSizingEdge(core::HitCode code) {
 
 }  // namespace
 
-// Sees the mouse and key events of every widget of the owner's window before
-// the widget does, so that Alt+drag and Alt+F7 work over any control.
+// Sees the mouse events of the owner's window before any of its widgets
+// (and before the press gives a widget the focus), and the key events of
+// every widget of it before the widget does, so that Alt+drag and Alt+F7
+// work over any control.
 class OwnerWindowFilter : public QObject {
 public:
     explicit OwnerWindowFilter(SkinnedFrame* frame) : QObject(frame), frame_(frame) {
@@ -31,20 +34,25 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        bool ours = false;
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove:
             case QEvent::MouseButtonRelease:
+                ours = watched->isWindowType() &&
+                       watched == static_cast<QObject*>(frame_->owner_->windowHandle());
+                break;
             case QEvent::ShortcutOverride:
             case QEvent::KeyPress:
             case QEvent::WindowDeactivate:
+                ours = watched->isWidgetType() &&
+                       static_cast<QWidget*>(watched)->window() == frame_->owner_;
                 break;
             default:
-                return false;
+                break;
         }
-        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != frame_->owner_)
-            return false;
+        if (!ours) return false;
         bool consumed = false;
         if (!core::Guarded([&] { consumed = frame_->FilterWindowEvent(event); })) {
             frame_->drag_ = SkinnedFrame::Drag::None;

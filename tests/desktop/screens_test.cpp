@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 
@@ -58,18 +59,22 @@ void Release(QWidget* window, QPoint global) {
     QApplication::sendEvent(window, &release);
 }
 
-// A press with Alt held on any widget of the window, and the moves of the
-// drag it starts, delivered to that widget as the window system does.
-void AltPress(QWidget* widget, QPoint local) {
-    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton,
-                      Qt::LeftButton, Qt::AltModifier);
-    QApplication::sendEvent(widget, &press);
+// A press with Alt held at a point of the window (a global position), the
+// moves of the drag it starts and its release, as the window system delivers
+// them: to the window, before any of its widgets.
+void AltPress(QWidget* window, QPoint global) {
+    QWindow* handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::AltModifier, handle->mapFromGlobal(global));
 }
 
-void AltDragTo(QWidget* widget, QPoint global) {
-    QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(global), global, Qt::NoButton,
-                     Qt::LeftButton, Qt::AltModifier);
-    QApplication::sendEvent(widget, &move);
+void AltDragTo(QWidget* window, QPoint global) {
+    QWindow* handle = window->windowHandle();
+    QTest::mouseMove(handle, handle->mapFromGlobal(global));
+}
+
+void AltRelease(QWidget* window, QPoint global) {
+    QWindow* handle = window->windowHandle();
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::AltModifier, handle->mapFromGlobal(global));
 }
 
 void Press(QWidget* window, QPoint local) {
@@ -190,19 +195,24 @@ private slots:
         const QPoint farthest(work.right() + 1 - w->width(), work.bottom() + 1 - w->height());
         QVERIFY(farthest.x() < work.left() && farthest.y() < work.top());
 
-        // Alt and a drag over an entry field: the field takes no part in it.
+        // Alt and a drag over an entry field: the field takes no part in it,
+        // not even the focus (the page would hide the table on losing it).
         QLineEdit* field = w->Page<CompoundPage>()->principalField;
+        QWidget* focused = w->Page<CompoundPage>()->tableBox;
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
         const QString text = field->text();
-        const QPoint inField = field->rect().center();
-        const QPoint from = field->mapToGlobal(inField);
-        AltPress(field, inField);
-        AltDragTo(field, from + QPoint(-20, -30));
+        const QPoint from = field->mapToGlobal(field->rect().center());
+        AltPress(w.form.get(), from);
+        AltDragTo(w.form.get(), from + QPoint(-20, -30));
         QCOMPARE(w->pos(), kSmall.topLeft() + QPoint(-20, -30));
-        AltDragTo(field, from + QPoint(-1000, -1000));
+        AltDragTo(w.form.get(), from + QPoint(-1000, -1000));
         QCOMPARE(w->pos(), farthest);
-        Release(field, from + QPoint(-1000, -1000));
+        AltRelease(w.form.get(), from + QPoint(-1000, -1000));
         QCOMPARE(w->pos(), farthest);
         QCOMPARE(field->text(), text);
+        QVERIFY(focused->hasFocus());
+        QVERIFY(w->tablePanel->isVisible());
         // The window's bottom-right corner is on the screen now.
         QVERIFY(work.contains(w->mapToGlobal(QPoint(w->width() - 1, w->height() - 1))));
 
@@ -216,13 +226,14 @@ private slots:
         // Alt+F7, then the arrow keys, 10 pixels a press, 1 with Ctrl; every
         // key is the move's while it lasts; Escape puts the window back.
         field->setFocus();
+        const QString editing = field->text();  // its edit form while focused
         QTest::keyClick(field, Qt::Key_F7, Qt::AltModifier);
         QVERIFY(w->skinnedFrame->KeyboardMoving());
         QTest::keyClick(field, Qt::Key_Up);
         QTest::keyClick(field, Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(w->pos(), kSmall.topLeft() + QPoint(-1, -10));
         QTest::keyClick(field, Qt::Key_5);
-        QCOMPARE(field->text(), text);
+        QCOMPARE(field->text(), editing);
         for (int i = 0; i < 30; ++i) {
             QTest::keyClick(field, Qt::Key_Up);
             QTest::keyClick(field, Qt::Key_Left);
@@ -239,7 +250,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!w->skinnedFrame->KeyboardMoving());
         QCOMPARE(w->pos(), kSmall.topLeft() + QPoint(0, -20));
-        QCOMPARE(field->text(), text);
+        QCOMPARE(field->text(), editing);
     }
 
     // The first time, the chart opens beside the main window on the main
