@@ -70,6 +70,8 @@ AboutBox::AboutBox(QWidget* parent)
     programIcon->setScaledContents(true);
     programIcon->setPixmap(form::Art(QStringLiteral(":/art/mascot.jpg")));
     programIcon->setGeometry(8, 10, 147, 89);
+    programIcon->setAccessibleName(QStringLiteral("The %1 mascot, a waving coin with a calculator")
+                                       .arg(QLatin1String(fintaro::kProductName)));
 
     webLink = new GlyphLink(panel);
     webLink->setObjectName(QStringLiteral("webLink"));

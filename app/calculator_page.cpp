@@ -81,7 +81,11 @@ void CalculatorPage::AddTotalsLink(QPoint at) {
 
 void CalculatorPage::AddPicture(int top) {
     picture = new QLabel(this);
+    picture->setObjectName(name_ + QStringLiteral("Picture"));
     picture->setGeometry(26, top, 74, 45);
+    // A picture is named for what it shows, so that assistive technology
+    // does not list a nameless image.
+    picture->setAccessibleName(QStringLiteral("Coins stacked beside a rising bar chart"));
 }
 
 QLabel* CalculatorPage::AddResultText(const QRect& geometry, const QLabel* heading) {

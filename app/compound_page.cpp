@@ -125,10 +125,10 @@ CompoundPage::CompoundPage(QWidget* parent)
     resultField->setToolTip(
         QStringLiteral("This is the actual amount you'll make based on the above inputs"));
     resultLabel->setBuddy(resultField);
-    // The result is named by the result itself, so that a screen reader says
-    // it; its heading is the description.
-    resultField->setAccessibleName(resultField->text());
-    resultField->setAccessibleDescription(form::PlainCaption(resultLabel->text()));
+    // Named by its heading, as the entry fields are by their labels; a screen
+    // reader reads the result as the field's text, and its hint as the
+    // description.
+    resultField->setAccessibleName(form::PlainCaption(resultLabel->text()));
     SetResultControl(resultField);
 
     AddTableBox(QStringLiteral("Show Compound Interest Table"), {186, 288, 194, 17},

@@ -1,12 +1,15 @@
 // The skinned frame: cutting the window's shape out of the frame image, a
 // full refresh, at the window's own size and at a full-HD size, a repaint
-// under a skin whose pieces are all refused, and a repaint and a paint beside
-// those of a window without a frame.
+// under a skin whose pieces are all refused, a skin change to a skin with a
+// 4096 x 4096 corner beside one to the built-in pieces, and a repaint and a
+// paint beside those of a window without a frame.
 #include <benchmark/benchmark.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -95,6 +98,48 @@ void WriteBadSkin(const QString& folder) {
     }
 }
 
+// A skin folder whose "topleft" is the built-in one, or a 4096 x 4096
+// uncompressed 24-bit bitmap (48 MiB) in the key colour with a dark inside:
+// inside the sizes the loader reads, larger than any window the frame draws.
+void WriteSkinWithCorner(const QString& folder, bool large) {
+    QFile file(folder + QStringLiteral("/topleft.bmp"));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!large) {
+        QFile builtIn(QStringLiteral(":/skin/topleft.bmp"));
+        if (builtIn.open(QIODevice::ReadOnly)) file.write(builtIn.readAll());
+        return;
+    }
+    QImage corner(4096, 4096, QImage::Format_RGB32);
+    corner.fill(QColor(0x32, 0x3B, 0x45));
+    corner.setPixelColor(0, 0, QColor(255, 0, 255));
+    corner.save(&file, "BMP");
+}
+
+// A change of skin of an 870 x 546 window and the events it posts: every
+// piece read again, the frame composed and its shape cut, all of it while
+// the window answers nothing else. The folder is given with and without a
+// trailing slash in turns, so that each change reads the skin anew.
+void SkinChange(benchmark::State& state, bool largeCorner) {
+    QTemporaryDir folder;
+    WriteSkinWithCorner(folder.path(), largeCorner);
+    SkinnedWindow window(870, 546);
+    QStringList messages;
+    window.skinner->errorMessage = [&messages](const QString&, const QString& text) {
+        messages << text;
+    };
+    bool slash = false;
+    for (auto _ : state) {
+        const QString dir = folder.path() + (slash ? QStringLiteral("/") : QString());
+        slash = !slash;
+        window.skinner->setSkinDir(dir);
+        QCoreApplication::processEvents();
+    }
+    state.counters["messages"] = static_cast<double>(messages.size());
+}
+
+void BM_SkinChangeBuiltInCorner(benchmark::State& state) { SkinChange(state, false); }
+void BM_SkinChangeLargeCorner(benchmark::State& state) { SkinChange(state, true); }
+
 // A repaint of an 870 x 546 window under that skin, until painted: the frame
 // comes from the built-in stand-ins cached at the skin change, and no piece is
 // read again ("piece_reads" counts reads during the timed repaints).
@@ -165,6 +210,8 @@ void BM_PaintPlainShapedWindow(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_SkinChangeBuiltInCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SkinChangeLargeCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintWithBadSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintBuiltInSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintPlainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -103,9 +103,11 @@ void ChartScene::Reduce(int columns) {
                               static_cast<int>(i),
                               {}});
     };
-    // Pins first, so that the run is drawn over them.
-    for (const auto* pin : content_.pins) add(pin->run, false, pin->place);
+    // The run first, then the pins over it: a pin's line is dashed, so a
+    // line of the run that it lies on (the same loan with another extra
+    // payment has the same monthly payments) shows between its dashes.
     if (const core::ChartRun* run = ReadableRun()) add(*run, true, 0);
+    for (const auto* pin : content_.pins) add(pin->run, false, pin->place);
 
     // Each line is a pass over its rows of its own: the first half of them
     // are reduced on another thread while this one reduces the rest.

@@ -8,6 +8,12 @@ QPen RunPen(int line) {
     QPen pen(line == 0 ? QColor(20, 90, 200) : QColor(230, 110, 0), 2.2);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
+    // The second line dashed over the first: with no extra payment the two
+    // lie on each other, and the first shows between the dashes.
+    if (line > 0) {
+        pen.setDashPattern({3, 3});
+        pen.setCapStyle(Qt::FlatCap);
+    }
     return pen;
 }
 
@@ -19,6 +25,13 @@ QPen PinPen(int place, int line) {
     // The second line of a pin in the same colour, paler.
     if (line > 0) colour = colour.lighter(150);
     QPen pen(colour, 1.6, dashes[at], Qt::FlatCap, Qt::RoundJoin);
+    // Its dashes fall between those of the first line, so that both show
+    // where the two lie on each other.
+    if (line > 0) {
+        qreal period = 0;
+        for (const qreal length : pen.dashPattern()) period += length;
+        pen.setDashOffset(period / 2);
+    }
     return pen;
 }
 

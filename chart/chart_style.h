@@ -19,10 +19,10 @@ inline const QColor kReadOutFill(255, 255, 232);
 inline const QColor kBand(48, 140, 198, 48);
 
 // The run shown: the balance with monthly payments (or the account's
-// balance) and the balance with extra payments.
+// balance), solid, and the balance with extra payments, dashed.
 QPen RunPen(int line);
 // A pinned run in `place` (0 to 2): a colour and a dash of its own; its
-// second line lighter.
+// second line lighter, its dashes shifted by half the pattern.
 QPen PinPen(int place, int line);
 // A short stroke of `pen` for a legend or a button, at the device pixel
 // ratio given.

@@ -10,6 +10,34 @@
 
 namespace {
 
+// Which device pixel columns of a filled line its pen's dashes cover,
+// measured along the x axis: every column of a solid pen.
+class ColumnDashes {
+public:
+    ColumnDashes(const QPen& pen, qreal dpr) {
+        if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen) return;
+        const double unit = std::max(pen.widthF(), 1.0) * dpr;
+        for (const qreal length : pen.dashPattern()) lengths_.push_back(length * unit);
+        for (const double length : lengths_) period_ += length;
+        offset_ = pen.dashOffset() * unit;
+        if (!(period_ > 0)) lengths_.clear();
+    }
+    bool Covers(int column) const {
+        if (lengths_.empty()) return true;
+        double at = std::fmod(column + 0.5 + offset_, period_);
+        for (std::size_t i = 0; i < lengths_.size(); ++i) {
+            if (at < lengths_[i]) return i % 2 == 0;  // dashes at even places, gaps between
+            at -= lengths_[i];
+        }
+        return false;
+    }
+
+private:
+    std::vector<double> lengths_;
+    double period_ = 0;
+    double offset_ = 0;
+};
+
 // The spans filled into a picture of the plot's device pixels, each widened
 // by the pen's width and softened at its ends by the share of the end pixel
 // it covers.
@@ -22,9 +50,10 @@ void FillSpans(QPainter& painter, const QRectF& plot, qreal dpr,
     picture.fill(Qt::transparent);
     const QColor colour = pen.color();
     const double half = pen.widthF() * dpr / 2;
+    const ColumnDashes dashes(pen, dpr);
     for (int c = 0; c < columns; ++c) {
         const core::ColumnSpan& span = spans[static_cast<std::size_t>(c)];
-        if (span.Empty()) continue;
+        if (span.Empty() || !dashes.Covers(c)) continue;
         const double top = std::max(0.0, span.top - half);
         const double bottom = std::min(static_cast<double>(rows), span.bottom + half);
         for (int r = static_cast<int>(std::floor(top)); r < bottom && r < rows; ++r) {
@@ -49,6 +78,10 @@ void FillSpansAsPolygons(QPainter& painter, const QRectF& plot, qreal dpr,
     const int columns = std::max(1, static_cast<int>(std::ceil(plot.width() * dpr)));
     const std::vector<core::ColumnSpan> spans = core::ColumnSpans(points, columns);
     const double half = pen.widthF() * dpr / 2;
+    const ColumnDashes dashes(pen, dpr);
+    const auto drawn = [&](int c) {
+        return !spans[static_cast<std::size_t>(c)].Empty() && dashes.Covers(c);
+    };
     const auto at = [&](double column, double row) {
         return QPointF(plot.left() + column / dpr, plot.top() + row / dpr);
     };
@@ -57,12 +90,12 @@ void FillSpansAsPolygons(QPainter& painter, const QRectF& plot, qreal dpr,
     painter.setBrush(pen.color());
     QPolygonF polygon;
     for (int first = 0; first < columns;) {
-        if (spans[static_cast<std::size_t>(first)].Empty()) {
+        if (!drawn(first)) {
             ++first;
             continue;
         }
         int end = first;
-        while (end < columns && !spans[static_cast<std::size_t>(end)].Empty()) ++end;
+        while (end < columns && drawn(end)) ++end;
         polygon.clear();
         for (int c = first; c < end; ++c) {
             const double top = spans[static_cast<std::size_t>(c)].top - half;

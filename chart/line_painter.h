@@ -14,11 +14,12 @@ class QPainter;
 // keep it within a quarter of a pixel; a line with more turns than that (a
 // table of more rows than the plot has pixels, or a saw of withdrawals) is
 // filled column by column, one span a device pixel column, in the pen's
-// colour, its ends softened: the cost then follows the width, never the
-// number of points, where stroking thousands of crossing pieces would take
-// the better part of a second. With `asVectors` (for paper, where a picture
-// of pixels would print coarse) such a line is filled as polygons over the
-// same column spans instead.
+// colour and dashes (dashes measured along the x axis), its ends softened:
+// the cost then follows the width, never the number of points, where
+// stroking thousands of crossing pieces would take the better part of a
+// second. With `asVectors` (for paper, where a picture of pixels would print
+// coarse) such a line is filled as polygons over the same column spans
+// instead.
 void PaintChartLine(QPainter& painter, const QRectF& plot, qreal dpr,
                     const std::vector<core::ChartPoint>& devicePoints, const QPen& pen,
                     bool asVectors = false);

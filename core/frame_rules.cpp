@@ -92,6 +92,26 @@ void SnapMovingRect(ScreenRect& r, int windowWidth, int windowHeight, const Snap
     }
 }
 
+void SnapReachingRect(ScreenRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
+                      const SnapMargins& margins, bool alwaysOnScreen) {
+    const ScreenRect proposed = r;
+    SnapMovingRect(r, windowWidth, windowHeight, screen, margins, alwaysOnScreen);
+    // Along a side larger than the work area: anywhere from the far edge on
+    // the work area's far edge to the near edge on its near edge.
+    const auto reach = [alwaysOnScreen](int proposedStart, int& start, int& end, int size,
+                                        int workStart, int workSize) {
+        if (size <= workSize) return;
+        const int least = workStart + workSize - size;
+        if (alwaysOnScreen)
+            start = std::clamp(proposedStart, least, workStart);
+        else if (proposedStart >= least && proposedStart <= workStart)
+            start = proposedStart;
+        end = start + size;
+    };
+    reach(proposed.left, r.left, r.right, windowWidth, screen.work.left, screen.work.width());
+    reach(proposed.top, r.top, r.bottom, windowHeight, screen.work.top, screen.work.height());
+}
+
 ScreenPoint CentredOnWorkArea(int windowWidth, int windowHeight, const SnapScreen& s) {
     ScreenPoint p{s.screen.left + (s.work.width() - windowWidth) / 2,
                   s.screen.top + (s.work.height() - windowHeight) / 2};

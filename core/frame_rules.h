@@ -73,6 +73,16 @@ struct SnapScreen {
 void SnapMovingRect(ScreenRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
                     const SnapMargins& margins, bool alwaysOnScreen);
 
+// A move that may reach every part of the window (a drag with Alt held
+// anywhere in it, or a move by the keyboard): the rules above, except that
+// along a side where the window is larger than the work area it may also
+// leave the work area's top or left by as much as it is larger, so that its
+// bottom or right part comes into view; never further, so that it still
+// spans the work area along that side. Along such a side it follows the move
+// without snapping.
+void SnapReachingRect(ScreenRect& r, int windowWidth, int windowHeight, const SnapScreen& screen,
+                      const SnapMargins& margins, bool alwaysOnScreen);
+
 struct ScreenPoint {
     int x = 0;
     int y = 0;

@@ -52,6 +52,14 @@ bool ReplaceTarget(const QString& from, const QString& to) {
     return false;
 }
 void SyncFolder(const QString&) {}
+int CreateAnonymous(const QString&) {
+    errno = EOPNOTSUPP;
+    return -1;
+}
+bool LinkAnonymous(const QString&, const QString&) {
+    errno = EOPNOTSUPP;
+    return false;
+}
 int WriteRefusal(const QFileInfo& file) { return file.isWritable() ? 0 : EACCES; }
 void CopyPermissions(int, const QString&) {}
 #else
@@ -63,6 +71,29 @@ int CreateNew(const QString& path) {
                     0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+// A file without a name in `folder`, gone with its last handle unless it is
+// linked into the folder: a process killed while writing leaves nothing.
+// -1 with errno set; EOPNOTSUPP, EISDIR or EINVAL where the file system or
+// the system cannot make one.
+int CreateAnonymous(const QString& folder) {
+#ifdef O_TMPFILE
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+#else
+    Q_UNUSED(folder);
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+// Gives the file behind `handlePath` (/proc/self/fd/N) the name `to`; fails
+// with EEXIST when `to` exists.
+bool LinkAnonymous(const QString& handlePath, const QString& to) {
+    return ::linkat(AT_FDCWD, QFile::encodeName(handlePath).constData(), AT_FDCWD,
+                    QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 qint64 WriteSome(int fd, const char* data, qint64 size) {
     qint64 written;
@@ -119,6 +150,19 @@ QString RandomSuffix() {
     return suffix;
 }
 
+// A new hidden name beside `target`: ".<name>.<random>.part". The name's
+// start only, so that a name near the system's length limit still leaves
+// room for the additions.
+QString HiddenName(const QFileInfo& target) {
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName().left(200) +
+           QLatin1Char('.') + RandomSuffix() + QStringLiteral(".part");
+}
+
+// The system cannot make a file without a name there: write a named one.
+bool RefusesAnonymous(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(const QString& target) : target_(target) {}
@@ -148,13 +192,22 @@ bool AtomicFile::Open() {
     }
     target_ = info.absoluteFilePath();
 
-    const QString folder = info.absolutePath();
-    // The name's start, so that a name near the system's length limit still
-    // leaves room for the additions.
-    const QString stem = info.fileName().left(200);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = folder + QStringLiteral("/.") + stem + QLatin1Char('.') +
-                                  RandomSuffix() + QStringLiteral(".part");
+    anonymous_ = false;
+    handle_ = CreateAnonymous(info.absolutePath());
+    if (handle_ >= 0) {
+        // Writers that open the file by its path, the check and the link
+        // reach it through the handle's name, which needs /proc.
+        temporary_ = QStringLiteral("/proc/self/fd/%1").arg(handle_);
+        anonymous_ = QFileInfo::exists(temporary_);
+        if (!anonymous_) {
+            CloseHandle();
+            temporary_.clear();
+        }
+    } else if (!RefusesAnonymous(errno)) {
+        return Fail(errno);
+    }
+    for (int attempt = 0; !anonymous_ && attempt < 100; ++attempt) {
+        const QString candidate = HiddenName(info);
         handle_ = CreateNew(candidate);
         if (handle_ >= 0) {
             temporary_ = candidate;
@@ -216,7 +269,9 @@ bool AtomicFile::Commit(const Check& check) {
     }
     bool ok = !failed_ && WriteBuffer();
     if (ok && SyncHandle(handle_) != 0) ok = Fail(errno);
-    if (ok) {
+    // A file without a name lives only as long as its handle: it is closed
+    // once linked in place. Its sync has reported any failed write by then.
+    if (ok && !anonymous_) {
         const int closed = CloseFd(handle_);
         handle_ = -1;
         if (closed != 0) ok = Fail(errno);
@@ -225,21 +280,43 @@ bool AtomicFile::Commit(const Check& check) {
         const QString problem = check(temporary_);
         if (!problem.isEmpty()) ok = Fail(problem);
     }
-    if (ok && !ReplaceTarget(temporary_, target_)) ok = Fail(errno);
+    if (ok) ok = anonymous_ ? LinkInPlace() : ReplaceTarget(temporary_, target_) || Fail(errno);
     if (!ok) {
         Discard();
         return false;
     }
+    CloseHandle();
     temporary_.clear();
+    anonymous_ = false;
     SyncFolder(QFileInfo(target_).absolutePath());
     if (isOpen()) QIODevice::close();
     return true;
 }
 
+bool AtomicFile::LinkInPlace() {
+    // A new name appears whole in one step; an existing file is replaced by
+    // a rename from a second name, as a link cannot replace a file.
+    if (LinkAnonymous(temporary_, target_)) return true;
+    if (errno != EEXIST) return Fail(errno);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = HiddenName(QFileInfo(target_));
+        if (!LinkAnonymous(temporary_, name)) {
+            if (errno == EEXIST) continue;
+            return Fail(errno);
+        }
+        if (ReplaceTarget(name, target_)) return true;
+        const int error = errno;
+        QFile::remove(name);
+        return Fail(error);
+    }
+    return Fail(EEXIST);
+}
+
 void AtomicFile::Discard() {
     CloseHandle();
-    if (!temporary_.isEmpty()) QFile::remove(temporary_);
+    if (!temporary_.isEmpty() && !anonymous_) QFile::remove(temporary_);
     temporary_.clear();
+    anonymous_ = false;
     buffer_.clear();
     if (isOpen()) QIODevice::close();
 }

@@ -9,10 +9,15 @@ namespace output {
 
 // A file written beside its target and put in its place only when whole: the
 // bytes go to a new temporary file in the target's folder, and Commit() syncs
-// it to the disk and renames it over the target in one step. An existing
-// target keeps its content until then (and its permissions after); a failure,
-// a cancel or a destruction before Commit() removes the temporary file. A
+// it to the disk and puts it over the target in one step. An existing target
+// keeps its content until then (and its permissions after); a failure, a
+// cancel or a destruction before Commit() removes the temporary file. A
 // symbolic link is followed: the file it points to is replaced.
+//
+// On Linux the temporary file has no name (O_TMPFILE) until Commit() links
+// it in place, so a process killed while writing leaves nothing behind. Where
+// the file system cannot make such a file, it is a hidden
+// ".<name>.<random>.part" beside the target, renamed over it.
 //
 // Every failure leaves the system's own reason in Reason() ("No space left on
 // device", "Permission denied", "File too large"...), which closing the device
@@ -52,7 +57,10 @@ public:
     const QString& Reason() const { return reason_; }
     const QString& Target() const { return target_; }
     // The temporary file while open, for a writer that writes it by its
-    // path (a library that opens the file itself) before Commit().
+    // path (a library that opens the file itself) before Commit(). For a file
+    // without a name it is the name of the device's handle
+    // (/proc/self/fd/N): opening it opens the same file, and it is valid
+    // only while the device is open.
     const QString& TemporaryPath() const { return temporary_; }
 
     bool isSequential() const override { return true; }
@@ -67,6 +75,7 @@ private:
     bool Fail(int systemError);
     bool Fail(const QString& reason);
     void CloseHandle();
+    bool LinkInPlace();
 
     QString target_;
     QString temporary_;
@@ -76,6 +85,7 @@ private:
     qint64 written_ = 0;        // bytes handed to the system
     qint64 writebackFrom_ = 0;  // the first of them not yet sent to the disk
     bool failed_ = false;
+    bool anonymous_ = false;  // the temporary file has no name
 };
 
 }  // namespace output

@@ -50,9 +50,17 @@ bool GoodMask(quint32 mask, int bits) {
     return (shifted & (shifted + 1)) == 0 && std::popcount(shifted) <= 8;
 }
 
+// The largest size taken: `largest` where given, never above MaxSide.
+QSize Bounded(QSize largest) {
+    const int side = BitmapCache::MaxSide;
+    if (largest.isEmpty()) return {side, side};
+    return largest.boundedTo({side, side});
+}
+
 // Reads and checks the headers; the reason when they describe no bitmap this
-// loader takes. Sizes are bounded before anything is multiplied.
-QString ReadHeader(const QByteArray& d, BitmapHeader& h) {
+// loader takes. Sizes are bounded (by `largest`) before anything is
+// multiplied; `tooLarge` tells that reason from the others.
+QString ReadHeader(const QByteArray& d, BitmapHeader& h, QSize largest, bool* tooLarge = nullptr) {
     if (d.size() < 14 + 12 || !d.startsWith("BM")) return QStringLiteral("not a Windows bitmap");
     h.pixelOffset = U32(d, 10);
     h.infoSize = U32(d, 14);
@@ -78,11 +86,13 @@ QString ReadHeader(const QByteArray& d, BitmapHeader& h) {
     }
     if (h.width <= 0 || h.height == 0) return QStringLiteral("no pixels");
     const qint64 rows = h.height < 0 ? -h.height : h.height;
-    if (h.width > BitmapCache::MaxSide || rows > BitmapCache::MaxSide) {
-        return QStringLiteral("%1 x %2 pixels, larger than %3 x %3")
+    if (h.width > largest.width() || rows > largest.height()) {
+        if (tooLarge) *tooLarge = true;
+        return QStringLiteral("%1 x %2 pixels, larger than %3 x %4")
             .arg(h.width)
             .arg(rows)
-            .arg(BitmapCache::MaxSide);
+            .arg(largest.width())
+            .arg(largest.height());
     }
     if (planes != 1) return QStringLiteral("%1 planes").arg(planes);
 
@@ -161,13 +171,19 @@ bool PixelDataComplete(const QByteArray& d, const BitmapHeader& h) {
 
 }  // namespace
 
-QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin) {
-    const auto refuse = [&origin](const QString& reason) {
-        return SkinError("not a usable Windows bitmap: " + origin.toStdString() + ": " +
-                         reason.toStdString());
-    };
+namespace {
+
+SkinError Refusal(const QString& origin, const QString& reason) {
+    return SkinError("not a usable Windows bitmap: " + origin.toStdString() + ": " +
+                     reason.toStdString());
+}
+
+}  // namespace
+
+QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin, QSize largest) {
+    const auto refuse = [&origin](const QString& reason) { return Refusal(origin, reason); };
     BitmapHeader header;
-    const QString problem = ReadHeader(data, header);
+    const QString problem = ReadHeader(data, header, Bounded(largest));
     if (!problem.isEmpty()) throw refuse(problem);
     if (!PixelDataComplete(data, header))
         throw refuse(QStringLiteral("pixel data does not match the header"));
@@ -204,13 +220,13 @@ QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode
 
 }  // namespace
 
-BitmapCache::BitmapCache(const QString& dir, const QString& name) {
+BitmapCache::BitmapCache(const QString& dir, const QString& name, QSize largest) {
     QString path;
     if (!dir.isEmpty()) {
         const QString candidate = dir + QLatin1Char('/') + name + QStringLiteral(".bmp");
         if (QFileInfo(candidate).isFile()) path = candidate;
     }
-    const auto decode = [&path] {
+    const auto decode = [&path, largest] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw SkinError("cannot read skin piece " + path.toStdString() + ": " +
@@ -219,7 +235,14 @@ BitmapCache::BitmapCache(const QString& dir, const QString& name) {
         if (file.size() > kMaxFileBytes)
             throw SkinError("skin piece " + path.toStdString() + " is larger than " +
                             std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
-        return ReadWindowsBitmap(file.read(kMaxFileBytes), path);
+        // So is a bitmap whose header gives a size larger than the one asked
+        // for: only its headers are read.
+        BitmapHeader header;
+        bool tooLarge = false;
+        const QString problem =
+            ReadHeader(file.peek(14 + 124), header, Bounded(largest), &tooLarge);
+        if (tooLarge) throw Refusal(path, problem);
+        return ReadWindowsBitmap(file.read(kMaxFileBytes), path, largest);
     };
     if (path.isEmpty()) {
         path = BuiltInPath(name);

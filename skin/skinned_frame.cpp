@@ -32,6 +32,18 @@ QImage WithBackground(const QImage& piece, QColor background) {
     return out;
 }
 
+// The most of a piece that the largest window shows: a corner at its own
+// size, an edge across its band (along the band it is stretched).
+QSize LargestShown(const QString& name) {
+    const QSize window = SkinnedFrame::LargestWindow;
+    const int any = BitmapCache::MaxSide;
+    if (name == QLatin1String("left") || name == QLatin1String("right"))
+        return {window.width(), any};
+    if (name == QLatin1String("top") || name == QLatin1String("bottom"))
+        return {any, window.height()};
+    return window;
+}
+
 }  // namespace
 
 SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -39,6 +51,7 @@ SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
     // The title is drawn in the frame; the window keeps it as its name.
     caption_ = owner->windowTitle();
     owner->setWindowFlag(Qt::FramelessWindowHint, true);
+    owner->setMaximumSize(owner->maximumSize().boundedTo(LargestWindow));
     owner->installEventFilter(this);
     // Hover over the sizing bands shows the sizing cursors.
     owner->setMouseTracking(true);
@@ -54,6 +67,7 @@ SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
 
     closeBox_ = new FrameCloseBox(owner);
     closeBox_->onPress = [this] { owner_->close(); };
+    InstallWindowFilter();
 }
 
 void SkinnedFrame::setCaption(const QString& text) {
@@ -78,7 +92,7 @@ std::unique_ptr<BitmapCache> SkinnedFrame::LoadPiece(const QString& name, QStrin
     if (!skinDir_.isEmpty()) {
         ++pieceReads_;
         try {
-            return std::make_unique<BitmapCache>(skinDir_, name);
+            return std::make_unique<BitmapCache>(skinDir_, name, LargestShown(name));
         } catch (const std::exception& e) {
             if (failures) *failures << QString::fromStdString(e.what());
         }

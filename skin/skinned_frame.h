@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -22,6 +23,7 @@ class QMouseEvent;
 class QScreen;
 class FrameCloseBox;
 class QPaintEvent;
+class OwnerWindowFilter;
 
 // Skinned frame for any top-level widget. It makes its owner borderless, takes
 // over its caption, composes a frame image from eight skin pieces at the
@@ -30,6 +32,12 @@ class QPaintEvent;
 // strip of the owner's own surface into a title bar with a close box. It works
 // through an event filter on the owner and never uses the system's move drag,
 // so that every step of a drag goes through the snapping rules.
+//
+// A window larger than the work area keeps its strip on the work area when
+// dragged by it; every part of it can still be brought into view by a drag
+// with Alt held anywhere in the window, or by the keyboard: Alt+F7, then the
+// arrow keys (10 pixels a press, 1 with Ctrl); Enter or a click ends the
+// move, Escape puts the window back where it was.
 class SkinnedFrame : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +45,11 @@ public:
     using ErrorMessageHandler = std::function<void(const QString& title, const QString& text)>;
 
     static constexpr int MaxPieces = 26;
+    // The largest window the frame allows (a 4K screen's size at scale 1):
+    // its owner grows no larger. A piece larger than such a window could
+    // ever show (a corner wider or taller than it, an edge thicker) is
+    // refused like a damaged one, before its pixels are read.
+    static constexpr QSize LargestWindow{3840, 2160};
 
     explicit SkinnedFrame(QWidget* owner);
     ~SkinnedFrame() override;
@@ -116,6 +129,8 @@ public:
     // One step of a move drag: OnMoving or the snapping rules change r. The
     // rules measure from the screen that holds the pointer.
     void MoveStep(ScreenRect& r);
+    // Whether the window is being moved by the keyboard (after Alt+F7).
+    bool KeyboardMoving() const { return keyboardMove_; }
 
     // The close box as assistive technology sees it.
     FrameCloseBox* CloseBox() const { return closeBox_; }
@@ -126,7 +141,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Drag { None, Move, Size };
+    // Move: by the strip; Reach: with Alt held, anywhere in the window.
+    enum class Drag { None, Move, Size, Reach };
+    friend class OwnerWindowFilter;
     enum class Feedback { None, Outline, FrameCopy };
 
     bool PaintFrame(QPaintEvent* event);
@@ -134,6 +151,15 @@ private:
     bool MouseMove(QMouseEvent* event);
     bool MouseRelease(QMouseEvent* event);
     void SizeStep(const QRect& proposed);
+    // A step of a move by Alt or the keyboard: OnMoving or the rules that
+    // reach every part of the window, measured from `screen`.
+    void ReachStep(ScreenRect& r, QScreen* screen);
+    // Mouse events of the owner's window before any of its widgets sees them
+    // (nor takes the focus from a press), and key events of its widgets
+    // before they see them: drags with Alt and moves by the keyboard.
+    bool FilterWindowEvent(QEvent* event);
+    void EndKeyboardMove(bool keep);
+    void InstallWindowFilter();
     void EndDrag();
     void ComposeFrame();
     // Whether the frame composed last still fits the owner as it is now.
@@ -187,4 +213,6 @@ private:
     QPoint pressGlobal_;
     QPoint pointerGlobal_;
     QRect dragStartGeometry_;
+    bool keyboardMove_ = false;
+    QPoint keyboardMoveStart_;
 };

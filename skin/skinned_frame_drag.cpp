@@ -1,11 +1,16 @@
 // The frame's title bar and borders: the hit test, dragging the window by its
-// strip through the snapping rules, and sizing it by its borders.
+// strip through the snapping rules, sizing it by its borders, and moves that
+// reach every part of it (with Alt held, or by the keyboard).
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
+#include "core/guarded.h"
 #include "skin/rect_conversion.h"
 #include "skin/skinned_frame.h"
 
@@ -16,6 +21,51 @@ bool IsSizingEdge(core::HitCode code) {
 }
 
 }  // namespace
+
+// Sees the mouse events of the owner's window before any of its widgets
+// (and before the press gives a widget the focus), and the key events of
+// every widget of it before the widget does, so that Alt+drag and Alt+F7
+// work over any control.
+class OwnerWindowFilter : public QObject {
+public:
+    explicit OwnerWindowFilter(SkinnedFrame* frame) : QObject(frame), frame_(frame) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool ours = false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+                ours = watched->isWindowType() &&
+                       watched == static_cast<QObject*>(frame_->owner_->windowHandle());
+                break;
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress:
+            case QEvent::WindowDeactivate:
+                ours = watched->isWidgetType() &&
+                       static_cast<QWidget*>(watched)->window() == frame_->owner_;
+                break;
+            default:
+                break;
+        }
+        if (!ours) return false;
+        bool consumed = false;
+        if (!core::Guarded([&] { consumed = frame_->FilterWindowEvent(event); })) {
+            frame_->drag_ = SkinnedFrame::Drag::None;
+            frame_->keyboardMove_ = false;
+        }
+        return consumed;
+    }
+
+private:
+    SkinnedFrame* frame_;
+};
+
+void SkinnedFrame::InstallWindowFilter() { new OwnerWindowFilter(this); }
 
 core::HitCode SkinnedFrame::HitTest(QPoint local) const {
     core::HitTestOptions options;
@@ -44,6 +94,112 @@ QScreen* SkinnedFrame::ScreenForPointer() const {
     if (QScreen* screen = QGuiApplication::screenAt(pointer)) return screen;
     if (QScreen* screen = owner_->screen()) return screen;
     return QGuiApplication::primaryScreen();
+}
+
+void SkinnedFrame::ReachStep(ScreenRect& r, QScreen* screen) {
+    if (onMoving) {
+        onMoving(this, r);
+        return;
+    }
+    if (!screen) return;
+    const core::SnapScreen s{ToScreenRect(screen->geometry()),
+                             ToScreenRect(screen->availableGeometry())};
+    core::SnapReachingRect(r, owner_->width(), owner_->height(), s, margin.rules(), alwaysOnScreen);
+}
+
+bool SkinnedFrame::FilterWindowEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // A click ends a move by the keyboard where the window is.
+            if (keyboardMove_) {
+                EndKeyboardMove(true);
+                return true;
+            }
+            if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::AltModifier) ||
+                drag_ != Drag::None)
+                return false;
+            drag_ = Drag::Reach;
+            pressGlobal_ = mouse->globalPosition().toPoint();
+            pointerGlobal_ = pressGlobal_;
+            dragStartGeometry_ = owner_->geometry();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (drag_ != Drag::Reach) return false;
+            pointerGlobal_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            const QPoint topLeft = dragStartGeometry_.topLeft() + pointerGlobal_ - pressGlobal_;
+            ScreenRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
+                         topLeft.y() + owner_->height()};
+            ReachStep(r, ScreenForPointer());
+            owner_->move(r.left, r.top);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (drag_ != Drag::Reach ||
+                static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+                return false;
+            drag_ = Drag::None;
+            EndDrag();
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool startKey = key->key() == Qt::Key_F7 && key->modifiers() == Qt::AltModifier;
+            if (!keyboardMove_ && !(startKey && drag_ == Drag::None)) return false;
+            // Every key is the move's while it lasts: no shortcut takes it.
+            event->accept();
+            if (event->type() == QEvent::ShortcutOverride) return true;
+            if (!keyboardMove_) {
+                keyboardMove_ = true;
+                keyboardMoveStart_ = owner_->pos();
+                return true;
+            }
+            const int step = key->modifiers() & Qt::ControlModifier ? 1 : 10;
+            QPoint by;
+            switch (key->key()) {
+                case Qt::Key_Left:
+                    by = {-step, 0};
+                    break;
+                case Qt::Key_Right:
+                    by = {step, 0};
+                    break;
+                case Qt::Key_Up:
+                    by = {0, -step};
+                    break;
+                case Qt::Key_Down:
+                    by = {0, step};
+                    break;
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    EndKeyboardMove(true);
+                    return true;
+                case Qt::Key_Escape:
+                    EndKeyboardMove(false);
+                    return true;
+                default:
+                    return true;
+            }
+            const QPoint topLeft = owner_->pos() + by;
+            ScreenRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
+                         topLeft.y() + owner_->height()};
+            ReachStep(r, owner_->screen());
+            owner_->move(r.left, r.top);
+            return true;
+        }
+        case QEvent::WindowDeactivate:
+            if (keyboardMove_) EndKeyboardMove(true);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void SkinnedFrame::EndKeyboardMove(bool keep) {
+    keyboardMove_ = false;
+    if (!keep) owner_->move(keyboardMoveStart_);
+    if (onResize) onResize(this);
 }
 
 void SkinnedFrame::SizeStep(const QRect& proposed) {

@@ -15,10 +15,10 @@ void ShowResultText(QLabel* label, const QString& text) {
 }
 
 void ShowResultText(QLineEdit* field, const QString& text) {
+    // Setting the text tells of it as a text update, also when it reads as
+    // before.
     field->setText(text);
     field->setCursorPosition(0);
-    // Setting the name tells of it, whether or not it changed.
-    field->setAccessibleName(text);
 }
 
 void ShowResultText(QWidget* control, const QString& text) {

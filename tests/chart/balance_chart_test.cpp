@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "chart/balance_chart_view.h"
+#include "chart/chart_style.h"
 #include "chart/totals_model.h"
 #include "chart_fixture.h"
 #include "skin/skinned_frame.h"
@@ -42,6 +43,24 @@ QStringList AccessibleHeader(QTableView* grid, QAccessible::Role role = QAccessi
         if (child && child->role() == role) titles << child->text(QAccessible::Name);
     }
     return titles;
+}
+
+// The share of the columns of `area` in which some pixel has `colour`, give
+// or take what smoothing mixes in.
+double ColumnsShowing(const QImage& picture, const QRect& area, const QColor& colour) {
+    int showing = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <=
+                40) {
+                ++showing;
+                break;
+            }
+        }
+    }
+    return area.width() > 0 ? double(showing) / area.width() : 0;
 }
 
 }  // namespace
@@ -219,6 +238,66 @@ private slots:
         QVERIFY(!window->chartView->Scene().Exact());
         QTRY_VERIFY(window->chartView->Scene().Exact());
         QCOMPARE(window->chartView->Scene().Reductions(), reductions + 1);
+    }
+
+    void equalLinesBothShow_data() {
+        QTest::addColumn<qint64>("term");
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("30 years") << qint64(360) << false;
+        // More months than pixel columns: the lines are filled column by column.
+        QTest::newRow("the longest term") << qint64(1048575) << false;
+        QTest::newRow("pinned, 30 years") << qint64(360) << true;
+        QTest::newRow("pinned, 5000 months") << qint64(5000) << true;
+    }
+
+    // Without an extra payment a loan's two balances are the same month by
+    // month: both lines still show, each in its own colour, along the plot.
+    void equalLinesBothShow() {
+        QFETCH(qint64, term);
+        QFETCH(bool, pinned);
+        window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, term, 0}), table);
+        Open();
+        QList<QPen> pens{chart_style::RunPen(0), chart_style::RunPen(1)};
+        if (pinned) {
+            // Once its totals, worked out beside the window, are in.
+            QTRY_VERIFY(window->pinButton->isEnabled());
+            QVERIFY(window->PinThisRun());
+            // A run far below the pin, sharing none of its pixels.
+            window->ShowRun(ChartRuns::Mortgage(table, {1000, 6, 12, 0}), table);
+            pens = {chart_style::PinPen(0, 0), chart_style::PinPen(0, 1)};
+        }
+        QTRY_VERIFY(!window->chartView->Settling());
+        const QImage picture = window->chartView->Picture(1);
+        const QRect plot =
+            window->chartView->Scene().PlotRect().toAlignedRect().adjusted(2, 0, -2, 0);
+        for (const QPen& pen : pens) {
+            const double share = ColumnsShowing(picture, plot, pen.color());
+            QVERIFY2(
+                share > 0.2,
+                qPrintable(
+                    QStringLiteral("%1 in %2 of the columns").arg(pen.color().name()).arg(share)));
+        }
+    }
+
+    // A pinned what-if of the loan shown, with another extra payment: its
+    // line with monthly payments is the run's, and both show.
+    void aPinOnTheRunsLineShowsWithIt() {
+        window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 200}), table);
+        Open();
+        QTRY_VERIFY(window->pinButton->isEnabled());
+        QVERIFY(window->PinThisRun());
+        window->ShowRun(ChartRuns::Mortgage(table, {200000, 6, 360, 100}), table);
+        QTRY_VERIFY(!window->chartView->Settling());
+        const QImage picture = window->chartView->Picture(1);
+        const QRect plot =
+            window->chartView->Scene().PlotRect().toAlignedRect().adjusted(2, 0, -2, 0);
+        for (const QPen& pen : {chart_style::RunPen(0), chart_style::PinPen(0, 0)}) {
+            const double share = ColumnsShowing(picture, plot, pen.color());
+            QVERIFY2(
+                share > 0.2,
+                qPrintable(
+                    QStringLiteral("%1 in %2 of the columns").arg(pen.color().name()).arg(share)));
+        }
     }
 
     void emptyTableSaysSoInsteadOfDrawing_data() {

@@ -1,12 +1,15 @@
 // The main window on a desktop of several screens side by side, and on a
 // small one: it starts on its own screen, re-centres there, may be dragged
 // onto the next screen, and keeps its drag strip reachable on a screen that
-// is smaller than the window. The Balance Chart opens beside it on its screen.
+// is smaller than the window, where Alt+drag and moves by the keyboard still
+// reach every part of it. The Balance Chart opens beside it on its screen.
 // The screens are virtual ones of Qt's offscreen platform, laid out by a
 // configuration file that this test writes.
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 
@@ -54,6 +57,24 @@ void Release(QWidget* window, QPoint global) {
     QMouseEvent release(QEvent::MouseButtonRelease, window->mapFromGlobal(global), global,
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window, &release);
+}
+
+// A press with Alt held at a point of the window (a global position), the
+// moves of the drag it starts and its release, as the window system delivers
+// them: to the window, before any of its widgets.
+void AltPress(QWidget* window, QPoint global) {
+    QWindow* handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::AltModifier, handle->mapFromGlobal(global));
+}
+
+void AltDragTo(QWidget* window, QPoint global) {
+    QWindow* handle = window->windowHandle();
+    QTest::mouseMove(handle, handle->mapFromGlobal(global));
+}
+
+void AltRelease(QWidget* window, QPoint global) {
+    QWindow* handle = window->windowHandle();
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::AltModifier, handle->mapFromGlobal(global));
 }
 
 void Press(QWidget* window, QPoint local) {
@@ -160,6 +181,76 @@ private slots:
         QVERIFY(kSmall.contains(w->mapToGlobal(QPoint(0, 0))));
         QVERIFY(kSmall.contains(
             w->mapToGlobal(QPoint(kSmall.width() - 1, w->skinnedFrame->CaptionHeight() - 1))));
+    }
+
+    // Every part of the window larger than the 640 x 480 screen can be
+    // brought into view: by a drag with Alt held anywhere in it, or by Alt+F7
+    // and the arrow keys, until its bottom-right corner meets the screen's,
+    // no further. A drag by the strip brings the strip back on the screen.
+    void everyPartOfALargeWindowCanBeReached() {
+        WindowOn w(QPoint(3300, 50));
+        w->Page<CompoundPage>()->tableBox->click();
+        QCOMPARE(w->pos(), kSmall.topLeft());
+        const QRect work = w->screen()->availableGeometry();
+        const QPoint farthest(work.right() + 1 - w->width(), work.bottom() + 1 - w->height());
+        QVERIFY(farthest.x() < work.left() && farthest.y() < work.top());
+
+        // Alt and a drag over an entry field: the field takes no part in it,
+        // not even the focus (the page would hide the table on losing it).
+        QLineEdit* field = w->Page<CompoundPage>()->principalField;
+        QWidget* focused = w->Page<CompoundPage>()->tableBox;
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        const QString text = field->text();
+        const QPoint from = field->mapToGlobal(field->rect().center());
+        AltPress(w.form.get(), from);
+        AltDragTo(w.form.get(), from + QPoint(-20, -30));
+        QCOMPARE(w->pos(), kSmall.topLeft() + QPoint(-20, -30));
+        AltDragTo(w.form.get(), from + QPoint(-1000, -1000));
+        QCOMPARE(w->pos(), farthest);
+        AltRelease(w.form.get(), from + QPoint(-1000, -1000));
+        QCOMPARE(w->pos(), farthest);
+        QCOMPARE(field->text(), text);
+        QVERIFY(focused->hasFocus());
+        QVERIFY(w->tablePanel->isVisible());
+        // The window's bottom-right corner is on the screen now.
+        QVERIFY(work.contains(w->mapToGlobal(QPoint(w->width() - 1, w->height() - 1))));
+
+        // A drag by the strip puts the strip back on the screen.
+        const QPoint grip(100, 10);
+        Press(w.form.get(), grip);
+        DragTo(w.form.get(), w->mapToGlobal(grip) + QPoint(5, 5));
+        Release(w.form.get(), w->mapToGlobal(grip));
+        QCOMPARE(w->pos(), kSmall.topLeft());
+
+        // Alt+F7, then the arrow keys, 10 pixels a press, 1 with Ctrl; every
+        // key is the move's while it lasts; Escape puts the window back.
+        field->setFocus();
+        const QString editing = field->text();  // its edit form while focused
+        QTest::keyClick(field, Qt::Key_F7, Qt::AltModifier);
+        QVERIFY(w->skinnedFrame->KeyboardMoving());
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(w->pos(), kSmall.topLeft() + QPoint(-1, -10));
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(field->text(), editing);
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(field, Qt::Key_Up);
+            QTest::keyClick(field, Qt::Key_Left);
+        }
+        QCOMPARE(w->pos(), farthest);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!w->skinnedFrame->KeyboardMoving());
+        QCOMPARE(w->pos(), kSmall.topLeft());
+        // Enter keeps the place reached; a key after it is the field's again.
+        QTest::keyClick(field, Qt::Key_F7, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!w->skinnedFrame->KeyboardMoving());
+        QCOMPARE(w->pos(), kSmall.topLeft() + QPoint(0, -20));
+        QCOMPARE(field->text(), editing);
     }
 
     // The first time, the chart opens beside the main window on the main

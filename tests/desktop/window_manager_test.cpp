@@ -1,11 +1,13 @@
 // The windows on a real X server under a window manager (openbox, started by
 // this test), driven by real X input: the window's name as older window
 // managers read it, clicks on the minimise picture, and the About box's
-// first opening with the frame the window manager gives it, and a real click
-// into an entry field.
+// first opening with the frame the window manager gives it, its hints and
+// the actions the window manager offers, and a real click into an entry
+// field.
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -153,6 +155,61 @@ private slots:
         click();
         QTRY_VERIFY_WITH_TIMEOUT(!field->hasSelectedText(), 10000);
         QCOMPARE(field->text(), QStringLiteral("36"));
+    }
+
+    // A fixed dialog with a close button only. The box asks for it in the
+    // hints X window managers read: a dialog, its least and largest size its
+    // own size, and Motif functions and decorations without minimise or
+    // maximise. Openbox then offers to close and move it, never to maximise
+    // or resize it. (Openbox 3.6 keeps minimising for every dialog: it drops
+    // that only for menus, toolbars, splash screens, desktops and docks, and
+    // reads no more of the Motif functions than move and resize.)
+    void aboutBoxIsAFixedDialogWithACloseButton() {
+        ShownWindow w;
+        QString actions;
+        QString hints;
+        bool offered = false;
+        QTimer::singleShot(0, w.about.get(), [&] {
+            const QString id = QString::number(w.about->winId());
+            // Set by the window manager once it has taken the box on.
+            offered = QTest::qWaitFor(
+                [&] {
+                    actions =
+                        Run(QStringLiteral("xprop"),
+                            {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+                    return actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE"));
+                },
+                10000);
+            hints = Run(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                         QStringLiteral("WM_NORMAL_HINTS"), QStringLiteral("_MOTIF_WM_HINTS")});
+            w.about->accept();
+        });
+        w->header->aboutLink->click();
+        QVERIFY2(offered, qPrintable(actions));
+
+        QVERIFY2(hints.contains(QLatin1String("= _NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(hints));
+        const QString size =
+            QStringLiteral("%1 by %2").arg(w.about->width()).arg(w.about->height());
+        QVERIFY2(hints.contains(QLatin1String("minimum size: ") + size) &&
+                     hints.contains(QLatin1String("maximum size: ") + size),
+                 qPrintable(hints));
+        // flags, functions, decorations: functions and decorations given,
+        // neither with minimise (0x8, 0x20) or maximise (0x10, 0x40).
+        const QRegularExpressionMatch motif =
+            QRegularExpression(QStringLiteral("_MOTIF_WM_HINTS\\S* = (\\w+), (\\w+), (\\w+)"))
+                .match(hints);
+        QVERIFY2(motif.hasMatch(), qPrintable(hints));
+        const auto field = [&motif](int i) { return motif.captured(i).toUInt(nullptr, 16); };
+        QCOMPARE(field(1) & 0x3u, 0x3u);
+        QCOMPARE(field(2) & 0x18u, 0u);
+        QVERIFY(field(2) & 0x20u);  // close
+        QCOMPARE(field(3) & 0x60u, 0u);
+
+        QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
+        for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                    "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!actions.contains(QLatin1String(refused)), qPrintable(actions));
     }
 
     // Centred on the screen, frame included, to the pixel, the first time too.

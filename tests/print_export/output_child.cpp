@@ -4,10 +4,12 @@
 // then reports what it saw on standard output:
 //
 //   page <n>                         after every printed page (--report-pages)
+//   writing                          a file has reached --stop-at-size; the
+//                                    process then stops itself in that write
 //   result ok | cancelled | failed <reason>
-//   entry <name> <size> <old|pdf|csv|other>   for every entry of the folder
+//   entry <name> <size> <old|pdf|csv|xlsx|other>   for every entry of the folder
 //
-// Usage: output_child <print|export> <target> <rows> [options]
+// Usage: output_child <print|export|workbook> <target> <rows> [options]
 //   --old <text>        the target holds <text> before the run
 //   --fsize <bytes>     the file size limit of the process
 //   --sigxfsz-default   leave SIGXFSZ at its default (the process dies)
@@ -16,12 +18,21 @@
 //   --read-only         that tmpfs is read-only (after --old is written)
 //   --cancel-at <page>  the progress cancels after that page
 //   --report-pages      writes a line after every page
-// Exits 77 when a tmpfs is asked for and the system does not allow one.
+//   --stop-at-size <bytes>  a write that makes any file larger reports
+//                       "writing" and stops the process (SIGSTOP) inside it
+//   --refuse-tmpfile    the system refuses files without a name (O_TMPFILE)
+//                       with EOPNOTSUPP, as a file system without them does
+// Exits 77 when a tmpfs or a refusal is asked for and the system does not
+// allow one.
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -30,6 +41,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,6 +49,7 @@
 #include "core/result_table.h"
 #include "output/csv_file.h"
 #include "output/table_output.h"
+#include "output/workbook_file.h"
 
 namespace {
 
@@ -52,6 +65,8 @@ struct Options {
     bool readOnly = false;
     int cancelAt = -1;
     bool reportPages = false;
+    long long stopAtSize = -1;
+    bool refuseTmpfile = false;
 };
 
 bool WriteText(const char* path, const std::string& text) {
@@ -83,6 +98,39 @@ bool MountTmpfs(const QString& folder, long long bytes, unsigned long flags) {
                    options.c_str()) == 0;
 }
 
+// Every later openat() that asks for a file without a name fails with
+// EOPNOTSUPP, as on a file system that cannot make one.
+bool RefuseTmpfile() {
+#if defined(O_TMPFILE) && defined(__NR_openat)
+    constexpr unsigned kTmpfileBit = O_TMPFILE & ~O_DIRECTORY;
+    // The low half of the flags argument.
+    constexpr unsigned kFlags =
+        offsetof(seccomp_data, args[2]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kTmpfileBit, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
+// Reports the write that reached the file size limit and stops the process
+// inside it, so that a kill lands in the middle of the write.
+void StopInTheWrite(int) {
+    static const char kLine[] = "writing\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, kLine, sizeof kLine - 1);
+    ::raise(SIGSTOP);
+}
+
 core::ResultTable Table(int rows) {
     core::ResultTable table;
     table.SetRowCount(rows);
@@ -98,6 +146,7 @@ const char* Kind(const QByteArray& bytes, const Options& o) {
     if (o.hasOld && bytes == o.old) return "old";
     if (bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF")) return "pdf";
     if (bytes.startsWith("Compound Interest Table,,,\r\n")) return "csv";
+    if (bytes.startsWith("PK\x03\x04")) return "xlsx";
     return "other";
 }
 
@@ -127,6 +176,10 @@ int main(int argc, char** argv) {
             o.cancelAt = std::atoi(argv[++i]);
         } else if (a == "--report-pages") {
             o.reportPages = true;
+        } else if (a == "--stop-at-size" && more) {
+            o.stopAtSize = std::atoll(argv[++i]);
+        } else if (a == "--refuse-tmpfile") {
+            o.refuseTmpfile = true;
         } else {
             return 2;
         }
@@ -143,12 +196,21 @@ int main(int argc, char** argv) {
         if (!file.open(QIODevice::WriteOnly) || file.write(o.old) != o.old.size()) return 3;
     }
     if (o.readOnly && !MountTmpfs(folder, o.tmpfs, MS_REMOUNT | MS_RDONLY)) return 3;
+    if (o.refuseTmpfile && !RefuseTmpfile()) {
+        std::printf("skip %s\n", std::strerror(errno));
+        return 77;
+    }
 
     QApplication app(argc, argv);
     const core::ResultTable table = Table(o.rows);
     if (!o.sigxfszDefault) ::signal(SIGXFSZ, SIG_IGN);
     if (o.fsize >= 0) {
         rlimit limit{rlim_t(o.fsize), rlim_t(o.fsize)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    }
+    if (o.stopAtSize >= 0) {
+        ::signal(SIGXFSZ, StopInTheWrite);
+        rlimit limit{rlim_t(o.stopAtSize), RLIM_INFINITY};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
     }
 
@@ -158,6 +220,9 @@ int main(int argc, char** argv) {
     if (o.command == QLatin1String("export")) {
         ok = output::ExportTableToFile(o.target, table, core::RegionalSettings{},
                                        core::Calculator::CompoundInterest, &error);
+    } else if (o.command == QLatin1String("workbook")) {
+        ok = output::ExportTableToWorkbook(o.target, table, core::RegionalSettings{},
+                                           core::Calculator::CompoundInterest, &error);
     } else {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -67,6 +67,11 @@ QString PdfInfo(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The target's name for a command of the child.
+QString TargetName(const QString& command) {
+    return command == "print" ? "table.pdf" : command == "export" ? "table.csv" : "table.xlsx";
+}
+
 struct ChildRun {
     bool started = false;
     bool crashed = false;
@@ -76,17 +81,17 @@ struct ChildRun {
     QString output;
 };
 
-// Runs the child to its end; `killAfterPage` > 0 kills it with SIGKILL once
-// it has reported that page.
-ChildRun RunChild(const QStringList& arguments, int killAfterPage = 0) {
+// Runs the child to its end; a `killAt` line ("page 5", "writing") kills it
+// with SIGKILL once it has reported that line.
+ChildRun RunChild(const QStringList& arguments, const QString& killAt = {}) {
     ChildRun run;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral(OUTPUT_CHILD), arguments);
     run.started = process.waitForStarted(30000);
     if (!run.started) return run;
-    if (killAfterPage > 0) {
-        const QString wanted = QStringLiteral("page %1\n").arg(killAfterPage);
+    if (!killAt.isEmpty()) {
+        const QString wanted = killAt + QLatin1Char('\n');
         QDeadlineTimer deadline(120000);
         while (!run.output.contains(wanted) && !deadline.hasExpired() &&
                process.state() == QProcess::Running) {
@@ -117,8 +122,10 @@ class PrintToFileTest : public QObject {
 private slots:
     void fullOrReadOnlyDiskKeepsTheTarget_data();
     void fullOrReadOnlyDiskKeepsTheTarget();
-    void killedInTheMiddleLeavesTheTarget_data();
-    void killedInTheMiddleLeavesTheTarget();
+    void killedInTheMiddleLeavesTheFolderAsItWas_data();
+    void killedInTheMiddleLeavesTheFolderAsItWas();
+    void withoutNamelessFilesTheTemporaryFileIsNamed_data();
+    void withoutNamelessFilesTheTemporaryFileIsNamed();
     void cancelLeavesTheTargetAsItWas_data();
     void cancelLeavesTheTargetAsItWas();
     void completePrintReplacesTheTargetWhole();
@@ -186,47 +193,107 @@ void PrintToFileTest::fullOrReadOnlyDiskKeepsTheTarget() {
     QCOMPARE(run.entries, old ? QStringList{name + " old"} : QStringList{});
 }
 
-void PrintToFileTest::killedInTheMiddleLeavesTheTarget_data() {
+void PrintToFileTest::killedInTheMiddleLeavesTheFolderAsItWas_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("killAfterPage");
+    QTest::addColumn<QString>("killAt");
     QTest::addColumn<bool>("old");
     const QStringList pages{"--report-pages"};
+    const QStringList inAWrite{"--stop-at-size", "1048576"};
     const QStringList fileSignal{"--fsize", "62464", "--sigxfsz-default"};
-    QTest::newRow("SIGKILL after 5 pages") << "print" << 200000 << pages << 5 << false;
-    QTest::newRow("SIGKILL after 5 pages over a file") << "print" << 200000 << pages << 5 << true;
+    QTest::newRow("SIGKILL after 5 pages") << "print" << 200000 << pages << "page 5" << false;
+    QTest::newRow("SIGKILL after 5 pages over a file")
+        << "print" << 200000 << pages << "page 5" << true;
+    QTest::newRow("SIGKILL of an export in a write at 1 MB")
+        << "export" << 200000 << inAWrite << "writing" << false;
+    QTest::newRow("SIGKILL of an export in a write at 1 MB over a file")
+        << "export" << 200000 << inAWrite << "writing" << true;
+    QTest::newRow("SIGKILL of a workbook export in a write at 1 MB over a file")
+        << "workbook" << 200000 << inAWrite << "writing" << true;
     QTest::newRow("SIGXFSZ at the file size limit, print over a file")
-        << "print" << 20000 << fileSignal << 0 << true;
+        << "print" << 20000 << fileSignal << QString() << true;
     QTest::newRow("SIGXFSZ at the file size limit, export over a file")
-        << "export" << 20000 << fileSignal << 0 << true;
+        << "export" << 20000 << fileSignal << QString() << true;
 }
 
-// A process killed while it writes cannot clean up: its temporary file may
-// stay beside the target, hidden, but the target is the old file or absent.
-void PrintToFileTest::killedInTheMiddleLeavesTheTarget() {
+// A process killed while it writes cannot clean up after itself: its
+// temporary file has no name, so the folder holds exactly what it held
+// before, the old file whole or no file at all.
+void PrintToFileTest::killedInTheMiddleLeavesTheFolderAsItWas() {
     QFETCH(QString, command);
     QFETCH(int, rows);
     QFETCH(QStringList, options);
-    QFETCH(int, killAfterPage);
+    QFETCH(QString, killAt);
     QFETCH(bool, old);
     QTemporaryDir dir;
-    const QString name = command == "print" ? "table.pdf" : "table.csv";
-    const QString target = dir.filePath(name);
+    const QString target = dir.filePath(TargetName(command));
     if (old) WriteAll(target, kOld);
+    const QStringList before = Entries(dir.path());
     const ChildRun run =
-        RunChild(QStringList{command, target, QString::number(rows)} + options, killAfterPage);
+        RunChild(QStringList{command, target, QString::number(rows)} + options, killAt);
     QVERIFY(run.started);
     QVERIFY2(run.crashed, qPrintable(run.output));
     QVERIFY2(run.result.isEmpty(), qPrintable(run.output));
-    for (const QString& entry : Entries(dir.path())) {
-        if (entry == name) continue;
-        QVERIFY2(entry.startsWith("." + name + ".") && entry.endsWith(".part"), qPrintable(entry));
-    }
-    if (old)
+    QVERIFY2(killAt.isEmpty() || run.output.contains(killAt), qPrintable(run.output));
+    QCOMPARE(Entries(dir.path()), before);
+    if (old) QCOMPARE(ReadAll(target), kOld);
+}
+
+void PrintToFileTest::withoutNamelessFilesTheTemporaryFileIsNamed_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("killAt");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("kind");
+    const QStringList refuse{"--refuse-tmpfile"};
+    const QStringList inAWrite{"--refuse-tmpfile", "--stop-at-size", "1048576"};
+    QTest::newRow("print") << "print" << refuse << QString() << "ok"
+                           << "pdf";
+    QTest::newRow("export") << "export" << refuse << QString() << "ok"
+                            << "csv";
+    QTest::newRow("workbook export") << "workbook" << refuse << QString() << "ok"
+                                     << "xlsx";
+    QTest::newRow("export, 4 KB disk") << "export" << (refuse + QStringList{"--tmpfs", "4096"})
+                                       << QString() << "failed No space left on device"
+                                       << "old";
+    QTest::newRow("SIGKILL of an export in a write at 1 MB")
+        << "export" << inAWrite << "writing" << QString() << "old";
+}
+
+// Where the system refuses files without a name, the temporary file is a
+// hidden one beside the target: a run puts it in place or removes it as
+// before, and only a killed process leaves it, with the old file whole.
+void PrintToFileTest::withoutNamelessFilesTheTemporaryFileIsNamed() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, options);
+    QFETCH(QString, killAt);
+    QFETCH(QString, result);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("target"));
+    const QString name = TargetName(command);
+    const QString target = dir.filePath("target/" + name);
+    const int rows = killAt.isEmpty() ? 20000 : 200000;
+    const ChildRun run = RunChild(
+        QStringList{command, target, QString::number(rows), "--old", QString::fromLatin1(kOld)} +
+            options,
+        killAt);
+    QVERIFY(run.started);
+    if (run.exitCode == 77) QSKIP(qPrintable("no refusal can be set up: " + run.output.trimmed()));
+    if (!killAt.isEmpty()) {
+        QVERIFY2(run.crashed && run.output.contains(killAt), qPrintable(run.output));
+        const QStringList entries = Entries(dir.filePath("target"));
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries.first().startsWith("." + name + ".") && entries.first().endsWith(".part"),
+                 qPrintable(entries.join(' ')));
+        QCOMPARE(entries.last(), name);
         QCOMPARE(ReadAll(target), kOld);
-    else
-        QVERIFY(!QFile::exists(target));
+        return;
+    }
+    QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.result.startsWith(result), qPrintable(run.output));
+    QCOMPARE(run.entries, QStringList{name + " " + kind});
 }
 
 void PrintToFileTest::cancelLeavesTheTargetAsItWas_data() {

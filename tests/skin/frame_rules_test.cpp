@@ -10,6 +10,7 @@ using core::HitTestOptions;
 using core::ScreenRect;
 using core::SnapMargins;
 using core::SnapMovingRect;
+using core::SnapReachingRect;
 using core::SnapScreen;
 
 namespace core {
@@ -109,6 +110,51 @@ TEST(Snap, UsesTheWindowSizeNotTheProposedOne) {
     SnapMovingRect(r, kW, kH, kScreen, SnapMargins{}, true);
     EXPECT_EQ(r, At(0, 0, kW, kH));
 }
+
+// ---- Moves that reach every part of the window ----------------------------------
+
+class ReachTest : public testing::TestWithParam<SnapCase> {};
+
+// A move with Alt or by the keyboard: a window larger than the work area may
+// go up or left until its far edge meets the work area's, never further; a
+// window that fits is snapped as by its strip.
+TEST_P(ReachTest, LetsTheFarPartOfALargeWindowComeIntoView) {
+    const SnapCase& c = GetParam();
+    SnapMargins margins;
+    margins.enabled = c.marginsEnabled;
+    ScreenRect r = c.proposed;
+    SnapReachingRect(r, c.w, c.h, kScreen, margins, c.alwaysOnScreen);
+    EXPECT_EQ(r, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, ReachTest,
+    testing::Values(
+        // 1100 high on a work area 1040 high: the top may go from 0 up to -60
+        SnapCase{"taller_moved_up", At(100, -30, kW, 1100), kW, 1100, true, true,
+                 At(100, -30, kW, 1100)},
+        SnapCase{"taller_bottom_meets_work_area", At(100, -60, kW, 1100), kW, 1100, true, true,
+                 At(100, -60, kW, 1100)},
+        SnapCase{"taller_no_further", At(100, -400, kW, 1100), kW, 1100, true, true,
+                 At(100, -60, kW, 1100)},
+        SnapCase{"taller_not_below_the_top", At(100, 50, kW, 1100), kW, 1100, true, true,
+                 At(100, 0, kW, 1100)},
+        SnapCase{"taller_free_within_reach", At(100, -3, kW, 1100), kW, 1100, true, false,
+                 At(100, -3, kW, 1100)},
+        SnapCase{"taller_free_beyond_reach", At(100, -300, kW, 1100), kW, 1100, false, false,
+                 At(100, -300, kW, 1100)},
+        // 2000 wide on a screen 1920 wide: the left may go from 0 to -80
+        SnapCase{"wider_moved_left", At(-50, 100, 2000, kH), 2000, kH, true, true,
+                 At(-50, 100, 2000, kH)},
+        SnapCase{"wider_no_further", At(-500, 100, 2000, kH), 2000, kH, true, true,
+                 At(-80, 100, 2000, kH)},
+        // both sides larger
+        SnapCase{"both_larger", At(-500, -500, 2000, 1100), 2000, 1100, true, true,
+                 At(-80, -60, 2000, 1100)},
+        // a window that fits snaps and stays on the work area as before
+        SnapCase{"fitting_snaps", At(9, 9, kW, kH), kW, kH, true, true, At(0, 0, kW, kH)},
+        SnapCase{"fitting_kept_on", At(-40, -40, kW, kH), kW, kH, true, true, At(0, 0, kW, kH)}),
+    [](const testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });
 
 // ---- Several screens and small screens ----------------------------------------
 

@@ -143,6 +143,8 @@ private slots:
     void validFormsDecode();
     void hostilePieceShowsTheBuiltInFrame_data();
     void hostilePieceShowsTheBuiltInFrame();
+    void pieceLargerThanTheLargestWindowIsRefused_data();
+    void pieceLargerThanTheLargestWindowIsRefused();
     void mutatedBitmapsNeverBreakTheLoader();
     void mutatedSkinsAlwaysShowAFrame();
 };
@@ -310,6 +312,74 @@ void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame() {
     }
     QCOMPARE(skinner.PieceReads(), reads);
     QCOMPARE(messages.size(), 1);
+}
+
+void SkinPiecesTest::pieceLargerThanTheLargestWindowIsRefused_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("refused");
+    const QSize window = SkinnedFrame::LargestWindow;
+    QTest::newRow("topleft 4096 x 4096") << "topleft" << QSize(4096, 4096) << true;
+    QTest::newRow("bottomright one wider than the window")
+        << "bottomright" << QSize(window.width() + 1, 10) << true;
+    QTest::newRow("topright one taller than the window")
+        << "topright" << QSize(10, window.height() + 1) << true;
+    QTest::newRow("left band wider than the window")
+        << "left" << QSize(window.width() + 1, 22) << true;
+    QTest::newRow("bottom band taller than the window")
+        << "bottom" << QSize(6, window.height() + 1) << true;
+    // Along its band an edge is stretched: any length the loader reads.
+    QTest::newRow("left band 4096 long") << "left" << QSize(6, 4096) << false;
+    QTest::newRow("top band 4096 long") << "top" << QSize(4096, 26) << false;
+    QTest::newRow("bottomleft 100 x 80") << "bottomleft" << QSize(100, 80) << false;
+}
+
+// A piece larger than the largest window the frame allows could never be
+// shown whole: it is refused with the message of any refused piece and the
+// built-in piece takes its place; the window grows no larger than that.
+void SkinPiecesTest::pieceLargerThanTheLargestWindowIsRefused() {
+    QFETCH(QString, piece);
+    QFETCH(QSize, size);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    // A complete 24-bit bitmap, its pixels left unwritten (a sparse file).
+    const QString path = dir.filePath(piece + ".bmp");
+    const qint64 stride = (qint64(size.width()) * 3 + 3) / 4 * 4;
+    WriteFile(path, Bitmap(size.width(), size.height(), 24, 0, {}, {}));
+    QVERIFY(QFile::resize(path, 54 + stride * size.height()));
+    if (piece != "topleft") WriteFile(dir.filePath("topleft.bmp"), BuiltInBytes("topleft"));
+
+    QWidget owner;
+    owner.resize(320, 200);
+    SkinnedFrame skinner(&owner);
+    QCOMPARE(owner.maximumSize(), SkinnedFrame::LargestWindow);
+    QStringList messages;
+    skinner.errorMessage = [&](const QString& title, const QString& text) {
+        messages << title + "|" + text;
+    };
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    skinner.setSkinDir(dir.path());
+
+    QCOMPARE(skinner.SkinDir(), dir.path());
+    if (!refused) {
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(skinner.FindSkinPiece(piece)->source.size(), size);
+        return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("Error Loading Skin|Some pieces of this skin could not be "
+                                    "loaded; the built-in pieces are shown in their place.\n"),
+             qPrintable(messages[0]));
+    QVERIFY2(
+        messages[0].contains(
+            path + ": " +
+            QStringLiteral("%1 x %2 pixels, larger than").arg(size.width()).arg(size.height())),
+        qPrintable(messages[0]));
+    QCOMPARE(skinner.FindSkinPiece(piece)->source, BuiltIn(piece));
+    QVERIFY(skinner.RegionApplied());
+    owner.resize(5000, 5000);
+    QCOMPARE(owner.size(), SkinnedFrame::LargestWindow);
 }
 
 // Mutated and hostile bitmaps: the loader either refuses one with its own
