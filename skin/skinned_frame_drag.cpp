@@ -129,9 +129,8 @@ bool SkinnedFrame::FilterWindowEvent(QEvent* event) {
         case QEvent::MouseMove: {
             if (drag_ != Drag::Reach) return false;
             pointerGlobal_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            const QPoint topLeft = dragStartGeometry_.topLeft() + pointerGlobal_ - pressGlobal_;
-            ScreenRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
-                         topLeft.y() + owner_->height()};
+            ScreenRect r = ToScreenRect(QRect(
+                dragStartGeometry_.topLeft() + pointerGlobal_ - pressGlobal_, owner_->size()));
             ReachStep(r, ScreenForPointer());
             owner_->move(r.left, r.top);
             return true;
@@ -181,9 +180,7 @@ bool SkinnedFrame::FilterWindowEvent(QEvent* event) {
                 default:
                     return true;
             }
-            const QPoint topLeft = owner_->pos() + by;
-            ScreenRect r{topLeft.x(), topLeft.y(), topLeft.x() + owner_->width(),
-                         topLeft.y() + owner_->height()};
+            ScreenRect r = ToScreenRect(QRect(owner_->pos() + by, owner_->size()));
             ReachStep(r, owner_->screen());
             owner_->move(r.left, r.top);
             return true;
