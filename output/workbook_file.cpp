@@ -18,6 +18,7 @@
 #include "core/schedule_table.h"
 #include "core/spreadsheet_format.h"
 #include "output/atomic_file.h"
+#include "output/scoped_c_numeric_locale.h"
 
 namespace output {
 
@@ -116,9 +117,11 @@ private:
 };
 
 // Writes a workbook with `fill` into a file beside `path` and puts it in
-// place; false with the reason in `error`.
+// place; false with the reason in `error`. The library writes its numbers
+// with printf, so they are written in C's form whatever the region.
 bool WriteWorkbook(const QString& path, const std::function<void(lxw_workbook*)>& fill,
                    QString* error) {
+    const ScopedCNumericLocale numbersAsXmlWantsThem;
     const auto fail = [error](const QString& reason) {
         if (error) *error = reason;
         return false;

@@ -15,7 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 #include "core/calculator.h"
 #include "core/chart_run.h"
@@ -88,6 +90,21 @@ core::CalculatorInput Input(core::Calculator calculator, bool refused = false) {
 
 bool SameToTheCent(double written, double shown) { return std::abs(written - shown) < 0.005; }
 
+// The process's C library locale set as the program sets it from the
+// region (LC_ALL), put back at the end.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr)) {
+        set_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool Set() const { return set_; }
+
+private:
+    std::string saved_;
+    bool set_ = false;
+};
+
 }  // namespace
 
 class WorkbookFileTest : public QObject {
@@ -115,8 +132,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.xlsx"));
         QString error;
-        QVERIFY2(output::ExportTableToWorkbook(path, table, region, which, &error),
-                 qPrintable(error));
+        {
+            // Written in the region's own locale, as the program runs: a
+            // comma-decimal region must not reach the file's numbers.
+            const ProcessLocale running(locale.constData());
+            QVERIFY2(running.Set(), locale.constData());
+            QVERIFY2(output::ExportTableToWorkbook(path, table, region, which, &error),
+                     qPrintable(error));
+        }
         const Sheet sheet = Read(path);
         QVERIFY(!sheet.cells.isEmpty());
         QCOMPARE(sheet.frozen, QStringLiteral("A3"));
