@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <system_error>
 
 #include "chart/analysis_print.h"
@@ -198,8 +199,11 @@ QWidget* BalanceChartWindow::BuildSchedulePage() {
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    // Columns as wide as their texts (FitScheduleColumns), the last taking
+    // what is left; a narrow window scrolls rather than cut an amount.
     QHeaderView* columns = scheduleGrid->horizontalHeader();
-    columns->setSectionResizeMode(QHeaderView::Stretch);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
     columns->setHighlightSections(false);
     layout->addWidget(scheduleGrid, 1);
     return page;
@@ -351,6 +355,36 @@ void BalanceChartWindow::UpdateSchedule() {
     scheduleNote->setText(note);
     scheduleNote->setVisible(!note.isEmpty());
     schedule->SetSchedule(std::move(table), run_.get());
+    FitScheduleColumns();
+}
+
+// Each column as wide as its title and as the texts of the rows where its
+// widest amount lies: the first months (a loan's balance and interest), the
+// last month (a growing balance) and the totals row (every sum). Only these
+// rows are measured, so a million months cost nothing here.
+void BalanceChartWindow::FitScheduleColumns() {
+    QHeaderView* columns = scheduleGrid->horizontalHeader();
+    const QFontMetrics metrics(scheduleGrid->font());
+    // The item's text margins on both sides, the grid line and a little air.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, scheduleGrid) + 1) + 1 +
+        metrics.averageCharWidth();
+    const int rows = schedule->rowCount();
+    for (int column = 0; column < schedule->columnCount(); ++column) {
+        int width = columns->sectionSizeHint(column);
+        for (const int row : {0, 1, rows - 2, rows - 1}) {
+            if (row < 0 || row >= rows) continue;
+            const QModelIndex cell = schedule->index(row, column);
+            // The bold totals: the model's font over the grid's, as drawn.
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics cellMetrics(font.isValid()
+                                               ? font.value<QFont>().resolve(scheduleGrid->font())
+                                               : scheduleGrid->font());
+            width =
+                std::max(width, cellMetrics.horizontalAdvance(cell.data().toString()) + margins);
+        }
+        columns->resizeSection(column, width);
+    }
 }
 
 bool BalanceChartWindow::PinThisRun() {

@@ -129,6 +129,8 @@ private:
     // Hands the run's schedule to the Schedule tab while it is shown; it is
     // made again only after the run, the region or the switch changed.
     void UpdateSchedule();
+    // Widens each column of the Schedule tab to its widest text.
+    void FitScheduleColumns();
     QString EmptyText() const;
 
     struct Pending {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,6 +143,53 @@ private slots:
                  AccessibleCell(window->totalsGrid, 0, 3));
         QCOMPARE(AccessibleCell(window->scheduleGrid, 5, 2),
                  AccessibleCell(window->totalsGrid, 0, 4));
+    }
+
+    // In a window at its least size every amount shows whole: a column is
+    // as wide as its widest text (a loan's first balance, a growing
+    // balance's last, the totals), and the grid scrolls across instead.
+    void everyAmountFitsItsColumn_data() {
+        QTest::addColumn<int>("calculator");
+        QTest::addRow("mortgage") << int(core::Calculator::Mortgage);
+        QTest::addRow("compound interest") << int(core::Calculator::CompoundInterest);
+    }
+
+    void everyAmountFitsItsColumn() {
+        QFETCH(int, calculator);
+        window->SetRegion(core::RegionalSettings::FromLocaleName("de_DE.UTF-8"));
+        window->ShowRun(calculator == int(core::Calculator::Mortgage)
+                            ? ChartRuns::Mortgage(table, {320000, 6.25, 360, 250})
+                            : ChartRuns::Compound(table, {100000, 8, 60, 0, 0, false}),
+                        table);
+        Open();
+        window->resize(window->minimumSize());
+        window->views->setCurrentWidget(window->schedulePage);
+        QTableView* grid = window->scheduleGrid;
+        const int rows = window->schedule->rowCount();
+        QVERIFY(rows > 2);
+        // The room a cell's text has: its width less the text margins.
+        const int margins =
+            2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        for (const int row : {0, rows - 2, rows - 1}) {
+            for (int column = 0; column < window->schedule->columnCount(); ++column) {
+                const QModelIndex cell = window->schedule->index(row, column);
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics metrics(
+                    font.isValid() ? font.value<QFont>().resolve(grid->font()) : grid->font());
+                const QString text = cell.data().toString();
+                QVERIFY2(metrics.horizontalAdvance(text) + margins <= grid->columnWidth(column),
+                         qPrintable(QStringLiteral("row %1, column %2: \"%3\" in %4 pixels")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(text)
+                                        .arg(grid->columnWidth(column))));
+            }
+        }
+        // Columns wider than the grid together are reached by scrolling.
+        int across = 0;
+        for (int column = 0; column < window->schedule->columnCount(); ++column)
+            across += grid->columnWidth(column);
+        if (across > grid->viewport()->width()) QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
     }
 
     // A run without totals has no schedule, and says why where the rows
