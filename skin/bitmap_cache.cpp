@@ -313,25 +313,22 @@ QImage ReadPieceFile(const QString& path, QSize largest, const PieceCut& cut, QS
         throw SkinError("skin piece " + path.toStdString() + " is larger than " +
                         std::to_string(BitmapCache::MaxSide) + " x " +
                         std::to_string(BitmapCache::MaxSide) + " pixels");
+    // So is a bitmap whose header gives a size larger than the one asked
+    // for: only its headers are read.
+    BitmapHeader header;
+    bool tooLarge = false;
+    const QString problem = ReadHeader(file.peek(14 + 124), header, Bounded(largest), &tooLarge);
+    if (tooLarge) throw Refusal(path, problem);
     QByteArray data;
     if (const uchar* mapped = file.map(0, file.size()))
         data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
     else
         data = file.read(kMaxFileBytes);
-    // So is a bitmap whose header gives a size larger than the one asked
-    // for: only its headers are read.
-    BitmapHeader header;
-    bool tooLarge = false;
-    const QString problem = ReadHeader(data, header, Bounded(largest), &tooLarge);
-    if (tooLarge) throw Refusal(path, problem);
-    QRect part;
-    if (problem.isEmpty()) {
-        const QSize size(int(header.width),
-                         int(header.height < 0 ? -header.height : header.height));
-        if (fullSize) *fullSize = size;
-        part = cut.In(size);
-    }
-    return ReadWindowsBitmap(data, path, largest, part);
+    // The size the header gives, within `largest`, or an empty one where it
+    // gives none; ReadWindowsBitmap checks the whole header against the data.
+    const QSize size(int(header.width), int(header.height < 0 ? -header.height : header.height));
+    if (fullSize) *fullSize = size;
+    return ReadWindowsBitmap(data, path, largest, size.isEmpty() ? QRect() : cut.In(size));
 }
 
 }  // namespace
