@@ -296,10 +296,6 @@ QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode
     return found->second;
 }
 
-}  // namespace
-
-namespace {
-
 // Reads the skin piece file at `path`: the part of it that `cut` keeps, the
 // whole piece's size into `*fullSize`. The file is mapped rather than read,
 // so that only the pages of that part's rows are read from the disk.
