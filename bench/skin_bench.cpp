@@ -1,8 +1,9 @@
 // The skinned frame: cutting the window's shape out of the frame image, a
 // full refresh, at the window's own size and at a full-HD size, a repaint
 // under a skin whose pieces are all refused, a skin change to a skin with a
-// 4096 x 4096 corner beside one to the built-in pieces, and a repaint and a
-// paint beside those of a window without a frame.
+// 4096 x 4096 corner (refused) and to skins with large corners the frame
+// takes, beside one to the built-in pieces, and a repaint and a paint beside
+// those of a window without a frame.
 #include <benchmark/benchmark.h>
 
 #include <QColor>
@@ -98,18 +99,18 @@ void WriteBadSkin(const QString& folder) {
     }
 }
 
-// A skin folder whose "topleft" is the built-in one, or a 4096 x 4096
-// uncompressed 24-bit bitmap (48 MiB) in the key colour with a dark inside:
-// inside the sizes the loader reads, larger than any window the frame draws.
-void WriteSkinWithCorner(const QString& folder, bool large) {
+// A skin folder whose "topleft" is the built-in one (an empty size), or an
+// uncompressed 24-bit bitmap of the given size in the key colour with a dark
+// inside.
+void WriteSkinWithCorner(const QString& folder, QSize size) {
     QFile file(folder + QStringLiteral("/topleft.bmp"));
     if (!file.open(QIODevice::WriteOnly)) return;
-    if (!large) {
+    if (size.isEmpty()) {
         QFile builtIn(QStringLiteral(":/skin/topleft.bmp"));
         if (builtIn.open(QIODevice::ReadOnly)) file.write(builtIn.readAll());
         return;
     }
-    QImage corner(4096, 4096, QImage::Format_RGB32);
+    QImage corner(size, QImage::Format_RGB32);
     corner.fill(QColor(0x32, 0x3B, 0x45));
     corner.setPixelColor(0, 0, QColor(255, 0, 255));
     corner.save(&file, "BMP");
@@ -119,9 +120,9 @@ void WriteSkinWithCorner(const QString& folder, bool large) {
 // piece read again, the frame composed and its shape cut, all of it while
 // the window answers nothing else. The folder is given with and without a
 // trailing slash in turns, so that each change reads the skin anew.
-void SkinChange(benchmark::State& state, bool largeCorner) {
+void SkinChange(benchmark::State& state, QSize corner) {
     QTemporaryDir folder;
-    WriteSkinWithCorner(folder.path(), largeCorner);
+    WriteSkinWithCorner(folder.path(), corner);
     SkinnedWindow window(870, 546);
     QStringList messages;
     window.skinner->errorMessage = [&messages](const QString&, const QString& text) {
@@ -137,8 +138,17 @@ void SkinChange(benchmark::State& state, bool largeCorner) {
     state.counters["messages"] = static_cast<double>(messages.size());
 }
 
-void BM_SkinChangeBuiltInCorner(benchmark::State& state) { SkinChange(state, false); }
-void BM_SkinChangeLargeCorner(benchmark::State& state) { SkinChange(state, true); }
+void BM_SkinChangeBuiltInCorner(benchmark::State& state) { SkinChange(state, {}); }
+
+// 4096 x 4096 (48 MiB): inside the sizes the loader reads, larger than any
+// window the frame draws, so refused from its header.
+void BM_SkinChangeLargeCorner(benchmark::State& state) { SkinChange(state, {4096, 4096}); }
+
+// Corners the frame takes: 2160 x 2160 (14 MB) and the largest, 3840 x 2160
+// (25 MB), the size of the largest window.
+void BM_SkinChangeAcceptedCorner(benchmark::State& state) {
+    SkinChange(state, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+}
 
 // A repaint of an 870 x 546 window under that skin, until painted: the frame
 // comes from the built-in stand-ins cached at the skin change, and no piece is
@@ -212,6 +222,11 @@ void BM_PaintPlainShapedWindow(benchmark::State& state) {
 
 BENCHMARK(BM_SkinChangeBuiltInCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SkinChangeLargeCorner)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SkinChangeAcceptedCorner)
+    ->Args({2160, 2160})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_RepaintWithBadSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintBuiltInSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RepaintPlainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();

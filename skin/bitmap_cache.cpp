@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -178,24 +180,100 @@ SkinError Refusal(const QString& origin, const QString& reason) {
                      reason.toStdString());
 }
 
+void Put16(QByteArray& d, qsizetype at, quint32 v) {
+    d[at] = char(v & 0xFF);
+    d[at + 1] = char((v >> 8) & 0xFF);
+}
+
+void Put32(QByteArray& d, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) d[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// An uncompressed bitmap of `part`'s rows and columns alone, for Qt's reader:
+// the headers, colour masks and palette kept, the sizes patched, the rows in
+// the file's order. Rows of fewer than 8 bits a pixel start at the byte that
+// holds the part's first pixel, `*skip` pixels before it.
+QByteArray CutBitmap(const QByteArray& d, const BitmapHeader& h, const QRect& part, int* skip) {
+    const int pixelsPerByte = h.bits < 8 ? 8 / h.bits : 1;
+    const int firstX = part.left() / pixelsPerByte * pixelsPerByte;
+    *skip = part.left() - firstX;
+    const qint64 width = part.right() + 1 - firstX;
+    const qint64 rows = part.height();
+    const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
+    const qint64 cutStride = (width * h.bits + 31) / 32 * 4;
+    const qint64 firstByte = qint64(firstX) * h.bits / 8;
+    const qint64 rowBytes = (width * h.bits + 7) / 8;
+
+    QByteArray cut = d.left(h.paletteEnd);
+    cut.append(cutStride * rows, '\0');
+    Put32(cut, 2, quint32(cut.size()));
+    Put32(cut, 10, quint32(h.paletteEnd));
+    if (h.infoSize == 12) {
+        Put16(cut, 18, quint32(width));
+        Put16(cut, 20, quint32(rows));
+    } else {
+        Put32(cut, 18, quint32(width));
+        Put32(cut, 22, quint32(h.height < 0 ? -rows : rows));
+        Put32(cut, 34, quint32(cutStride * rows));
+    }
+    const qint64 allRows = h.height < 0 ? -h.height : h.height;
+    const bool bottomUp = h.height > 0;
+    for (qint64 j = 0; j < rows; ++j) {
+        const qint64 y = part.top() + j;
+        const qint64 from = h.pixelOffset + (bottomUp ? allRows - 1 - y : y) * stride + firstByte;
+        const qint64 to = h.paletteEnd + (bottomUp ? rows - 1 - j : j) * cutStride;
+        std::memcpy(cut.data() + to, d.constData() + from, size_t(rowBytes));
+    }
+    return cut;
+}
+
+// Qt's reading of a whole bitmap file, checked to come out at `size`.
+QImage Decode(const QByteArray& data, QSize size, const QString& origin) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    QImage image = reader.read();
+    if (image.isNull()) throw Refusal(origin, reader.errorString());
+    if (image.size() != size)
+        throw Refusal(origin, QStringLiteral("decoded size differs from the header"));
+    return image;
+}
+
 }  // namespace
 
-QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin, QSize largest) {
+QRect PieceCut::In(QSize piece) const {
+    const int w = size.width() > 0 ? std::min(size.width(), piece.width()) : piece.width();
+    const int h = size.height() > 0 ? std::min(size.height(), piece.height()) : piece.height();
+    return QRect(fromRight ? piece.width() - w : 0, fromBottom ? piece.height() - h : 0, w, h);
+}
+
+QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin, QSize largest, QRect part) {
     const auto refuse = [&origin](const QString& reason) { return Refusal(origin, reason); };
     BitmapHeader header;
     const QString problem = ReadHeader(data, header, Bounded(largest));
     if (!problem.isEmpty()) throw refuse(problem);
     if (!PixelDataComplete(data, header))
         throw refuse(QStringLiteral("pixel data does not match the header"));
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    QImage image = reader.read();
-    if (image.isNull()) throw refuse(reader.errorString());
-    if (image.width() != header.width ||
-        image.height() != (header.height < 0 ? -header.height : header.height))
-        throw refuse(QStringLiteral("decoded size differs from the header"));
+    const QRect whole(0, 0, int(header.width),
+                      int(header.height < 0 ? -header.height : header.height));
+    part = part.intersected(whole);
+    if (part.isEmpty()) part = whole;
+
+    QImage image;
+    if (part == whole) {
+        image = Decode(data, whole.size(), origin);
+    } else if (header.compression == kRgb || header.compression == kBitFields) {
+        int skip = 0;
+        const QByteArray cut = CutBitmap(data, header, part, &skip);
+        image = Decode(cut, {skip + part.width(), part.height()}, origin);
+        if (skip > 0) image = image.copy(skip, 0, part.width(), part.height());
+    } else {
+        // An RLE row is found only by running through the stream before it:
+        // such a bitmap is decoded whole (MaxSide bounds it), and only the
+        // part is converted below.
+        image = Decode(data, whole.size(), origin).copy(part);
+    }
     image = image.convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) throw refuse(QStringLiteral("out of memory"));
     return image;
@@ -218,38 +296,55 @@ QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode
     return found->second;
 }
 
+// Reads the skin piece file at `path`: the part of it that `cut` keeps, the
+// whole piece's size into `*fullSize`. The file is mapped rather than read,
+// so that only the pages of that part's rows are read from the disk.
+QImage ReadPieceFile(const QString& path, QSize largest, const PieceCut& cut, QSize* fullSize) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SkinError("cannot read skin piece " + path.toStdString() + ": " +
+                        file.errorString().toStdString());
+    // A file larger than any piece the loader takes is refused unread.
+    if (file.size() > kMaxFileBytes)
+        throw SkinError("skin piece " + path.toStdString() + " is larger than " +
+                        std::to_string(BitmapCache::MaxSide) + " x " +
+                        std::to_string(BitmapCache::MaxSide) + " pixels");
+    // So is a bitmap whose header gives a size larger than the one asked
+    // for: only its headers are read.
+    BitmapHeader header;
+    bool tooLarge = false;
+    const QString problem = ReadHeader(file.peek(14 + 124), header, Bounded(largest), &tooLarge);
+    if (tooLarge) throw Refusal(path, problem);
+    QByteArray data;
+    if (const uchar* mapped = file.map(0, file.size()))
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+    else
+        data = file.read(kMaxFileBytes);
+    // The size the header gives, within `largest`, or an empty one where it
+    // gives none; ReadWindowsBitmap checks the whole header against the data.
+    const QSize size(int(header.width), int(header.height < 0 ? -header.height : header.height));
+    if (fullSize) *fullSize = size;
+    return ReadWindowsBitmap(data, path, largest, size.isEmpty() ? QRect() : cut.In(size));
+}
+
 }  // namespace
 
-BitmapCache::BitmapCache(const QString& dir, const QString& name, QSize largest) {
+BitmapCache::BitmapCache(const QString& dir, const QString& name, QSize largest, PieceCut cut) {
     QString path;
     if (!dir.isEmpty()) {
         const QString candidate = dir + QLatin1Char('/') + name + QStringLiteral(".bmp");
         if (QFileInfo(candidate).isFile()) path = candidate;
     }
-    const auto decode = [&path, largest] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw SkinError("cannot read skin piece " + path.toStdString() + ": " +
-                            file.errorString().toStdString());
-        // A file larger than any piece the loader takes is refused unread.
-        if (file.size() > kMaxFileBytes)
-            throw SkinError("skin piece " + path.toStdString() + " is larger than " +
-                            std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " pixels");
-        // So is a bitmap whose header gives a size larger than the one asked
-        // for: only its headers are read.
-        BitmapHeader header;
-        bool tooLarge = false;
-        const QString problem =
-            ReadHeader(file.peek(14 + 124), header, Bounded(largest), &tooLarge);
-        if (tooLarge) throw Refusal(path, problem);
-        return ReadWindowsBitmap(file.read(kMaxFileBytes), path, largest);
-    };
     if (path.isEmpty()) {
         path = BuiltInPath(name);
         if (!QFileInfo::exists(path)) throw SkinError("no skin piece named " + name.toStdString());
-        source = DecodedBuiltIn(path, decode);
+        source = DecodedBuiltIn(
+            path, [&path, largest] { return ReadPieceFile(path, largest, {}, nullptr); });
+        fullSize = source.size();
+        part = source.rect();
     } else {
-        source = decode();
+        source = ReadPieceFile(path, largest, cut, &fullSize);
+        part = cut.In(fullSize);
     }
     bitmap = source.copy();
     pieceName = name;

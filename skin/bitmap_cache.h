@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <stdexcept>
@@ -18,11 +19,27 @@ public:
 // image: 1, 4, 8, 16, 24 or 32 bits, uncompressed, RLE4, RLE8 or with colour
 // masks. Throws SkinError when the data is no valid bitmap, when its headers
 // do not match the data, or when it is wider or taller than `largest` (at
-// most BitmapCache::MaxSide either way), before anything is decoded.
-QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin, QSize largest = {});
+// most BitmapCache::MaxSide either way), before anything is decoded. A
+// non-empty `part` (in the image's pixels from its top left, clipped to the
+// image) gives the rectangle returned: of an uncompressed bitmap only its
+// rows and bytes are decoded.
+QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin, QSize largest = {},
+                         QRect part = {});
 
-// One loaded skin piece: the image as loaded and a working copy that can be
-// stretched to a requested size, always from the original.
+// The part of a skin piece a window shows. Each piece is drawn against one
+// side of the window across and one down; where it is larger than the
+// window, only `size` of it next to those sides shows.
+struct PieceCut {
+    QSize size;               // a width or height of 0 or less keeps that direction whole
+    bool fromRight = false;   // the part lies at the piece's right side, else its left
+    bool fromBottom = false;  // at its bottom, else its top
+
+    // The part kept of a piece of size `piece`.
+    QRect In(QSize piece) const;
+};
+
+// One loaded skin piece: the part of it read, as loaded, and a working copy
+// that can be stretched to a requested size, always from that part.
 class BitmapCache {
 public:
     // The widest and tallest piece taken: a larger one would take seconds and
@@ -34,8 +51,12 @@ public:
     // regard to case). An empty dir means built-in pieces only. Throws
     // SkinError when the piece cannot be read; a file too large to be a
     // piece, or a bitmap wider or taller than `largest` (MaxSide where not
-    // given), is refused without its pixels being read.
-    BitmapCache(const QString& dir, const QString& name, QSize largest = {});
+    // given), is refused without its pixels being read. Of a file only the
+    // part `cut` keeps is read; a built-in piece is always whole.
+    BitmapCache(const QString& dir, const QString& name, QSize largest = {}, PieceCut cut = {});
+
+    // Whether source holds all that `cut` keeps of the piece.
+    bool Holds(const PieceCut& cut) const { return part.contains(cut.In(fullSize)); }
 
     // Makes bitmap a scaled copy of source; a size of 0 or less keeps that
     // dimension. Does nothing when the size equals the last request.
@@ -43,8 +64,10 @@ public:
 
     int lastWidth = -1;
     int lastHeight = -1;
-    QImage bitmap;  // the working copy handed out
-    QImage source;  // as loaded, never altered
+    QImage bitmap;   // the working copy handed out
+    QImage source;   // the part read, never altered
+    QSize fullSize;  // the whole piece's size
+    QRect part;      // where source lies in the whole piece
     QString pieceName;
     int redraws = 0;  // how often StretchTo redrew bitmap from source
 

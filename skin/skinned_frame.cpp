@@ -44,6 +44,23 @@ QSize LargestShown(const QString& name) {
     return window;
 }
 
+// The part of a piece a window of size `window` shows, as ComposeAt draws it:
+// a corner against its two sides of the window, an edge against its side
+// (along the window it is stretched from its whole length). Other pieces are
+// kept whole.
+PieceCut ShownCut(const QString& name, QSize window) {
+    const bool right = name.endsWith(QLatin1String("right"));      // right, topright, ...
+    const bool bottom = name.startsWith(QLatin1String("bottom"));  // bottom, bottomleft, ...
+    if (name == QLatin1String("left") || name == QLatin1String("right"))
+        return {{window.width(), 0}, right, false};
+    if (name == QLatin1String("top") || name == QLatin1String("bottom"))
+        return {{0, window.height()}, false, bottom};
+    if (name == QLatin1String("topleft") || name == QLatin1String("topright") ||
+        name == QLatin1String("bottomleft") || name == QLatin1String("bottomright"))
+        return {window, right, bottom};
+    return {};
+}
+
 }  // namespace
 
 SkinnedFrame::SkinnedFrame(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -85,14 +102,16 @@ void SkinnedFrame::ClearPieces() {
     pieceCount_ = 0;
 }
 
-// A piece of the current skin, or the built-in piece of that name when the
-// skin's own cannot be read; the reason is added to `failures`. Throws only
-// for a name that has no built-in piece either.
+// A piece of the current skin, the part of it the owner shows at its size,
+// or the built-in piece of that name when the skin's own cannot be read; the
+// reason is added to `failures`. Throws only for a name that has no built-in
+// piece either.
 std::unique_ptr<BitmapCache> SkinnedFrame::LoadPiece(const QString& name, QStringList* failures) {
     if (!skinDir_.isEmpty()) {
         ++pieceReads_;
         try {
-            return std::make_unique<BitmapCache>(skinDir_, name, LargestShown(name));
+            return std::make_unique<BitmapCache>(skinDir_, name, LargestShown(name),
+                                                 ShownCut(name, owner_->size()));
         } catch (const std::exception& e) {
             if (failures) *failures << QString::fromStdString(e.what());
         }
@@ -169,6 +188,9 @@ const QImage& SkinnedFrame::GetSkinPiece(const QString& name, int width, int hei
         pieces_[pieceCount_] = LoadPiece(name, nullptr);
         entry = pieces_[pieceCount_].get();
         ++pieceCount_;
+    } else if (!entry->Holds(ShownCut(name, owner_->size()))) {
+        // The window has grown past the part read for its smaller size.
+        *entry = std::move(*LoadPiece(name, nullptr));
     }
     if (width > 0 || height > 0) entry->StretchTo(width, height);
     return entry->bitmap;
@@ -229,7 +251,10 @@ QImage SkinnedFrame::ComposeAt(qreal dpr, ScreenRect& closeRect, int& captionHei
     p.drawImage(0, h - bottom.height(), bottom);
     const QImage& topRight = GetSkinPiece(QStringLiteral("topright"), 0, 0);
     p.drawImage(w - topRight.width(), 0, topRight);
-    closeRect = ScreenRect{w - topRight.width(), 0, w, topRight.height()};
+    // The close box is the whole piece, also where only its part inside the
+    // window was read: its focus mark runs along its edges.
+    const QSize closeSize = FindSkinPiece(QStringLiteral("topright"))->fullSize;
+    closeRect = ScreenRect{w - closeSize.width(), 0, w, closeSize.height()};
     const QImage bottomLeft =
         WithBackground(GetSkinPiece(QStringLiteral("bottomleft"), 0, 0), background);
     p.drawImage(0, h - bottomLeft.height(), bottomLeft);

@@ -68,9 +68,10 @@ public:
     // Directory whose <piece>.bmp files replace built-in pieces; empty for the
     // built-in skin. A directory is accepted only when it holds topleft.bmp;
     // otherwise ErrorMessage is shown and nothing changes. An accepted skin is
-    // read at once, each piece once; a piece that cannot be read (damaged, not
-    // a bitmap, too large) is replaced by the built-in one and ErrorMessage
-    // names it, so the frame, caption and close box always show. Never throws.
+    // read at once, each piece once and only as far as the window shows it;
+    // a piece that cannot be read (damaged, not a bitmap, too large) is
+    // replaced by the built-in one and ErrorMessage names it, so the frame,
+    // caption and close box always show. Never throws.
     const QString& SkinDir() const { return skinDir_; }
     void setSkinDir(const QString& dir);
 
@@ -89,7 +90,9 @@ public:
     BitmapCache* FindSkinPiece(const QString& name) const;
     // The cached working copy of a piece, loaded on first use (the built-in
     // piece when the skin's own cannot be read) and stretched when a size is
-    // given. Valid until the skin directory changes.
+    // given. Of a skin's piece only the part the owner shows at its size is
+    // read; it is read again once the owner has grown past that part. Valid
+    // until the skin directory changes.
     const QImage& GetSkinPiece(const QString& name, int width, int height);
 
     // Options: plain values, assigned as a whole or field by field.
@@ -113,7 +116,8 @@ public:
     const ScreenRect& LastOutline() const { return lastOutline_; }
     int PieceCount() const { return pieceCount_; }
     // How many times a piece was read from a file or the built-in skin since
-    // creation: once per piece and skin change, never by a repaint.
+    // creation: once per piece and skin change, and again when the owner has
+    // grown past the part of a piece read; never by a repaint.
     int PieceReads() const { return pieceReads_; }
     // How many times the frame was composed since creation: once per change
     // of size, skin, caption, palette or pixel ratio and per full refresh,

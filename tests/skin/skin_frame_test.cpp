@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skin/bitmap_cache.h"
+#include "skin/frame_close_box.h"
 #include "skin/magnetic_form.h"
 #include "skin/skinned_frame.h"
 #include "tests/skin/built_in_frame.h"
@@ -54,6 +55,68 @@ void WriteFile(const QString& path, const QByteArray& data) {
     f.write(data);
 }
 
+// A picture in which no two pixels are alike (below 3840 x 3840), and none is
+// white or of the key colour, so that a piece drawn from a wrong part shows.
+QImage AllPixelsDistinct(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x >> 8) | (y >> 8) << 4));
+    return image;
+}
+
+// A skin folder whose piece `name` is such a picture of `size`, saved as a
+// 24-bit bitmap; the other pieces are the built-in ones.
+void WriteSkinWithPiece(const QString& dir, const QString& name, QSize size) {
+    QVERIFY(AllPixelsDistinct(size).save(dir + "/" + name + ".bmp", "BMP"));
+    if (name != "topleft") WriteFile(dir + "/topleft.bmp", BuiltInBytes("topleft"));
+}
+
+// A captioned window showing the skin in `dir`, first at `size`.
+struct SkinnedWindow {
+    QWidget owner;
+    SkinnedFrame* skinner;
+    QStringList messages;
+
+    SkinnedWindow(const QString& dir, QSize size) {
+        owner.resize(size);
+        QPalette pal = owner.palette();
+        pal.setColor(QPalette::Window, kBackground);
+        owner.setPalette(pal);
+        skinner = new SkinnedFrame(&owner);
+        skinner->setCaption("Fintaro Calculator");
+        skinner->errorMessage = [this](const QString&, const QString& text) { messages << text; };
+        skinner->setSkinDir(dir);
+    }
+    // A change of size as the windows make one: the shape dropped, then the
+    // frame composed and the shape cut anew.
+    void ComposeAt(QSize size) {
+        owner.resize(size);
+        skinner->RefreshSkin(false);
+        skinner->RefreshSkin(true);
+    }
+};
+
+// The interior, or an empty rectangle for any empty one.
+QRect InteriorOf(const SkinnedFrame& skinner) {
+    return skinner.Interior().isEmpty() ? QRect() : skinner.Interior();
+}
+
+// What the window shows and what a press in it hits, compared with the same
+// window composed from the whole piece: the frame, the shape, the close box,
+// the caption strip inside the window, the interior.
+void CompareWithWholePiece(const SkinnedWindow& got, const SkinnedWindow& want) {
+    QCOMPARE(got.owner.size(), want.owner.size());
+    const QString wrong = FirstWrongPixel(got.skinner->FrameImage(), want.skinner->FrameImage());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(got.owner.mask(), want.owner.mask());
+    QCOMPARE(got.skinner->CloseRect(), want.skinner->CloseRect());
+    QCOMPARE(got.skinner->CloseBox()->Area(), want.skinner->CloseBox()->Area());
+    QCOMPARE(qMin(got.skinner->CaptionHeight(), got.owner.height()),
+             qMin(want.skinner->CaptionHeight(), want.owner.height()));
+    QCOMPARE(InteriorOf(*got.skinner), InteriorOf(*want.skinner));
+}
+
 }  // namespace
 
 class SkinFrameTest : public QObject {
@@ -92,6 +155,10 @@ private slots:
     void repaintsComposeTheFrameOnlyWhenItChanged();
     void thePaintedWindowShowsTheWholeFrame_data();
     void thePaintedWindowShowsTheWholeFrame();
+    void largePieceComposesAsReadWhole_data();
+    void largePieceComposesAsReadWhole();
+    void grownWindowReadsTheLargerPartAgain_data();
+    void grownWindowReadsTheLargerPartAgain();
 
     // ---- options -------------------------------------------------------------
     void ratioSetters_data();
@@ -613,6 +680,111 @@ void SkinFrameTest::thePaintedWindowShowsTheWholeFrame() {
                 shown.pixel(x, y) != frame.pixel(x, y))
                 ++differing;
     QCOMPARE(differing, 0);
+}
+
+// A piece larger than the window, in one direction or both, is read only as
+// far as the window shows it, on the side ComposeAt draws against the
+// window's edge; the window is what it is with the whole piece. The whole
+// piece is read by a window at least the piece's size, then made smaller.
+void SkinFrameTest::largePieceComposesAsReadWhole_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QSize>("pieceSize");
+    QTest::addColumn<QSize>("window");
+    const QSize corner(1000, 700);
+    for (const char* name : {"topleft", "topright", "bottomleft", "bottomright"}) {
+        QTest::addRow("%s, larger both ways", name) << name << corner << QSize(300, 200);
+        QTest::addRow("%s, wider only", name) << name << corner << QSize(600, 900);
+        QTest::addRow("%s, taller only", name) << name << corner << QSize(1200, 400);
+    }
+    // Edges thicker than the window; along the window they are stretched.
+    for (const char* name : {"left", "right"}) {
+        QTest::addRow("%s, longer than the window", name)
+            << name << QSize(700, 300) << QSize(300, 200);
+        QTest::addRow("%s, shorter than the window", name)
+            << name << QSize(700, 50) << QSize(600, 900);
+    }
+    for (const char* name : {"top", "bottom"}) {
+        QTest::addRow("%s, longer than the window", name)
+            << name << QSize(400, 700) << QSize(300, 200);
+        QTest::addRow("%s, shorter than the window", name)
+            << name << QSize(40, 700) << QSize(1200, 400);
+    }
+}
+
+void SkinFrameTest::largePieceComposesAsReadWhole() {
+    QFETCH(QString, piece);
+    QFETCH(QSize, pieceSize);
+    QFETCH(QSize, window);
+    QTemporaryDir dir;
+    WriteSkinWithPiece(dir.path(), piece, pieceSize);
+    SkinnedWindow whole(dir.path(), pieceSize.expandedTo(window));
+    QCOMPARE(whole.skinner->FindSkinPiece(piece)->source.size(), pieceSize);
+    whole.ComposeAt(window);
+
+    SkinnedWindow cut(dir.path(), window);
+    QCOMPARE(cut.messages, QStringList());
+    const QSize read = cut.skinner->FindSkinPiece(piece)->source.size();
+    QVERIFY2(read.width() < pieceSize.width() || read.height() < pieceSize.height(),
+             "the piece is read only in part");
+    CompareWithWholePiece(cut, whole);
+}
+
+// A window that grows past the part of a piece read for it reads the piece
+// again, once, for its new size, and shows what it shows with the whole
+// piece; one that shrinks, or grows where the piece was read whole, reads
+// nothing. Repaints read nothing.
+void SkinFrameTest::grownWindowReadsTheLargerPartAgain_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QSize>("pieceSize");
+    QTest::addColumn<QList<QSize>>("sizes");  // the window's, the first at the skin change
+    QTest::addColumn<QList<int>>("reads");    // the reads at each later size
+    const QSize corner(1000, 700);
+    QTest::newRow("topright grows, shrinks, grows past the piece")
+        << "topright" << corner
+        << QList<QSize>{{300, 200}, {800, 600}, {500, 300}, {1200, 900}, {1300, 950}}
+        << QList<int>{1, 0, 1, 0};
+    QTest::newRow("bottomleft grows where it was cut")
+        << "bottomleft" << corner << QList<QSize>{{300, 800}, {300, 900}, {900, 900}}
+        << QList<int>{0, 1};
+    QTest::newRow("bottomright grows in both directions")
+        << "bottomright" << corner << QList<QSize>{{300, 200}, {301, 201}, {1000, 700}}
+        << QList<int>{1, 1};
+    QTest::newRow("left grows across")
+        << "left" << QSize(700, 50) << QList<QSize>{{300, 200}, {300, 400}, {650, 400}, {800, 400}}
+        << QList<int>{0, 1, 1};
+    QTest::newRow("bottom grows across")
+        << "bottom" << QSize(40, 700) << QList<QSize>{{300, 200}, {900, 200}, {900, 650}}
+        << QList<int>{0, 1};
+}
+
+void SkinFrameTest::grownWindowReadsTheLargerPartAgain() {
+    QFETCH(QString, piece);
+    QFETCH(QSize, pieceSize);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QList<int>, reads);
+    QTemporaryDir dir;
+    WriteSkinWithPiece(dir.path(), piece, pieceSize);
+    QSize largest = pieceSize;
+    for (const QSize& size : sizes) largest = largest.expandedTo(size);
+    SkinnedWindow whole(dir.path(), largest);
+    SkinnedWindow cut(dir.path(), sizes[0]);
+    QCOMPARE(cut.messages, QStringList());
+
+    for (int i = 1; i < sizes.size(); ++i) {
+        const int readsBefore = cut.skinner->PieceReads();
+        cut.ComposeAt(sizes[i]);
+        QCOMPARE(cut.skinner->PieceReads() - readsBefore, reads[i - 1]);
+        cut.skinner->RefreshSkin(true);
+        cut.owner.repaint();
+        QCOMPARE(cut.skinner->PieceReads() - readsBefore, reads[i - 1]);
+        whole.ComposeAt(sizes[i]);
+        QCOMPARE(whole.skinner->FindSkinPiece(piece)->source.size(), pieceSize);
+        CompareWithWholePiece(cut, whole);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(
+                QStringLiteral("at %1 x %2").arg(sizes[i].width()).arg(sizes[i].height())));
+    }
+    QCOMPARE(cut.messages, QStringList());
 }
 
 void SkinFrameTest::ratioSetters_data() {

@@ -1,6 +1,7 @@
 // Skin pieces that are damaged, hostile or too large: the loader refuses them
 // without trouble, the window falls back to the built-in piece for each, and
-// a repaint never reads a piece again. Runs under the sanitizers too.
+// a repaint never reads a piece again. A part of a bitmap read alone is that
+// part of the whole, damaged or not. Runs under the sanitizers too.
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +76,73 @@ QByteArray Bytes(std::initializer_list<int> values) {
     return b;
 }
 
+// A bitmap whose neighbouring pixels differ, so that a part read from the
+// wrong rows or columns shows: `bits` and `compression` as in the header
+// (RLE rows are given as runs of one pixel), rows bottom up unless `topDown`.
+// The 32-bit masks form comes in a 124-byte header.
+QByteArray Patterned(int bits, quint32 compression, QSize size, bool topDown = false) {
+    const int w = size.width(), h = size.height();
+    const auto index = [bits](int x, int y) { return (x + 3 * y) % (1 << std::min(bits, 8)); };
+    const auto word = [](int x, int y) { return quint32(x * 31 + y * 997); };
+    QByteArray tables, pixels;
+    if (bits <= 8) {
+        std::vector<QRgb> colours;
+        for (int i = 0; i < (1 << bits); ++i) colours.push_back(qRgb(i, 255 - i, (i * 37) & 0xFF));
+        tables = Palette(colours, 1 << bits);
+    } else if (compression == 3) {
+        tables = bits == 16 ? Masks(0xF800, 0x07E0, 0x001F) : QByteArray();
+    }
+    const int stride = (w * bits + 31) / 32 * 4;
+    for (int row = 0; row < h; ++row) {
+        const int y = topDown ? row : h - 1 - row;
+        if (compression == 1 || compression == 2) {
+            for (int x = 0; x < w; ++x) {
+                const int i = index(x, y);
+                pixels += Bytes({1, compression == 1 ? i : (i << 4 | i)});
+            }
+            pixels += Bytes({0, 0});
+            continue;
+        }
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < w; ++x) {
+            const quint32 v = word(x, y);
+            if (bits < 8) {
+                line[x * bits / 8] =
+                    char(line[x * bits / 8] | index(x, y) << (8 - bits - x * bits % 8));
+            } else if (bits == 8) {
+                line[x] = char(index(x, y));
+            } else if (bits == 16) {
+                Put16(line, x * 2, compression == 3 ? v & 0xFFFF : v & 0x7FFF);
+            } else {
+                for (int c = 0; c < 3; ++c) line[x * (bits / 8) + c] = char(v >> (5 * c));
+            }
+        }
+        pixels += line;
+    }
+    if (compression == 1 || compression == 2) pixels += Bytes({0, 1});
+    if (bits == 32 && compression == 3) {
+        QByteArray d = Bitmap(w, topDown ? -h : h, bits, compression, {}, pixels, 124);
+        Put32(d, 54, 0x00FF0000);
+        Put32(d, 58, 0x0000FF00);
+        Put32(d, 62, 0x000000FF);
+        return d;
+    }
+    return Bitmap(w, topDown ? -h : h, bits, compression, tables, pixels);
+}
+
+// The same picture as Patterned's 24-bit form, in the old core header.
+QByteArray PatternedCore(QSize size) {
+    QByteArray d = Patterned(24, 0, size);
+    QByteArray core = d.left(14 + 12);
+    Put32(core, 10, 26);
+    Put32(core, 14, 12);
+    Put16(core, 18, quint32(size.width()));
+    Put16(core, 20, quint32(size.height()));
+    Put16(core, 22, 1);
+    Put16(core, 24, 24);
+    return core + d.mid(54);
+}
+
 const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255),
            kBlack = qRgb(0, 0, 0);
 
@@ -134,6 +202,19 @@ private:
     quint64 state_ = 0x9E3779B97F4A7C15ull;
 };
 
+// The bitmaps the mutation tests start from: the built-in pieces and one of
+// each other form.
+QList<QByteArray> MutationSeeds() {
+    QList<QByteArray> seeds;
+    for (const QString& name : kPieces) seeds << BuiltInBytes(name);
+    seeds << Bitmap(3, 2, 1, 0, Palette({kBlack, kRed}, 2), Bytes({0xA0, 0, 0, 0, 0x40, 0, 0, 0}))
+          << Bitmap(4, 2, 4, 2, Palette({kBlack, kGreen, kBlue}, 16),
+                    Bytes({4, 0x12, 0, 0, 0, 4, 0x21, 0x21, 0, 0, 0, 1}))
+          << Bitmap(2, 1, 16, 3, Masks(0xF800, 0x07E0, 0x001F), Bytes({0x00, 0xF8, 0x1F, 0x00}))
+          << Bitmap(2, -2, 32, 3, Masks(0xFF0000, 0xFF00, 0xFF), QByteArray(16, '\x7f'));
+    return seeds;
+}
+
 }  // namespace
 
 class SkinPiecesTest : public QObject {
@@ -141,11 +222,14 @@ class SkinPiecesTest : public QObject {
 private slots:
     void validFormsDecode_data();
     void validFormsDecode();
+    void partIsThatPartOfTheWhole_data();
+    void partIsThatPartOfTheWhole();
     void hostilePieceShowsTheBuiltInFrame_data();
     void hostilePieceShowsTheBuiltInFrame();
     void pieceLargerThanTheLargestWindowIsRefused_data();
     void pieceLargerThanTheLargestWindowIsRefused();
     void mutatedBitmapsNeverBreakTheLoader();
+    void mutatedBitmapsReadInPartAsInWhole();
     void mutatedSkinsAlwaysShowAFrame();
 };
 
@@ -207,6 +291,44 @@ void SkinPiecesTest::validFormsDecode() {
                     near(qBlue(got), qBlue(want)),
                 qPrintable(QStringLiteral("pixel (%1,%2) is %3").arg(x).arg(y).arg(got, 0, 16)));
         }
+}
+
+// Every form read in part: only the part's rows and bytes are decoded of the
+// uncompressed ones, and what comes out is the same rectangle of the whole.
+void SkinPiecesTest::partIsThatPartOfTheWhole_data() {
+    QTest::addColumn<QByteArray>("data");
+    const QSize size(37, 23);
+    QTest::newRow("1 bit") << Patterned(1, 0, size);
+    QTest::newRow("4 bit") << Patterned(4, 0, size);
+    QTest::newRow("8 bit") << Patterned(8, 0, size);
+    QTest::newRow("8 bit, top down") << Patterned(8, 0, size, true);
+    QTest::newRow("16 bit") << Patterned(16, 0, size);
+    QTest::newRow("16 bit colour masks") << Patterned(16, 3, size);
+    QTest::newRow("24 bit") << Patterned(24, 0, size);
+    QTest::newRow("24 bit, top down") << Patterned(24, 0, size, true);
+    QTest::newRow("32 bit") << Patterned(32, 0, size);
+    QTest::newRow("32 bit masks in a 124-byte header, top down") << Patterned(32, 3, size, true);
+    QTest::newRow("old core header, 24 bit") << PatternedCore(size);
+    QTest::newRow("RLE8") << Patterned(8, 1, size);
+    QTest::newRow("RLE4") << Patterned(4, 2, size);
+}
+
+void SkinPiecesTest::partIsThatPartOfTheWhole() {
+    QFETCH(QByteArray, data);
+    const QImage whole = ReadWindowsBitmap(data, "whole");
+    QCOMPARE(whole.size(), QSize(37, 23));
+    QList<QRect> parts = {{0, 0, 10, 5},  {27, 18, 10, 5},  {3, 5, 17, 11},
+                          {36, 0, 1, 23}, {0, 22, 37, 1},   {5, 7, 1, 1},
+                          {0, 0, 37, 23}, {30, 20, 20, 20}, {-4, -3, 9, 8}};
+    for (int x = 1; x < 9; ++x) parts << QRect(x, 2, 9, 3);  // each start within a byte
+    for (const QRect& part : parts) {
+        const QRect inside = part.intersected(whole.rect());
+        QCOMPARE(ReadWindowsBitmap(data, "part", {}, part), whole.copy(inside));
+        // The picture tells a part from its neighbour one pixel over.
+        if (inside != whole.rect())
+            QVERIFY(whole.copy(inside) !=
+                    whole.copy(inside.translated(inside.x() > 0 ? -1 : 1, 0)));
+    }
 }
 
 void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame_data() {
@@ -386,13 +508,7 @@ void SkinPiecesTest::pieceLargerThanTheLargestWindowIsRefused() {
 // error or returns an image within the size limit. The sanitizers watch for
 // overflows and reads past the data.
 void SkinPiecesTest::mutatedBitmapsNeverBreakTheLoader() {
-    QList<QByteArray> seeds;
-    for (const QString& name : kPieces) seeds << BuiltInBytes(name);
-    seeds << Bitmap(3, 2, 1, 0, Palette({kBlack, kRed}, 2), Bytes({0xA0, 0, 0, 0, 0x40, 0, 0, 0}))
-          << Bitmap(4, 2, 4, 2, Palette({kBlack, kGreen, kBlue}, 16),
-                    Bytes({4, 0x12, 0, 0, 0, 4, 0x21, 0x21, 0, 0, 0, 1}))
-          << Bitmap(2, 1, 16, 3, Masks(0xF800, 0x07E0, 0x001F), Bytes({0x00, 0xF8, 0x1F, 0x00}))
-          << Bitmap(2, -2, 32, 3, Masks(0xFF0000, 0xFF00, 0xFF), QByteArray(16, '\x7f'));
+    const QList<QByteArray> seeds = MutationSeeds();
     for (const QByteArray& seed : seeds) QVERIFY(!ReadWindowsBitmap(seed, "seed").isNull());
 
     Mutator mutator;
@@ -442,6 +558,53 @@ void SkinPiecesTest::mutatedSkinsAlwaysShowAFrame() {
         QVERIFY(!skinner.Busy());
     }
     QVERIFY(messages > 0);
+}
+
+// Mutated bitmaps read whole and in part: a part is refused exactly when the
+// whole is, with the same reason, and is otherwise that part of the whole.
+// The sanitizers watch the cutting of rows for reads past the data.
+void SkinPiecesTest::mutatedBitmapsReadInPartAsInWhole() {
+    QList<QByteArray> seeds = MutationSeeds();
+    const QSize size(29, 13);
+    for (int bits : {1, 4, 8, 16, 24, 32}) seeds << Patterned(bits, 0, size);
+    seeds << Patterned(16, 3, size) << Patterned(32, 3, size, true) << PatternedCore(size);
+
+    Mutator mutator;
+    int accepted = 0, refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray data = mutator.Mutate(seeds[i % seeds.size()]);
+        const QRect part(mutator.Below(30), mutator.Below(30), 1 + mutator.Below(30),
+                         1 + mutator.Below(30));
+        QImage whole, cut;
+        QString wholeRefusal, cutRefusal;
+        try {
+            whole = ReadWindowsBitmap(data, "mutant");
+        } catch (const SkinError& e) {
+            wholeRefusal = e.what();
+        }
+        try {
+            cut = ReadWindowsBitmap(data, "mutant", {}, part);
+        } catch (const SkinError& e) {
+            cutRefusal = e.what();
+        }
+        QCOMPARE(cutRefusal, wholeRefusal);
+        if (!wholeRefusal.isEmpty()) {
+            ++refused;
+            continue;
+        }
+        ++accepted;
+        // Qt leaves the pixels an RLE stream skips as it found the memory, and
+        // such a bitmap is decoded whole either way: its pixels are compared
+        // for the uncompressed forms alone.
+        const bool headerOf12 = data.size() >= 18 && data[14] == 12;
+        const quint32 compression = data.size() >= 34 ? quint32(uchar(data[30])) : 0;
+        if (headerOf12 || compression == 0 || compression == 3) {
+            const QRect inside = part.intersected(whole.rect());
+            QCOMPARE(cut, inside.isEmpty() ? whole : whole.copy(inside));
+        }
+    }
+    QVERIFY2(accepted > 1000 && refused > 1000,
+             qPrintable(QStringLiteral("%1 accepted, %2 refused").arg(accepted).arg(refused)));
 }
 
 QTEST_MAIN(SkinPiecesTest)
