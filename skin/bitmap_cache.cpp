@@ -296,9 +296,33 @@ QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode
     return found->second;
 }
 
+// The bytes of an uncompressed piece file that a part of it needs: its
+// headers, masks and palette and the rows the part lies on, each at its
+// place in a buffer of the file's size (the other rows are never read).
+// Empty when the file ends before them, so that the whole file is read and
+// judged as usual. Read rather than mapped: a file cut short by another
+// program while it is read gives a short read, never a fault.
+QByteArray ReadPartOfFile(QFile& file, const BitmapHeader& h, const QRect& part) {
+    const qint64 allRows = h.height < 0 ? -h.height : h.height;
+    const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
+    const qint64 firstRow = h.height > 0 ? allRows - 1 - part.bottom() : part.top();
+    const qint64 rowsFrom = h.pixelOffset + firstRow * stride;
+    const qint64 rowsTo = rowsFrom + qint64(part.height()) * stride;
+    if (rowsFrom < h.pixelOffset || rowsTo > file.size()) return {};
+    // Everything the headers' checks may look at, whatever the headers say.
+    constexpr qint64 kLongestHead = 14 + 124 + 12 + 256 * 4;
+    const qint64 headEnd = std::min(file.size(), std::max<qint64>(h.pixelOffset, kLongestHead));
+    QByteArray data(file.size(), Qt::Uninitialized);
+    const auto readAt = [&](qint64 from, qint64 to) {
+        return file.seek(from) && file.read(data.data() + from, to - from) == to - from;
+    };
+    if (!readAt(0, headEnd) || !readAt(rowsFrom, rowsTo)) return {};
+    return data;
+}
+
 // Reads the skin piece file at `path`: the part of it that `cut` keeps, the
-// whole piece's size into `*fullSize`. The file is mapped rather than read,
-// so that only the pages of that part's rows are read from the disk.
+// whole piece's size into `*fullSize`. Of an uncompressed bitmap only the
+// rows of that part are read.
 QImage ReadPieceFile(const QString& path, QSize largest, const PieceCut& cut, QSize* fullSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -315,16 +339,20 @@ QImage ReadPieceFile(const QString& path, QSize largest, const PieceCut& cut, QS
     bool tooLarge = false;
     const QString problem = ReadHeader(file.peek(14 + 124), header, Bounded(largest), &tooLarge);
     if (tooLarge) throw Refusal(path, problem);
-    QByteArray data;
-    if (const uchar* mapped = file.map(0, file.size()))
-        data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
-    else
-        data = file.read(kMaxFileBytes);
     // The size the header gives, within `largest`, or an empty one where it
     // gives none; ReadWindowsBitmap checks the whole header against the data.
     const QSize size(int(header.width), int(header.height < 0 ? -header.height : header.height));
     if (fullSize) *fullSize = size;
-    return ReadWindowsBitmap(data, path, largest, size.isEmpty() ? QRect() : cut.In(size));
+    const QRect part = size.isEmpty() ? QRect() : cut.In(size);
+    const bool uncompressed = header.compression == kRgb || header.compression == kBitFields;
+    QByteArray data;
+    if (uncompressed && !part.isEmpty() && part != QRect(QPoint(), size))
+        data = ReadPartOfFile(file, header, part);
+    if (data.isEmpty()) {
+        file.seek(0);
+        data = file.read(kMaxFileBytes);
+    }
+    return ReadWindowsBitmap(data, path, largest, part);
 }
 
 }  // namespace

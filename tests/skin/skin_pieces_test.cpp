@@ -329,6 +329,36 @@ void SkinPiecesTest::partIsThatPartOfTheWhole() {
             QVERIFY(whole.copy(inside) !=
                     whole.copy(inside.translated(inside.x() > 0 ? -1 : 1, 0)));
     }
+
+    // The same from a piece file, which is read only as far as the part
+    // needs; a file cut short is refused as the whole file is.
+    QTemporaryDir dir;
+    const auto write = [&dir](const QByteArray& bytes) {
+        QFile file(dir.filePath(QStringLiteral("topleft.bmp")));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(data));
+    for (const bool right : {false, true}) {
+        for (const bool bottom : {false, true}) {
+            const PieceCut cut{QSize(10, 5), right, bottom};
+            const BitmapCache piece(dir.path(), QStringLiteral("topleft"), {}, cut);
+            QCOMPARE(piece.source, whole.copy(cut.In(whole.size())));
+        }
+    }
+    const QByteArray cutShort = data.chopped(3);
+    QVERIFY(write(cutShort));
+    QString wholeRefusal, partRefusal;
+    try {
+        ReadWindowsBitmap(cutShort, dir.filePath(QStringLiteral("topleft.bmp")));
+    } catch (const SkinError& e) {
+        wholeRefusal = QString::fromStdString(e.what());
+    }
+    try {
+        BitmapCache(dir.path(), QStringLiteral("topleft"), {}, PieceCut{QSize(10, 5)});
+    } catch (const SkinError& e) {
+        partRefusal = QString::fromStdString(e.what());
+    }
+    QCOMPARE(partRefusal, wholeRefusal);
 }
 
 void SkinPiecesTest::hostilePieceShowsTheBuiltInFrame_data() {
