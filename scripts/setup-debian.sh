@@ -14,6 +14,8 @@ packages+=(qt6-base-private-dev)
 packages+=(libxlsxwriter-dev pkg-config python3-openpyxl)
 # What the package is made and checked with.
 packages+=(dpkg-dev file lintian appstream man-db groff-base)
+# A second window manager, one that reads the Motif hints to the letter.
+packages+=(icewm)
 if [ $# -gt 0 ]; then packages=("$@"); fi
 locales=(en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8 de_CH.UTF-8)
 

@@ -57,12 +57,17 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 
     QProcess windowManager_;
+    // Openbox unless the run names another (IceWM).
+    const QString windowManagerName_ =
+        qEnvironmentVariable("FINTARO_TEST_WINDOW_MANAGER", QStringLiteral("openbox"));
 
 private slots:
     void initTestCase() {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
-                 "openbox is not installed (scripts/setup-debian.sh installs it)");
-        windowManager_.start(QStringLiteral("openbox"), {});
+        QVERIFY2(!QStandardPaths::findExecutable(windowManagerName_).isEmpty(),
+                 qPrintable(windowManagerName_ +
+                            QStringLiteral(" is not installed (scripts/setup-debian.sh "
+                                           "installs it)")));
+        windowManager_.start(windowManagerName_, {});
         QVERIFY(windowManager_.waitForStarted());
         // Running once it has announced itself on the root window.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -163,7 +168,8 @@ private slots:
     // maximise. Openbox then offers to close and move it, never to maximise
     // or resize it. (Openbox 3.6 keeps minimising for every dialog: it drops
     // that only for menus, toolbars, splash screens, desktops and docks, and
-    // reads no more of the Motif functions than move and resize.)
+    // reads no more of the Motif functions than move and resize.) IceWM,
+    // which reads them all, offers no minimising either.
     void aboutBoxIsAFixedDialogWithACloseButton() {
         ShownWindow w;
         QString actions;
@@ -207,9 +213,15 @@ private slots:
         QCOMPARE(field(3) & 0x60u, 0u);
 
         QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
-        for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
-                                    "_NET_WM_ACTION_RESIZE"})
-            QVERIFY2(!actions.contains(QLatin1String(refused)), qPrintable(actions));
+        QStringList refused{QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                            QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")};
+        // IceWM lists resizing for any window, and lets its size hints hold it.
+        if (windowManagerName_ == QLatin1String("icewm"))
+            refused << QStringLiteral("_NET_WM_ACTION_MINIMIZE");
+        else
+            refused << QStringLiteral("_NET_WM_ACTION_RESIZE");
+        for (const QString& action : refused)
+            QVERIFY2(!actions.contains(action), qPrintable(actions));
     }
 
     // Centred on the screen, frame included, to the pixel, the first time too.
