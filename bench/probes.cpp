@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -20,7 +19,7 @@
 #include "app/startup.h"
 #include "app/table_panel.h"
 #include "bench/bench_support.h"
-#include "bench/empty_rows_model.h"
+#include "bench/grid_floor.h"
 #include "bench/workloads.h"
 #include "output/result_table_model.h"
 
@@ -71,26 +70,20 @@ int LargestCompoundTable(int argc, char** argv) {
     return 0;
 }
 
-// A table view of the main window's size on `model`, shown and painted.
-void ShowEmptyView(QTableView& view, bench::EmptyRowsModel& model) {
-    view.setModel(&model);
-    view.resize(870, 546);
-    bench::RunUntilPainted(&view, [&view] { view.show(); });
+// The floor: the same main window shown, and beside it a bare table view of
+// its grid's shape over fixed texts given as many rows, above the shown view.
+int GridFloorOfSameRows(int argc, char** argv) {
+    Application app(argc, argv);
+    ConfigureApplication();
+    bench::ShownMainWindow window;
+    bench::SetUpLargestCompound(*window);
+    bench::GridFloor floor(*window->tablePanel->grid,
+                           core::FactsOf(core::Calculator::CompoundInterest).columnWidths);
     QCoreApplication::processEvents();
-}
-
-// The floor: an empty table view given as many rows, above the shown view.
-int EmptyViewOfSameRows(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    bench::EmptyRowsModel model;
-    QTableView view;
-    ShowEmptyView(view, model);
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
-    bench::RunUntilPainted(view.viewport(),
-                           [&model] { model.SetRows(bench::kLargestCompoundGridRows - 1); });
-    Report("rows", model.rowCount() + 1);
+    floor.ShowRows(bench::kLargestCompoundGridRows - 1);
+    Report("rows", floor.Model().rowCount() + 1);
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);
     return 0;
@@ -172,22 +165,23 @@ int FirstClick(int argc, char** argv, const LargestRun& run) {
     return 0;
 }
 
-// Its floor in a fresh process: the bare recurrence, then an empty table view,
-// already shown, given as many rows, until painted.
+// Its floor in a fresh process: the same main window made, set up and shown,
+// so that both processes start alike, and beside it a bare table view of its
+// grid's shape (GridFloor) over fixed texts, shown. Timed: the bare
+// recurrence, then the view given as many rows, until painted. No table is
+// made, no cell text and no result, and no window around the grid is painted.
 int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     ConfigureApplication();
-    bench::EmptyRowsModel model;
-    QTableView view;
-    ShowEmptyView(view, model);
+    bench::ShownMainWindow window;
+    run.setUp(*window);
+    bench::GridFloor floor(*window->tablePanel->grid, core::FactsOf(run.calculator).columnWidths);
+    QCoreApplication::processEvents();
     volatile double balance = 0;
     const ClickMeter meter;
-    bench::RunUntilPainted(view.viewport(), [&] {
-        balance = run.bareLoop();
-        model.SetRows(run.gridRows - 1);
-    });
+    floor.ShowRows(run.gridRows - 1, [&] { balance = run.bareLoop(); });
     meter.ReportClick();
-    Report("rows", model.rowCount() + 1);
+    Report("rows", floor.Model().rowCount() + 1);
     return 0;
 }
 
@@ -206,7 +200,7 @@ int RunProbe(const char* name, int argc, char** argv) {
         {"startup-program", StartupOfProgram},
         {"startup-bare-widget", StartupOfBareWidget},
         {"table-largest-compound", LargestCompoundTable},
-        {"table-empty-view", EmptyViewOfSameRows},
+        {"table-grid-floor", GridFloorOfSameRows},
         {"chart-largest-compound", ChartMemoryProbe},
         {"chart-bare-window", BareWindowMemoryProbe},
         {"first-click-compound",
