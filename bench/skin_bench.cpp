@@ -60,6 +60,31 @@ void BM_FullRefreshSkin(benchmark::State& state) {
     }
 }
 
+// Floor: the same window without a frame given the frame's shape, cut
+// beforehand, again (after it was dropped), until painted; no frame composed
+// and no shape cut.
+void BM_FullRefreshSkin_ShapeFloor(benchmark::State& state) {
+    SkinnedWindow framed(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QRegion shape =
+        SkinnedFrame::BuildSkinRegion(framed.skinner->FrameImage(), framed.skinner->Interior());
+    framed.owner.hide();
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(framed.owner.size());
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        owner.clearMask();
+        owner.update();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench::RunUntilPainted(&owner, [&] {
+            owner.setMask(shape);
+            owner.update();
+        });
+    }
+}
+
 // A skin folder whose every piece is refused: a 20000 x 20000 bitmap (a
 // sparse 1.2 GB file whose header matches its size), an empty file, a cut
 // file and a text.
@@ -224,6 +249,11 @@ BENCHMARK(BM_BuildSkinRegion_ImageCopyFloor)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRefreshSkin)
+    ->Args({870, 546})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FullRefreshSkin_ShapeFloor)
     ->Args({870, 546})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
