@@ -229,15 +229,15 @@ BENCHMARK_CAPTURE(FirstClickToTableShown, CreditCardMonthLimit, bench::SetUpCred
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(FirstClickInFreshProcess, CompoundLargest, "first-click-compound")
-    ->Iterations(7)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstClickInFreshProcess, MortgageLongest, "first-click-mortgage")
-    ->Iterations(7)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstClickInFreshProcess, CreditCardMonthLimit, "first-click-credit-card")
-    ->Iterations(7)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompoundDefault_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -209,4 +209,9 @@ BENCHMARK(BM_ExportLargestTable_FwriteSyncRenameFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrintLargestTableToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// A print takes seconds: one print a repetition, three repetitions.
+BENCHMARK(BM_PrintLargestTableToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);

@@ -110,4 +110,4 @@ BENCHMARK(OpenTheScheduleAndScrollToTheEnd)
     ->Name("ScheduleOfTheLongestCardRun")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(40);
+    ->Iterations(8);

@@ -110,4 +110,4 @@ void BM_ExportLargestTableToWorkbook(benchmark::State& state) {
 BENCHMARK(BM_ExportLargestTableToWorkbook)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(5);
+    ->Iterations(1);
