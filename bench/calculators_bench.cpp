@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/compound_page.h"
@@ -93,6 +95,52 @@ void FirstClickInFreshProcess(benchmark::State& state, const char* probe) {
     state.counters["cpu_ratio"] = bench::Median(cpu) / bench::Median(floorCpu);
     state.counters["page_faults"] = bench::Median(faults);
     state.counters["floor_page_faults"] = bench::Median(floorFaults);
+}
+
+// Where the first click's time above its floor goes, in fresh processes taken
+// in turns: the click as FirstClickInFreshProcess makes it ("click"), the
+// same click with the table panel shown beforehand ("panel_shown"), the bare
+// recurrence alone ("loop") and the calculation alone, its table written into
+// fresh memory ("calculation"), and the floor. Counters: the medians of each,
+// wall and CPU in milliseconds and page faults.
+void FirstClickPartsInFreshProcess(benchmark::State& state, const char* probe) {
+    const QString name = QString::fromLatin1(probe);
+    struct Part {
+        Part(const char* name, QString from, const char* prefix)
+            : key(name), probe(std::move(from)), report(prefix) {}
+        const char* key;     // the counters' prefix
+        QString probe;       // the probe that measures it
+        const char* report;  // the prefix of its report
+        std::vector<double> wall, cpu, faults;
+    };
+    std::vector<Part> parts;
+    parts.emplace_back("click", name, "click");
+    parts.emplace_back("panel_shown", name + QStringLiteral("-panel-shown"), "click");
+    parts.emplace_back("loop", name + QStringLiteral("-calculation"), "loop");
+    parts.emplace_back("calculation", name + QStringLiteral("-calculation"), "calculation");
+    parts.emplace_back("floor", name + QStringLiteral("-floor"), "click");
+    for (auto _ : state) {
+        std::map<QString, std::map<QString, double>> reports;
+        for (Part& part : parts) {
+            if (!reports.count(part.probe)) reports[part.probe] = bench::RunProbe(part.probe);
+            const std::map<QString, double>& values = reports[part.probe];
+            const QString key = QString::fromLatin1(part.report);
+            if (!values.count(key + QStringLiteral("_seconds"))) {
+                state.SkipWithError("a first-click probe reported nothing");
+                return;
+            }
+            part.wall.push_back(values.at(key + QStringLiteral("_seconds")) * 1000);
+            part.cpu.push_back(values.at(key + QStringLiteral("_cpu_seconds")) * 1000);
+            part.faults.push_back(values.at(key + QStringLiteral("_page_faults")));
+        }
+        state.SetIterationTime(parts.front().wall.back() / 1000);
+    }
+    for (const Part& part : parts) {
+        const std::string key = part.key;
+        state.counters[key + "_ms"] = bench::Median(part.wall);
+        state.counters[key + "_cpu_ms"] = bench::Median(part.cpu);
+        state.counters[key + "_page_faults"] = bench::Median(part.faults);
+    }
 }
 
 // The floor of a click (GridFloor): the same window set up and clicked once,
@@ -238,6 +286,18 @@ BENCHMARK_CAPTURE(FirstClickInFreshProcess, MortgageLongest, "first-click-mortga
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstClickInFreshProcess, CreditCardMonthLimit, "first-click-credit-card")
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstClickPartsInFreshProcess, CompoundLargest, "first-click-compound")
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstClickPartsInFreshProcess, MortgageLongest, "first-click-mortgage")
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstClickPartsInFreshProcess, CreditCardMonthLimit, "first-click-credit-card")
+    ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompoundDefault_ClickToTable)->Unit(benchmark::kMillisecond)->UseRealTime();

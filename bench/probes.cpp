@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "app/about_box.h"
 #include "app/application.h"
@@ -90,20 +91,22 @@ int GridFloorOfSameRows(int argc, char** argv) {
 }
 
 // Wall time, CPU time of this process and its minor page faults, from
-// construction to ReportClick(). The monotonic clock's readings at both ends
-// are reported too, to pick the click's samples out of a profile taken with
-// `perf record -k CLOCK_MONOTONIC`.
+// construction to ReportClick(), reported as "<what>_seconds" and so on. The
+// monotonic clock's readings at both ends are reported too, to pick the
+// click's samples out of a profile taken with `perf record -k CLOCK_MONOTONIC`.
 class ClickMeter {
 public:
     ClickMeter() : wall_(std::chrono::steady_clock::now()), cpu_(CpuSeconds()), faults_(Faults()) {}
-    void ReportClick() const {
+    void ReportClick(const std::string& what = "click") const {
         const auto end = std::chrono::steady_clock::now();
         const std::chrono::duration<double> wall = end - wall_;
-        Report("click_seconds", wall.count());
-        Report("click_cpu_seconds", CpuSeconds() - cpu_);
-        Report("click_page_faults", static_cast<double>(Faults() - faults_));
-        Report("click_began_at", std::chrono::duration<double>(wall_.time_since_epoch()).count());
-        Report("click_ended_at", std::chrono::duration<double>(end.time_since_epoch()).count());
+        Report((what + "_seconds").c_str(), wall.count());
+        Report((what + "_cpu_seconds").c_str(), CpuSeconds() - cpu_);
+        Report((what + "_page_faults").c_str(), static_cast<double>(Faults() - faults_));
+        Report((what + "_began_at").c_str(),
+               std::chrono::duration<double>(wall_.time_since_epoch()).count());
+        Report((what + "_ended_at").c_str(),
+               std::chrono::duration<double>(end.time_since_epoch()).count());
     }
 
 private:
@@ -124,13 +127,17 @@ private:
 };
 
 // One of the largest runs of each calculator: how its window is set up, which
-// button calculates, the grid rows it fills, and its bare recurrence.
+// button calculates, the grid rows it fills, its bare recurrence, and the
+// calculation its click makes, alone.
 struct LargestRun {
     void (*setUp)(::MainWindow&);
     core::Calculator calculator;
     int gridRows;
     double (*bareLoop)();
+    core::CalculatorResult (*calculation)();
 };
+
+constexpr core::CalendarMonth kMonth{12, 2026};
 
 void SetUpLongestMortgage(::MainWindow& form) {
     bench::SetUpMortgage(form, core::kMortgageMaxTerm);
@@ -139,14 +146,20 @@ void SetUpLongestMortgage(::MainWindow& form) {
 constexpr LargestRun kLargestCompound{
     bench::SetUpLargestCompound, core::Calculator::CompoundInterest,
     bench::kLargestCompoundGridRows,
-    [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); }};
+    [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); },
+    [] { return core::RunCompoundInterest(bench::LargestCompoundInputs(), {}); }};
 constexpr LargestRun kLongestMortgage{
     SetUpLongestMortgage, core::Calculator::Mortgage, static_cast<int>(core::kMortgageMaxTerm) + 1,
-    [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); }};
+    [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); },
+    [] {
+        return core::CalculateMortgage(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm), {},
+                                       kMonth);
+    }};
 constexpr LargestRun kCreditCardAtLimit{
     bench::SetUpCreditCardAtMonthLimit, core::Calculator::CreditCard,
     core::kCreditCardMaxMonths + 1,
-    [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); }};
+    [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); },
+    [] { return core::CalculateCreditCard(bench::CreditCardAtMonthLimit(), {}, kMonth); }};
 
 // The first Calculate click in a new window of a fresh process, until the
 // grid has painted the table: nothing of an earlier run is in memory.
@@ -185,6 +198,49 @@ int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
     return 0;
 }
 
+// Parts of the first click, to see where its time above the floor goes. The
+// same click with the table panel shown beforehand (the window widened, its
+// frame composed for the new size and painted), so that what is left is the
+// run, its table and the paint of the grid.
+int FirstClickPanelShown(int argc, char** argv, const LargestRun& run) {
+    Application app(argc, argv);
+    ConfigureApplication();
+    bench::ShownMainWindow window;
+    run.setUp(*window);
+    bench::RunUntilPainted(&*window, [&window] { window->ShowTablePanel(true); });
+    QCoreApplication::processEvents();
+    QPushButton* calculate = (*window).PageOf(run.calculator)->calculateButton;
+    const ClickMeter meter;
+    bench::RunUntilPainted(window->tablePanel->grid->viewport(),
+                           [calculate] { calculate->click(); });
+    meter.ReportClick();
+    Report("rows", window->TableModel().Table().RowCount());
+    return 0;
+}
+
+// And in the same state of a fresh process, without the click: the bare
+// recurrence alone ("loop_"), then the calculation alone, its table written
+// into memory never touched before ("calculation_").
+int FirstCalculationAlone(int argc, char** argv, const LargestRun& run) {
+    Application app(argc, argv);
+    ConfigureApplication();
+    bench::ShownMainWindow window;
+    run.setUp(*window);
+    QCoreApplication::processEvents();
+    double balance = 0;
+    {
+        const ClickMeter meter;
+        balance = run.bareLoop();
+        meter.ReportClick("loop");
+    }
+    Report("loop_balance", balance);
+    const ClickMeter meter;
+    const core::CalculatorResult result = run.calculation();
+    meter.ReportClick("calculation");
+    Report("rows", result.table.RowCount());
+    return 0;
+}
+
 }  // namespace
 
 // The balance chart's memory and its floor (chart_bench.cpp).
@@ -215,6 +271,22 @@ int RunProbe(const char* name, int argc, char** argv) {
          [](int argc, char** argv) { return FirstClick(argc, argv, kCreditCardAtLimit); }},
         {"first-click-credit-card-floor",
          [](int argc, char** argv) { return FirstClickFloor(argc, argv, kCreditCardAtLimit); }},
+        {"first-click-compound-panel-shown",
+         [](int argc, char** argv) { return FirstClickPanelShown(argc, argv, kLargestCompound); }},
+        {"first-click-mortgage-panel-shown",
+         [](int argc, char** argv) { return FirstClickPanelShown(argc, argv, kLongestMortgage); }},
+        {"first-click-credit-card-panel-shown",
+         [](int argc, char** argv) {
+             return FirstClickPanelShown(argc, argv, kCreditCardAtLimit);
+         }},
+        {"first-click-compound-calculation",
+         [](int argc, char** argv) { return FirstCalculationAlone(argc, argv, kLargestCompound); }},
+        {"first-click-mortgage-calculation",
+         [](int argc, char** argv) { return FirstCalculationAlone(argc, argv, kLongestMortgage); }},
+        {"first-click-credit-card-calculation",
+         [](int argc, char** argv) {
+             return FirstCalculationAlone(argc, argv, kCreditCardAtLimit);
+         }},
     };
     for (const Probe& probe : kProbes) {
         if (std::strcmp(probe.name, name) == 0) return probe.run(argc, argv);
