@@ -355,11 +355,9 @@ ROWS += [
                                "MemoryOfTheWindow/bare_window_floor", "peak_above_MiB")),
     Row("XLSX export of the 1,000,002-row compound interest table (16 MiB), written beside the "
         "target, made durable and renamed",
-        lambda r: f"{r.Ms(WORKBOOK, 'export_ms')}, "
-        f"{r.Count(WORKBOOK, 'peak_MiB', 1, ' MiB')} peak memory above the process",
+        lambda r: r.Ms(WORKBOOK, "export_ms"),
         lambda r: "a bare libxlsxwriter loop in constant-memory mode writing the same numbers and "
-        f"words under the same formats, made durable and renamed: {r.Ms(WORKBOOK, 'floor_ms')}, "
-        f"{r.Count(WORKBOOK, 'floor_peak_MiB', 1, ' MiB')}",
+        f"words under the same formats, made durable and renamed: {r.Ms(WORKBOOK, 'floor_ms')}",
         lambda r: r.Ratios(WORKBOOK, "ratio")),
     Row("the schedule of the credit card's 1,048,575-month run: its tab opened and scrolled to "
         "the last month, until painted", lambda r: r.Ms(SCHEDULE, "schedule_ms"),
