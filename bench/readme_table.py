@@ -288,14 +288,16 @@ ROWS = [
         lambda r: r.TimeRatios("BM_ExportLargestTable",
                                ["BM_ExportLargestTable_FwriteSyncRenameFloor"])),
     Row("printing 1,000,002 rows (14,706 A4 pages) to a PDF file through `QPrinter`, written "
-        "beside the target, checked, made durable and renamed (three repetitions)",
+        "beside the target, checked, made durable and renamed (the window shows a progress "
+        "dialog that can cancel; three repetitions)",
         lambda r: f"{r.Time('BM_PrintLargestTableToPdf')}; its layout onto a recording canvas "
         f"alone {r.Time('BM_PrintLargestTable')}",
         lambda r: "the same pages with the same fonts drawn by `QPainter` onto a `QPdfWriter` over "
         f"a temporary file, every text made beforehand, one `drawText` a cell: {r.Time(PER_LINE)}",
         lambda r: r.TimeRatios("BM_PrintLargestTableToPdf", [PER_LINE])),
     Row("printing the analysis of a 30-year mortgage ($200,000 at 6.5 %, $200 extra) from the "
-        "Balance Chart to a PDF file (7 A4 pages)",
+        "Balance Chart to a PDF file: inputs, chart and totals, then 361 schedule rows of seven "
+        "columns (7 A4 pages), written as the table's print writes its file",
         lambda r: f"{r.Ms(ANALYSIS, 'analysis_ms')}; the table's own print of the same run "
         f"(6 pages, half the text) {r.Ms(ANALYSIS, 'table_ms')}",
         lambda r: "the analysis's texts and rules, recorded beforehand, drawn through the same "
@@ -326,7 +328,9 @@ ROWS += [
          "cut, not a bitmap), until painted; no piece read", "BM_RepaintWithBadSkin",
          "BM_RepaintBuiltInSkin", "the same repaint with the built-in skin"),
     Pair("a change of skin at 870 x 546 to a skin whose \"topleft\" is a 4,096 x 4,096 bitmap "
-         "(48 MiB): every piece read, the frame composed, its shape cut",
+         "(48 MiB), larger than the largest window the frame allows (3,840 x 2,160): every piece "
+         "read, the frame composed, its shape cut; the corner refused from its header and the "
+         "built-in one shown",
          "BM_SkinChangeLargeCorner", "BM_SkinChangeBuiltInCorner",
          "the same change to a skin with the built-in corner"),
     Opening("balance chart of the 1,000,002-row compound interest table: a new window opened on "
