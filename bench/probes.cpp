@@ -44,7 +44,7 @@ int StartupOfProgram(int argc, char** argv) {
     return 0;
 }
 
-// The floor: a bare widget of the same size shown by the same Qt.
+// Floor: a bare widget of the same size shown by the same Qt; no window of ours built.
 int StartupOfBareWidget(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;

@@ -40,7 +40,7 @@ void BM_BuildSkinRegion(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SkinnedFrame::BuildSkinRegion(frame, interior));
 }
 
-// The floor: a plain copy of the same image.
+// Floor: a plain copy of the same image; it reads every pixel once, builds no region.
 void BM_BuildSkinRegion_ImageCopyFloor(benchmark::State& state) {
     SkinnedWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QImage& frame = window.skinner->FrameImage();
@@ -162,6 +162,7 @@ void SkinChange(benchmark::State& state, bool largeCorner) {
     state.counters["messages"] = static_cast<double>(messages.size());
 }
 
+// Floor: the same change to a skin with the built-in corner; no large bitmap to refuse.
 void BM_SkinChangeBuiltInCorner(benchmark::State& state) { SkinChange(state, false); }
 void BM_SkinChangeLargeCorner(benchmark::State& state) { SkinChange(state, true); }
 
@@ -180,14 +181,14 @@ void BM_RepaintWithBadSkin(benchmark::State& state) {
     state.counters["piece_reads"] = window.skinner->PieceReads() - reads;
 }
 
-// The floor: the same repaint with the built-in skin.
+// Floor: the same repaint with the built-in skin; no stand-in for a refused piece.
 void BM_RepaintBuiltInSkin(benchmark::State& state) {
     SkinnedWindow window(870, 546);
     for (auto _ : state)
         bench::RunUntilPainted(&window.owner, [&window] { window.owner.update(); });
 }
 
-// The floor of a frame repaint: the same borderless window without a frame.
+// Floor: the same borderless window repainted; no frame drawn, no shape to clip to.
 void BM_RepaintPlainWindow(benchmark::State& state) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
@@ -213,6 +214,7 @@ void BM_PaintFramedWindow(benchmark::State& state) {
     state.counters["compositions"] = window.skinner->Compositions() - compositions;
 }
 
+// Floor: the same window painted into the image; no frame drawn, no shape to clip to.
 void BM_PaintPlainWindow(benchmark::State& state) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
