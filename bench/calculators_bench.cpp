@@ -103,43 +103,43 @@ void FirstClickInFreshProcess(benchmark::State& state, const char* probe) {
 // recurrence alone ("loop") and the calculation alone, its table written into
 // fresh memory ("calculation"), and the floor. Counters: the medians of each,
 // wall and CPU in milliseconds and page faults.
-void FirstClickPartsInFreshProcess(benchmark::State& state, const char* probe) {
+void FirstClickBreakdownInFreshProcess(benchmark::State& state, const char* probe) {
     const QString name = QString::fromLatin1(probe);
-    struct Part {
-        Part(const char* name, QString from, const char* prefix)
+    struct Share {
+        Share(const char* name, QString from, const char* prefix)
             : key(name), probe(std::move(from)), report(prefix) {}
         const char* key;     // the counters' prefix
         QString probe;       // the probe that measures it
         const char* report;  // the prefix of its report
         std::vector<double> wall, cpu, faults;
     };
-    std::vector<Part> parts;
-    parts.emplace_back("click", name, "click");
-    parts.emplace_back("panel_shown", name + QStringLiteral("-panel-shown"), "click");
-    parts.emplace_back("loop", name + QStringLiteral("-calculation"), "loop");
-    parts.emplace_back("calculation", name + QStringLiteral("-calculation"), "calculation");
-    parts.emplace_back("floor", name + QStringLiteral("-floor"), "click");
+    std::vector<Share> shares;
+    shares.emplace_back("click", name, "click");
+    shares.emplace_back("panel_shown", name + QStringLiteral("-panel-shown"), "click");
+    shares.emplace_back("loop", name + QStringLiteral("-calculation"), "loop");
+    shares.emplace_back("calculation", name + QStringLiteral("-calculation"), "calculation");
+    shares.emplace_back("floor", name + QStringLiteral("-floor"), "click");
     for (auto _ : state) {
         std::map<QString, std::map<QString, double>> reports;
-        for (Part& part : parts) {
-            if (!reports.count(part.probe)) reports[part.probe] = bench::RunProbe(part.probe);
-            const std::map<QString, double>& values = reports[part.probe];
-            const QString key = QString::fromLatin1(part.report);
+        for (Share& share : shares) {
+            if (!reports.count(share.probe)) reports[share.probe] = bench::RunProbe(share.probe);
+            const std::map<QString, double>& values = reports[share.probe];
+            const QString key = QString::fromLatin1(share.report);
             if (!values.count(key + QStringLiteral("_seconds"))) {
                 state.SkipWithError("a first-click probe reported nothing");
                 return;
             }
-            part.wall.push_back(values.at(key + QStringLiteral("_seconds")) * 1000);
-            part.cpu.push_back(values.at(key + QStringLiteral("_cpu_seconds")) * 1000);
-            part.faults.push_back(values.at(key + QStringLiteral("_page_faults")));
+            share.wall.push_back(values.at(key + QStringLiteral("_seconds")) * 1000);
+            share.cpu.push_back(values.at(key + QStringLiteral("_cpu_seconds")) * 1000);
+            share.faults.push_back(values.at(key + QStringLiteral("_page_faults")));
         }
-        state.SetIterationTime(parts.front().wall.back() / 1000);
+        state.SetIterationTime(shares.front().wall.back() / 1000);
     }
-    for (const Part& part : parts) {
-        const std::string key = part.key;
-        state.counters[key + "_ms"] = bench::Median(part.wall);
-        state.counters[key + "_cpu_ms"] = bench::Median(part.cpu);
-        state.counters[key + "_page_faults"] = bench::Median(part.faults);
+    for (const Share& share : shares) {
+        const std::string key = share.key;
+        state.counters[key + "_ms"] = bench::Median(share.wall);
+        state.counters[key + "_cpu_ms"] = bench::Median(share.cpu);
+        state.counters[key + "_page_faults"] = bench::Median(share.faults);
     }
 }
 
@@ -288,15 +288,16 @@ BENCHMARK_CAPTURE(FirstClickInFreshProcess, CreditCardMonthLimit, "first-click-c
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstClickPartsInFreshProcess, CompoundLargest, "first-click-compound")
+BENCHMARK_CAPTURE(FirstClickBreakdownInFreshProcess, CompoundLargest, "first-click-compound")
     ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstClickPartsInFreshProcess, MortgageLongest, "first-click-mortgage")
+BENCHMARK_CAPTURE(FirstClickBreakdownInFreshProcess, MortgageLongest, "first-click-mortgage")
     ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstClickPartsInFreshProcess, CreditCardMonthLimit, "first-click-credit-card")
+BENCHMARK_CAPTURE(FirstClickBreakdownInFreshProcess, CreditCardMonthLimit,
+                  "first-click-credit-card")
     ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -198,10 +198,10 @@ int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
     return 0;
 }
 
-// Parts of the first click, to see where its time above the floor goes. The
-// same click with the table panel shown beforehand (the window widened, its
-// frame composed for the new size and painted), so that what is left is the
-// run, its table and the paint of the grid.
+// Where the first click's time above its floor goes. The same click with the
+// table panel shown beforehand (the window widened, its frame composed for the
+// new size and painted), so that what is left is the run, its table and the
+// paint of the grid.
 int FirstClickPanelShown(int argc, char** argv, const LargestRun& run) {
     Application app(argc, argv);
     ConfigureApplication();

@@ -16,7 +16,7 @@ import re
 import statistics
 import sys
 
-# Parts of a benchmark's name that say how it was run, not what it runs.
+# The pieces of a benchmark's name that say how it was run, not what it runs.
 RUN_OPTIONS = re.compile(
     r"/(iterations:\d+|repeats:\d+|manual_time|real_time|min_time:[^/]+|threads:\d+)")
 UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

@@ -6,7 +6,7 @@
 # others; the table gives medians, and in its last column ours / floor as
 # "median (min–max)" over the repetitions. Arguments go to the benchmark
 # program after these, so that they win, e.g. --benchmark_repetitions=9 or
-# --benchmark_filter=Money for a part of the table. The run's JSON is left
+# --benchmark_filter=Money for some of its rows. The run's JSON is left
 # in build-bench/readme-table.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
