@@ -376,14 +376,20 @@ ROWS += [
 ]
 
 
-def Filter():
-    """A --benchmark_filter that selects every benchmark the table reads."""
+def NamesOf(rows):
+    """The benchmarks the rows read."""
     names = Names()
-    for row in ROWS:
+    for row in rows:
         row.ours(names)
         row.floor(names)
         row.ratios(names)
-    return "^(" + "|".join(sorted(re.escape(n) for n in names.names)) + ")(/|$)"
+    return names.names
+
+
+def Filter():
+    """A --benchmark_filter that selects every benchmark the table reads (their
+    names hold only letters, digits, "_" and "/", nothing a regex reads)."""
+    return "^(" + "|".join(sorted(NamesOf(ROWS))) + ")(/|$)"
 
 
 def Cell(function, run):
@@ -393,6 +399,10 @@ def Cell(function, run):
 def Table(run):
     lines = ["| what | ours | floor | ours / floor: median (min–max) |", "|---|---|---|---|"]
     for row in ROWS:
+        # A row none of whose benchmarks ran (a run of some rows only) is left
+        # out; a row with some of them shows what is missing.
+        if not any(name in run.repetitions for name in NamesOf([row])):
+            continue
         try:
             ratios = Spread(row.ratios(run))
         except (Missing, ValueError, ZeroDivisionError):
