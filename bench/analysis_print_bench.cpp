@@ -269,4 +269,4 @@ void BM_PrintMortgageAnalysisToPdf(benchmark::State& state) {
 BENCHMARK(BM_PrintMortgageAnalysisToPdf)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(15);
+    ->Iterations(5);

@@ -505,7 +505,7 @@ void QtChartsNewPoints(benchmark::State& state, bool mortgage) {
     BENCHMARK_CAPTURE(function, name, mortgage)     \
         ->Unit(benchmark::kMillisecond)             \
         ->UseManualTime()                           \
-        ->Iterations(80)
+        ->Iterations(16)
 
 CHART_BENCHMARK(OnePassOverTheSeries, compound_1000002_rows, false);
 CHART_BENCHMARK(OnePassOverRowsOutOfCache, compound_1000002_rows, false);

@@ -80,8 +80,9 @@ void BM_ExportLargestTable_FormatAndFwrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// The floor: the same bytes, made beforehand, written by one fwrite.
-void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
+// The same bytes, made beforehand, written by one fwrite, neither made durable
+// nor renamed: less than the export does, shown for comparison only.
+void BM_ExportLargestTable_OneFwrite(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
     const std::string content =
@@ -99,8 +100,8 @@ void BM_ExportLargestTable_OneFwriteFloor(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(content.size()));
 }
 
-// The same bytes written as the export writes them: beside the target, made
-// durable, then renamed over it.
+// Floor: the same bytes, made beforehand, written by one fwrite beside the
+// target, made durable by fdatasync and renamed over it; no formatting.
 void BM_ExportLargestTable_FwriteSyncRenameFloor(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("export.csv")).toStdString();
@@ -203,9 +204,14 @@ void BM_PrintLargestTableToPdf(benchmark::State& state) {
 BENCHMARK(BM_ExportLargestTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportLargestTable_FormatOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportLargestTable_FormatAndFwrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportLargestTable_OneFwriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLargestTable_OneFwrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportLargestTable_FwriteSyncRenameFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PrintLargestTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrintLargestTableToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// A print takes seconds: one print a repetition, three repetitions.
+BENCHMARK(BM_PrintLargestTableToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);

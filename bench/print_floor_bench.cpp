@@ -250,12 +250,15 @@ void BM_PrintLargestTableToPdfFloor_GlyphRuns(benchmark::State& state) {
 BENCHMARK(BM_PrintLargestTableToPdfFloor_PerColumn)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1);
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_PrintLargestTableToPdfFloor_PerLine)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1);
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(BM_PrintLargestTableToPdfFloor_GlyphRuns)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1);
+    ->Iterations(1)
+    ->Repetitions(3);

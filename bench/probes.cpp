@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "app/about_box.h"
 #include "app/application.h"
@@ -20,7 +20,7 @@
 #include "app/startup.h"
 #include "app/table_panel.h"
 #include "bench/bench_support.h"
-#include "bench/empty_rows_model.h"
+#include "bench/grid_floor.h"
 #include "bench/workloads.h"
 #include "output/result_table_model.h"
 
@@ -44,7 +44,7 @@ int StartupOfProgram(int argc, char** argv) {
     return 0;
 }
 
-// The floor: a bare widget of the same size shown by the same Qt.
+// Floor: a bare widget of the same size shown by the same Qt; no window of ours built.
 int StartupOfBareWidget(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
@@ -71,46 +71,42 @@ int LargestCompoundTable(int argc, char** argv) {
     return 0;
 }
 
-// A table view of the main window's size on `model`, shown and painted.
-void ShowEmptyView(QTableView& view, bench::EmptyRowsModel& model) {
-    view.setModel(&model);
-    view.resize(870, 546);
-    bench::RunUntilPainted(&view, [&view] { view.show(); });
+// The floor: the same main window shown, and beside it a bare table view of
+// its grid's shape over fixed texts given as many rows, above the shown view.
+int GridFloorOfSameRows(int argc, char** argv) {
+    Application app(argc, argv);
+    ConfigureApplication();
+    bench::ShownMainWindow window;
+    bench::SetUpLargestCompound(*window);
+    bench::GridFloor floor(*window->tablePanel->grid,
+                           core::FactsOf(core::Calculator::CompoundInterest).columnWidths);
     QCoreApplication::processEvents();
-}
-
-// The floor: an empty table view given as many rows, above the shown view.
-int EmptyViewOfSameRows(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    bench::EmptyRowsModel model;
-    QTableView view;
-    ShowEmptyView(view, model);
     const auto before = bench::ResidentBytes();
     const bool reset = bench::ResetPeakResident();
-    bench::RunUntilPainted(view.viewport(),
-                           [&model] { model.SetRows(bench::kLargestCompoundGridRows - 1); });
-    Report("rows", model.rowCount() + 1);
+    floor.ShowRows(bench::kLargestCompoundGridRows - 1);
+    Report("rows", floor.Model().rowCount() + 1);
     Report("peak_above_bytes", static_cast<double>(bench::PeakResidentBytes() - before));
     Report("peak_was_reset", reset ? 1 : 0);
     return 0;
 }
 
 // Wall time, CPU time of this process and its minor page faults, from
-// construction to ReportClick(). The monotonic clock's readings at both ends
-// are reported too, to pick the click's samples out of a profile taken with
-// `perf record -k CLOCK_MONOTONIC`.
+// construction to ReportClick(), reported as "<what>_seconds" and so on. The
+// monotonic clock's readings at both ends are reported too, to pick the
+// click's samples out of a profile taken with `perf record -k CLOCK_MONOTONIC`.
 class ClickMeter {
 public:
     ClickMeter() : wall_(std::chrono::steady_clock::now()), cpu_(CpuSeconds()), faults_(Faults()) {}
-    void ReportClick() const {
+    void ReportClick(const std::string& what = "click") const {
         const auto end = std::chrono::steady_clock::now();
         const std::chrono::duration<double> wall = end - wall_;
-        Report("click_seconds", wall.count());
-        Report("click_cpu_seconds", CpuSeconds() - cpu_);
-        Report("click_page_faults", static_cast<double>(Faults() - faults_));
-        Report("click_began_at", std::chrono::duration<double>(wall_.time_since_epoch()).count());
-        Report("click_ended_at", std::chrono::duration<double>(end.time_since_epoch()).count());
+        Report((what + "_seconds").c_str(), wall.count());
+        Report((what + "_cpu_seconds").c_str(), CpuSeconds() - cpu_);
+        Report((what + "_page_faults").c_str(), static_cast<double>(Faults() - faults_));
+        Report((what + "_began_at").c_str(),
+               std::chrono::duration<double>(wall_.time_since_epoch()).count());
+        Report((what + "_ended_at").c_str(),
+               std::chrono::duration<double>(end.time_since_epoch()).count());
     }
 
 private:
@@ -131,13 +127,17 @@ private:
 };
 
 // One of the largest runs of each calculator: how its window is set up, which
-// button calculates, the grid rows it fills, and its bare recurrence.
+// button calculates, the grid rows it fills, its bare recurrence, and the
+// calculation its click makes, alone.
 struct LargestRun {
     void (*setUp)(::MainWindow&);
     core::Calculator calculator;
     int gridRows;
     double (*bareLoop)();
+    core::CalculatorResult (*calculation)();
 };
+
+constexpr core::CalendarMonth kMonth{12, 2026};
 
 void SetUpLongestMortgage(::MainWindow& form) {
     bench::SetUpMortgage(form, core::kMortgageMaxTerm);
@@ -146,14 +146,20 @@ void SetUpLongestMortgage(::MainWindow& form) {
 constexpr LargestRun kLargestCompound{
     bench::SetUpLargestCompound, core::Calculator::CompoundInterest,
     bench::kLargestCompoundGridRows,
-    [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); }};
+    [] { return bench::BareCompoundLoop(bench::LargestCompoundInputs()); },
+    [] { return core::RunCompoundInterest(bench::LargestCompoundInputs(), {}); }};
 constexpr LargestRun kLongestMortgage{
     SetUpLongestMortgage, core::Calculator::Mortgage, static_cast<int>(core::kMortgageMaxTerm) + 1,
-    [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); }};
+    [] { return bench::BareMortgageLoop(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm)); },
+    [] {
+        return core::CalculateMortgage(bench::MortgageInputsOfTerm(core::kMortgageMaxTerm), {},
+                                       kMonth);
+    }};
 constexpr LargestRun kCreditCardAtLimit{
     bench::SetUpCreditCardAtMonthLimit, core::Calculator::CreditCard,
     core::kCreditCardMaxMonths + 1,
-    [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); }};
+    [] { return bench::BareCreditCardLoop(bench::CreditCardAtMonthLimit()); },
+    [] { return core::CalculateCreditCard(bench::CreditCardAtMonthLimit(), {}, kMonth); }};
 
 // The first Calculate click in a new window of a fresh process, until the
 // grid has painted the table: nothing of an earlier run is in memory.
@@ -172,22 +178,66 @@ int FirstClick(int argc, char** argv, const LargestRun& run) {
     return 0;
 }
 
-// Its floor in a fresh process: the bare recurrence, then an empty table view,
-// already shown, given as many rows, until painted.
+// Its floor in a fresh process: the same main window made, set up and shown,
+// so that both processes start alike, and beside it a bare table view of its
+// grid's shape (GridFloor) over fixed texts, shown. Timed: the bare
+// recurrence, then the view given as many rows, until painted. No table is
+// made, no cell text and no result, and no window around the grid is painted.
 int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     ConfigureApplication();
-    bench::EmptyRowsModel model;
-    QTableView view;
-    ShowEmptyView(view, model);
+    bench::ShownMainWindow window;
+    run.setUp(*window);
+    bench::GridFloor floor(*window->tablePanel->grid, core::FactsOf(run.calculator).columnWidths);
+    QCoreApplication::processEvents();
     volatile double balance = 0;
     const ClickMeter meter;
-    bench::RunUntilPainted(view.viewport(), [&] {
-        balance = run.bareLoop();
-        model.SetRows(run.gridRows - 1);
-    });
+    floor.ShowRows(run.gridRows - 1, [&] { balance = run.bareLoop(); });
     meter.ReportClick();
-    Report("rows", model.rowCount() + 1);
+    Report("rows", floor.Model().rowCount() + 1);
+    return 0;
+}
+
+// Where the first click's time above its floor goes. The same click with the
+// table panel shown beforehand (the window widened, its frame composed for the
+// new size and painted), so that what is left is the run, its table and the
+// paint of the grid.
+int FirstClickPanelShown(int argc, char** argv, const LargestRun& run) {
+    Application app(argc, argv);
+    ConfigureApplication();
+    bench::ShownMainWindow window;
+    run.setUp(*window);
+    bench::RunUntilPainted(&*window, [&window] { window->ShowTablePanel(true); });
+    QCoreApplication::processEvents();
+    QPushButton* calculate = (*window).PageOf(run.calculator)->calculateButton;
+    const ClickMeter meter;
+    bench::RunUntilPainted(window->tablePanel->grid->viewport(),
+                           [calculate] { calculate->click(); });
+    meter.ReportClick();
+    Report("rows", window->TableModel().Table().RowCount());
+    return 0;
+}
+
+// And in the same state of a fresh process, without the click: the bare
+// recurrence alone ("loop_"), then the calculation alone, its table written
+// into memory never touched before ("calculation_").
+int FirstCalculationAlone(int argc, char** argv, const LargestRun& run) {
+    Application app(argc, argv);
+    ConfigureApplication();
+    bench::ShownMainWindow window;
+    run.setUp(*window);
+    QCoreApplication::processEvents();
+    double balance = 0;
+    {
+        const ClickMeter meter;
+        balance = run.bareLoop();
+        meter.ReportClick("loop");
+    }
+    Report("loop_balance", balance);
+    const ClickMeter meter;
+    const core::CalculatorResult result = run.calculation();
+    meter.ReportClick("calculation");
+    Report("rows", result.table.RowCount());
     return 0;
 }
 
@@ -206,7 +256,7 @@ int RunProbe(const char* name, int argc, char** argv) {
         {"startup-program", StartupOfProgram},
         {"startup-bare-widget", StartupOfBareWidget},
         {"table-largest-compound", LargestCompoundTable},
-        {"table-empty-view", EmptyViewOfSameRows},
+        {"table-grid-floor", GridFloorOfSameRows},
         {"chart-largest-compound", ChartMemoryProbe},
         {"chart-bare-window", BareWindowMemoryProbe},
         {"first-click-compound",
@@ -221,6 +271,22 @@ int RunProbe(const char* name, int argc, char** argv) {
          [](int argc, char** argv) { return FirstClick(argc, argv, kCreditCardAtLimit); }},
         {"first-click-credit-card-floor",
          [](int argc, char** argv) { return FirstClickFloor(argc, argv, kCreditCardAtLimit); }},
+        {"first-click-compound-panel-shown",
+         [](int argc, char** argv) { return FirstClickPanelShown(argc, argv, kLargestCompound); }},
+        {"first-click-mortgage-panel-shown",
+         [](int argc, char** argv) { return FirstClickPanelShown(argc, argv, kLongestMortgage); }},
+        {"first-click-credit-card-panel-shown",
+         [](int argc, char** argv) {
+             return FirstClickPanelShown(argc, argv, kCreditCardAtLimit);
+         }},
+        {"first-click-compound-calculation",
+         [](int argc, char** argv) { return FirstCalculationAlone(argc, argv, kLargestCompound); }},
+        {"first-click-mortgage-calculation",
+         [](int argc, char** argv) { return FirstCalculationAlone(argc, argv, kLongestMortgage); }},
+        {"first-click-credit-card-calculation",
+         [](int argc, char** argv) {
+             return FirstCalculationAlone(argc, argv, kCreditCardAtLimit);
+         }},
     };
     for (const Probe& probe : kProbes) {
         if (std::strcmp(probe.name, name) == 0) return probe.run(argc, argv);

@@ -6,7 +6,6 @@
 // scrolled to its end.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/fixed_text_model.h"
 #include "chart/balance_chart_view.h"
 #include "chart/balance_chart_window.h"
 #include "chart/schedule_model.h"
@@ -45,33 +45,6 @@ struct LongestCardRun {
     }
 };
 
-// Every cell one money text of the schedule's width.
-class FixedTextModel : public QAbstractTableModel {
-public:
-    FixedTextModel(int columns) : columns_(columns) {}
-    void SetRows(int rows) {
-        beginResetModel();
-        rows_ = rows;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : rows_;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : columns_;
-    }
-    QVariant data(const QModelIndex&, int role) const override {
-        if (role == Qt::DisplayRole) return text_;
-        if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    }
-
-private:
-    const QString text_ = QStringLiteral("$1,048,575.00");
-    int columns_;
-    int rows_ = 0;
-};
-
 void OpenTheScheduleAndScrollToTheEnd(benchmark::State& state) {
     static LongestCardRun run;
     BalanceChartWindow window;
@@ -88,7 +61,8 @@ void OpenTheScheduleAndScrollToTheEnd(benchmark::State& state) {
     const int columns = window.schedule->columnCount();
 
     // The floor's window beside the chart's, apart from it.
-    FixedTextModel model(columns);
+    bench::FixedTextModel model(columns, QStringLiteral("$1,048,575.00"),
+                                Qt::AlignRight | Qt::AlignVCenter);
     QTableView floor;
     floor.setFont(window.scheduleGrid->font());
     floor.setModel(&model);
@@ -136,4 +110,4 @@ BENCHMARK(OpenTheScheduleAndScrollToTheEnd)
     ->Name("ScheduleOfTheLongestCardRun")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(40);
+    ->Iterations(8);

@@ -41,7 +41,7 @@ void BM_BuildSkinRegion(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SkinnedFrame::BuildSkinRegion(frame, interior));
 }
 
-// The floor: a plain copy of the same image.
+// Floor: a plain copy of the same image; it reads every pixel once, builds no region.
 void BM_BuildSkinRegion_ImageCopyFloor(benchmark::State& state) {
     SkinnedWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QImage& frame = window.skinner->FrameImage();
@@ -58,6 +58,31 @@ void BM_FullRefreshSkin(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
         bench::RunUntilPainted(&window.owner, [&window] { window.skinner->RefreshSkin(true); });
+    }
+}
+
+// Floor: the same window without a frame given the frame's shape, cut
+// beforehand, again (after it was dropped), until painted; no frame composed
+// and no shape cut.
+void BM_FullRefreshSkin_ShapeFloor(benchmark::State& state) {
+    SkinnedWindow framed(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QRegion shape =
+        SkinnedFrame::BuildSkinRegion(framed.skinner->FrameImage(), framed.skinner->Interior());
+    framed.owner.hide();
+    QWidget owner;
+    owner.setWindowFlag(Qt::FramelessWindowHint);
+    owner.resize(framed.owner.size());
+    bench::RunUntilPainted(&owner, [&owner] { owner.show(); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        owner.clearMask();
+        owner.update();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench::RunUntilPainted(&owner, [&] {
+            owner.setMask(shape);
+            owner.update();
+        });
     }
 }
 
@@ -138,6 +163,7 @@ void SkinChange(benchmark::State& state, QSize corner) {
     state.counters["messages"] = static_cast<double>(messages.size());
 }
 
+// Floor: the same change to a skin with the built-in corner; no large bitmap to refuse.
 void BM_SkinChangeBuiltInCorner(benchmark::State& state) { SkinChange(state, {}); }
 
 // 4096 x 4096 (48 MiB): inside the sizes the loader reads, larger than any
@@ -165,14 +191,14 @@ void BM_RepaintWithBadSkin(benchmark::State& state) {
     state.counters["piece_reads"] = window.skinner->PieceReads() - reads;
 }
 
-// The floor: the same repaint with the built-in skin.
+// Floor: the same repaint with the built-in skin; no stand-in for a refused piece.
 void BM_RepaintBuiltInSkin(benchmark::State& state) {
     SkinnedWindow window(870, 546);
     for (auto _ : state)
         bench::RunUntilPainted(&window.owner, [&window] { window.owner.update(); });
 }
 
-// The floor of a frame repaint: the same borderless window without a frame.
+// Floor: the same borderless window repainted; no frame drawn, no shape to clip to.
 void BM_RepaintPlainWindow(benchmark::State& state) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
@@ -198,6 +224,7 @@ void BM_PaintFramedWindow(benchmark::State& state) {
     state.counters["compositions"] = window.skinner->Compositions() - compositions;
 }
 
+// Floor: the same window painted into the image; no frame drawn, no shape to clip to.
 void BM_PaintPlainWindow(benchmark::State& state) {
     QWidget owner;
     owner.setWindowFlag(Qt::FramelessWindowHint);
@@ -239,6 +266,11 @@ BENCHMARK(BM_BuildSkinRegion_ImageCopyFloor)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRefreshSkin)
+    ->Args({870, 546})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FullRefreshSkin_ShapeFloor)
     ->Args({870, 546})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)

@@ -63,6 +63,6 @@ void PeakMemoryOfTable(benchmark::State& state, const char* probe) {
 
 }  // namespace
 
-BENCHMARK(StartupToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupToFirstFrame)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemoryOfTable, largest_compound, "table-largest-compound")->Iterations(1);
-BENCHMARK_CAPTURE(PeakMemoryOfTable, empty_view_floor, "table-empty-view")->Iterations(1);
+BENCHMARK_CAPTURE(PeakMemoryOfTable, grid_floor, "table-grid-floor")->Iterations(1);

@@ -1,7 +1,10 @@
-// Money text against the standard library's shortest number text.
+// Money text against the standard library's fixed two-decimal number text
+// of the same amounts.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,13 +66,36 @@ void BM_MoneyText_ExactPathAppended(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
 }
 
-void BM_MoneyText_ToCharsFloor(benchmark::State& state) {
+// Floor: std::to_chars fixed with two decimals, appended to one reused buffer
+// as ours is; no rounding to the cent of its own, no grouping, no symbol.
+void BM_MoneyText_ToCharsFixedFloor(benchmark::State& state) {
     const std::vector<double> amounts = SampleAmounts();
+    std::string out;
     char text[64];
     for (auto _ : state) {
         for (double amount : amounts) {
-            const auto end = std::to_chars(text, text + sizeof text, amount).ptr;
-            benchmark::DoNotOptimize(end);
+            out.clear();
+            const auto end =
+                std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed, 2).ptr;
+            out.append(text, end);
+            benchmark::DoNotOptimize(out.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+
+// The same with snprintf("%.2f"), for comparison: the C library's way.
+void BM_MoneyText_SnprintfFixed(benchmark::State& state) {
+    const std::vector<double> amounts = SampleAmounts();
+    std::string out;
+    char text[64];
+    for (auto _ : state) {
+        for (double amount : amounts) {
+            out.clear();
+            const int length = std::snprintf(text, sizeof text, "%.2f", amount);
+            out.append(text, static_cast<std::size_t>(length));
+            benchmark::DoNotOptimize(out.data());
             benchmark::ClobberMemory();
         }
     }
@@ -81,4 +107,5 @@ void BM_MoneyText_ToCharsFloor(benchmark::State& state) {
 BENCHMARK(BM_MoneyText);
 BENCHMARK(BM_MoneyText_Appended);
 BENCHMARK(BM_MoneyText_ExactPathAppended);
-BENCHMARK(BM_MoneyText_ToCharsFloor);
+BENCHMARK(BM_MoneyText_ToCharsFixedFloor);
+BENCHMARK(BM_MoneyText_SnprintfFixed);

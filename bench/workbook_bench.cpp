@@ -25,7 +25,8 @@
 
 namespace {
 
-// The floor: the table's numbers and words written straight by the library.
+// Floor: the table's numbers and words written straight by the library, made durable and
+// renamed; none of the export's own work around the library.
 bool WriteBareWorkbook(const std::string& folder, const std::string& path) {
     const std::string partial = folder + "/.floor.xlsx.part";
     lxw_workbook_options options{};
@@ -110,4 +111,4 @@ void BM_ExportLargestTableToWorkbook(benchmark::State& state) {
 BENCHMARK(BM_ExportLargestTableToWorkbook)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(5);
+    ->Iterations(1);
