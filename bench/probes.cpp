@@ -162,12 +162,17 @@ constexpr LargestRun kCreditCardAtLimit{
     [] { return core::CalculateCreditCard(bench::CreditCardAtMonthLimit(), {}, kMonth); }};
 
 // The first Calculate click in a new window of a fresh process, until the
-// grid has painted the table: nothing of an earlier run is in memory.
-int FirstClick(int argc, char** argv, const LargestRun& run) {
+// grid has painted the table: nothing of an earlier run is in memory. With
+// `panelShownFirst` the table panel is shown beforehand (the window widened,
+// its frame composed for the new size and painted), so that what is left is
+// the run, its table and the paint of the grid.
+int FirstClick(int argc, char** argv, const LargestRun& run, bool panelShownFirst = false) {
     Application app(argc, argv);
     ConfigureApplication();
     bench::ShownMainWindow window;
     run.setUp(*window);
+    if (panelShownFirst)
+        bench::RunUntilPainted(&*window, [&window] { window->ShowTablePanel(true); });
     QCoreApplication::processEvents();
     QPushButton* calculate = (*window).PageOf(run.calculator)->calculateButton;
     const ClickMeter meter;
@@ -198,24 +203,10 @@ int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
     return 0;
 }
 
-// Where the first click's time above its floor goes. The same click with the
-// table panel shown beforehand (the window widened, its frame composed for the
-// new size and painted), so that what is left is the run, its table and the
-// paint of the grid.
+// Where the first click's time above its floor goes: the same click with the
+// table panel shown beforehand.
 int FirstClickPanelShown(int argc, char** argv, const LargestRun& run) {
-    Application app(argc, argv);
-    ConfigureApplication();
-    bench::ShownMainWindow window;
-    run.setUp(*window);
-    bench::RunUntilPainted(&*window, [&window] { window->ShowTablePanel(true); });
-    QCoreApplication::processEvents();
-    QPushButton* calculate = (*window).PageOf(run.calculator)->calculateButton;
-    const ClickMeter meter;
-    bench::RunUntilPainted(window->tablePanel->grid->viewport(),
-                           [calculate] { calculate->click(); });
-    meter.ReportClick();
-    Report("rows", window->TableModel().Table().RowCount());
-    return 0;
+    return FirstClick(argc, argv, run, true);
 }
 
 // And in the same state of a fresh process, without the click: the bare
