@@ -41,6 +41,13 @@ struct BitmapHeader {
     int bits = 0;
     quint32 compression = kRgb;
     qint64 paletteEnd = 0;  // where the colour table (and masks) end
+
+    qint64 Rows() const { return height < 0 ? -height : height; }
+    bool Uncompressed() const { return compression == kRgb || compression == kBitFields; }
+    // Bytes of a stored row of `pixels` pixels, padded to 32 bits.
+    qint64 StrideOf(qint64 pixels) const { return (pixels * bits + 31) / 32 * 4; }
+    // Where row `y`, counted from the top, stands in the file's order of rows.
+    qint64 FileRow(qint64 y) const { return height > 0 ? Rows() - 1 - y : y; }
 };
 
 // A colour mask of the 16- and 32-bit forms: one run of set bits, at most 8
@@ -87,7 +94,7 @@ QString ReadHeader(const QByteArray& d, BitmapHeader& h, QSize largest, bool* to
         return QStringLiteral("unknown header size %1").arg(h.infoSize);
     }
     if (h.width <= 0 || h.height == 0) return QStringLiteral("no pixels");
-    const qint64 rows = h.height < 0 ? -h.height : h.height;
+    const qint64 rows = h.Rows();
     if (h.width > largest.width() || rows > largest.height()) {
         if (tooLarge) *tooLarge = true;
         return QStringLiteral("%1 x %2 pixels, larger than %3 x %4")
@@ -105,7 +112,7 @@ QString ReadHeader(const QByteArray& d, BitmapHeader& h, QSize largest, bool* to
         (h.compression == kBitFields && (h.bits == 16 || h.bits == 32));
     if (!knownForm)
         return QStringLiteral("%1 bits with compression %2").arg(h.bits).arg(h.compression);
-    if (h.height < 0 && h.compression != kRgb && h.compression != kBitFields)
+    if (h.height < 0 && !h.Uncompressed())
         return QStringLiteral("compressed rows cannot run top down");
 
     h.paletteEnd = 14 + qint64(h.infoSize);
@@ -134,11 +141,8 @@ QString ReadHeader(const QByteArray& d, BitmapHeader& h, QSize largest, bool* to
 // pixel data is checked to be complete first: uncompressed rows must all be
 // present, and an RLE stream must stay inside the image and reach its end.
 bool PixelDataComplete(const QByteArray& d, const BitmapHeader& h) {
-    const qint64 rows = h.height < 0 ? -h.height : h.height;
-    if (h.compression == kRgb || h.compression == kBitFields) {
-        const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
-        return qint64(h.pixelOffset) + stride * rows <= d.size();
-    }
+    const qint64 rows = h.Rows();
+    if (h.Uncompressed()) return qint64(h.pixelOffset) + h.StrideOf(h.width) * rows <= d.size();
     const bool rle4 = h.compression == kRle4;
     qint64 pos = h.pixelOffset, x = 0, y = 0;
     const qint64 end = d.size();
@@ -199,8 +203,8 @@ QByteArray CutBitmap(const QByteArray& d, const BitmapHeader& h, const QRect& pa
     *skip = part.left() - firstX;
     const qint64 width = part.right() + 1 - firstX;
     const qint64 rows = part.height();
-    const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
-    const qint64 cutStride = (width * h.bits + 31) / 32 * 4;
+    const qint64 stride = h.StrideOf(h.width);
+    const qint64 cutStride = h.StrideOf(width);
     const qint64 firstByte = qint64(firstX) * h.bits / 8;
     const qint64 rowBytes = (width * h.bits + 7) / 8;
 
@@ -216,11 +220,9 @@ QByteArray CutBitmap(const QByteArray& d, const BitmapHeader& h, const QRect& pa
         Put32(cut, 22, quint32(h.height < 0 ? -rows : rows));
         Put32(cut, 34, quint32(cutStride * rows));
     }
-    const qint64 allRows = h.height < 0 ? -h.height : h.height;
     const bool bottomUp = h.height > 0;
     for (qint64 j = 0; j < rows; ++j) {
-        const qint64 y = part.top() + j;
-        const qint64 from = h.pixelOffset + (bottomUp ? allRows - 1 - y : y) * stride + firstByte;
+        const qint64 from = h.pixelOffset + h.FileRow(part.top() + j) * stride + firstByte;
         const qint64 to = h.paletteEnd + (bottomUp ? rows - 1 - j : j) * cutStride;
         std::memcpy(cut.data() + to, d.constData() + from, size_t(rowBytes));
     }
@@ -255,15 +257,14 @@ QImage ReadWindowsBitmap(const QByteArray& data, const QString& origin, QSize la
     if (!problem.isEmpty()) throw refuse(problem);
     if (!PixelDataComplete(data, header))
         throw refuse(QStringLiteral("pixel data does not match the header"));
-    const QRect whole(0, 0, int(header.width),
-                      int(header.height < 0 ? -header.height : header.height));
+    const QRect whole(0, 0, int(header.width), int(header.Rows()));
     part = part.intersected(whole);
     if (part.isEmpty()) part = whole;
 
     QImage image;
     if (part == whole) {
         image = Decode(data, whole.size(), origin);
-    } else if (header.compression == kRgb || header.compression == kBitFields) {
+    } else if (header.Uncompressed()) {
         int skip = 0;
         const QByteArray cut = CutBitmap(data, header, part, &skip);
         image = Decode(cut, {skip + part.width(), part.height()}, origin);
@@ -303,9 +304,8 @@ QImage DecodedBuiltIn(const QString& path, const std::function<QImage()>& decode
 // judged as usual. Read rather than mapped: a file cut short by another
 // program while it is read gives a short read, never a fault.
 QByteArray ReadPartOfFile(QFile& file, const BitmapHeader& h, const QRect& part) {
-    const qint64 allRows = h.height < 0 ? -h.height : h.height;
-    const qint64 stride = (h.width * h.bits + 31) / 32 * 4;
-    const qint64 firstRow = h.height > 0 ? allRows - 1 - part.bottom() : part.top();
+    const qint64 stride = h.StrideOf(h.width);
+    const qint64 firstRow = std::min(h.FileRow(part.top()), h.FileRow(part.bottom()));
     const qint64 rowsFrom = h.pixelOffset + firstRow * stride;
     const qint64 rowsTo = rowsFrom + qint64(part.height()) * stride;
     if (rowsFrom < h.pixelOffset || rowsTo > file.size()) return {};
@@ -341,12 +341,11 @@ QImage ReadPieceFile(const QString& path, QSize largest, const PieceCut& cut, QS
     if (tooLarge) throw Refusal(path, problem);
     // The size the header gives, within `largest`, or an empty one where it
     // gives none; ReadWindowsBitmap checks the whole header against the data.
-    const QSize size(int(header.width), int(header.height < 0 ? -header.height : header.height));
+    const QSize size(int(header.width), int(header.Rows()));
     if (fullSize) *fullSize = size;
     const QRect part = size.isEmpty() ? QRect() : cut.In(size);
-    const bool uncompressed = header.compression == kRgb || header.compression == kBitFields;
     QByteArray data;
-    if (uncompressed && !part.isEmpty() && part != QRect(QPoint(), size))
+    if (header.Uncompressed() && !part.isEmpty() && part != QRect(QPoint(), size))
         data = ReadPartOfFile(file, header, part);
     if (data.isEmpty()) {
         file.seek(0);

@@ -32,22 +32,9 @@ QImage WithBackground(const QImage& piece, QColor background) {
     return out;
 }
 
-// The most of a piece that the largest window shows: a corner at its own
-// size, an edge across its band (along the band it is stretched).
-QSize LargestShown(const QString& name) {
-    const QSize window = SkinnedFrame::LargestWindow;
-    const int any = BitmapCache::MaxSide;
-    if (name == QLatin1String("left") || name == QLatin1String("right"))
-        return {window.width(), any};
-    if (name == QLatin1String("top") || name == QLatin1String("bottom"))
-        return {any, window.height()};
-    return window;
-}
-
 // The part of a piece a window of size `window` shows, as ComposeAt draws it:
 // a corner against its two sides of the window, an edge against its side
-// (along the window it is stretched from its whole length). Other pieces are
-// kept whole.
+// (along the window it is stretched from its whole length).
 PieceCut ShownCut(const QString& name, QSize window) {
     const bool right = name.endsWith(QLatin1String("right"));      // right, topright, ...
     const bool bottom = name.startsWith(QLatin1String("bottom"));  // bottom, bottomleft, ...
@@ -55,10 +42,16 @@ PieceCut ShownCut(const QString& name, QSize window) {
         return {{window.width(), 0}, right, false};
     if (name == QLatin1String("top") || name == QLatin1String("bottom"))
         return {{0, window.height()}, false, bottom};
-    if (name == QLatin1String("topleft") || name == QLatin1String("topright") ||
-        name == QLatin1String("bottomleft") || name == QLatin1String("bottomright"))
-        return {window, right, bottom};
-    return {};
+    return {window, right, bottom};
+}
+
+// The most of a piece that the largest window shows: a corner at its own
+// size, an edge across its band (along the band it is stretched, so any
+// length the loader takes).
+QSize LargestShown(const QString& name) {
+    const QSize shown = ShownCut(name, SkinnedFrame::LargestWindow).size;
+    const int any = BitmapCache::MaxSide;
+    return {shown.width() > 0 ? shown.width() : any, shown.height() > 0 ? shown.height() : any};
 }
 
 }  // namespace
