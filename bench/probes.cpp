@@ -166,7 +166,7 @@ constexpr LargestRun kCreditCardAtLimit{
 // `panelShownFirst` the table panel is shown beforehand (the window widened,
 // its frame composed for the new size and painted), so that what is left is
 // the run, its table and the paint of the grid.
-int FirstClick(int argc, char** argv, const LargestRun& run, bool panelShownFirst = false) {
+int FirstClick(int argc, char** argv, const LargestRun& run, bool panelShownFirst) {
     Application app(argc, argv);
     ConfigureApplication();
     bench::ShownMainWindow window;
@@ -201,12 +201,6 @@ int FirstClickFloor(int argc, char** argv, const LargestRun& run) {
     meter.ReportClick();
     Report("rows", floor.Model().rowCount() + 1);
     return 0;
-}
-
-// Where the first click's time above its floor goes: the same click with the
-// table panel shown beforehand.
-int FirstClickPanelShown(int argc, char** argv, const LargestRun& run) {
-    return FirstClick(argc, argv, run, true);
 }
 
 // And in the same state of a fresh process, without the click: the bare
@@ -250,37 +244,37 @@ int RunProbe(const char* name, int argc, char** argv) {
         {"table-grid-floor", GridFloorOfSameRows},
         {"chart-largest-compound", ChartMemoryProbe},
         {"chart-bare-window", BareWindowMemoryProbe},
-        {"first-click-compound",
-         [](int argc, char** argv) { return FirstClick(argc, argv, kLargestCompound); }},
-        {"first-click-compound-floor",
-         [](int argc, char** argv) { return FirstClickFloor(argc, argv, kLargestCompound); }},
-        {"first-click-mortgage",
-         [](int argc, char** argv) { return FirstClick(argc, argv, kLongestMortgage); }},
-        {"first-click-mortgage-floor",
-         [](int argc, char** argv) { return FirstClickFloor(argc, argv, kLongestMortgage); }},
-        {"first-click-credit-card",
-         [](int argc, char** argv) { return FirstClick(argc, argv, kCreditCardAtLimit); }},
-        {"first-click-credit-card-floor",
-         [](int argc, char** argv) { return FirstClickFloor(argc, argv, kCreditCardAtLimit); }},
-        {"first-click-compound-panel-shown",
-         [](int argc, char** argv) { return FirstClickPanelShown(argc, argv, kLargestCompound); }},
-        {"first-click-mortgage-panel-shown",
-         [](int argc, char** argv) { return FirstClickPanelShown(argc, argv, kLongestMortgage); }},
-        {"first-click-credit-card-panel-shown",
-         [](int argc, char** argv) {
-             return FirstClickPanelShown(argc, argv, kCreditCardAtLimit);
-         }},
-        {"first-click-compound-calculation",
-         [](int argc, char** argv) { return FirstCalculationAlone(argc, argv, kLargestCompound); }},
-        {"first-click-mortgage-calculation",
-         [](int argc, char** argv) { return FirstCalculationAlone(argc, argv, kLongestMortgage); }},
-        {"first-click-credit-card-calculation",
-         [](int argc, char** argv) {
-             return FirstCalculationAlone(argc, argv, kCreditCardAtLimit);
-         }},
     };
     for (const Probe& probe : kProbes) {
         if (std::strcmp(probe.name, name) == 0) return probe.run(argc, argv);
+    }
+
+    // "first-click-<run>" and its variants, for each of the three largest
+    // runs: its floor, the click with the table panel shown first (where the
+    // time above the floor goes) and the calculation alone.
+    struct Run {
+        const char* name;
+        const LargestRun& run;
+    };
+    static const Run kRuns[] = {{"compound", kLargestCompound},
+                                {"mortgage", kLongestMortgage},
+                                {"credit-card", kCreditCardAtLimit}};
+    struct Variant {
+        const char* suffix;
+        int (*run)(int, char**, const LargestRun&);
+    };
+    static constexpr Variant kVariants[] = {
+        {"", [](int c, char** v, const LargestRun& r) { return FirstClick(c, v, r, false); }},
+        {"-floor", FirstClickFloor},
+        {"-panel-shown",
+         [](int c, char** v, const LargestRun& r) { return FirstClick(c, v, r, true); }},
+        {"-calculation", FirstCalculationAlone},
+    };
+    for (const Run& run : kRuns) {
+        for (const Variant& variant : kVariants) {
+            if (std::string("first-click-") + run.name + variant.suffix == name)
+                return variant.run(argc, argv, run.run);
+        }
     }
     std::fprintf(stderr, "unknown probe: %s\n", name);
     return 2;

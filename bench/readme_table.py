@@ -183,12 +183,6 @@ GRID_FLOOR = ("the bare recurrence, then a bare `QTableView` of the grid's size,
               "column sizes over one fixed money text a cell, given as many rows, until painted")
 
 
-def Click(what, ours, floor, more=lambda r: ""):
-    """A click on Calculate in a window that shows the table, until painted."""
-    return Row(what, lambda r: r.Time(ours) + more(r), lambda r: f"{GRID_FLOOR}: {r.Time(floor)}",
-               lambda r: r.TimeRatios(ours, [floor]))
-
-
 def FirstClick(what, name):
     """The first click in a new window of a fresh process, beside its floor
     in a fresh process of its own, in turns."""
@@ -206,6 +200,11 @@ def Pair(what, ours, floor, floorText, more=lambda r: "", floorMore=lambda r: ""
     return Row(what, lambda r: r.Time(ours) + more(r),
                lambda r: f"{floorText}: {r.Time(floor)}{floorMore(r)}",
                lambda r: r.TimeRatios(ours, [floor]))
+
+
+def Click(what, ours, floor, more=lambda r: ""):
+    """A click on Calculate in a window that shows the table, until painted."""
+    return Pair(what, ours, floor, GRID_FLOOR, more)
 
 
 def Millions(r, name):

@@ -34,15 +34,16 @@ void BM_MoneyText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
 }
 
-// What the export does: each text appended to one buffer that is reused.
-void BM_MoneyText_Appended(benchmark::State& state) {
+// Each sample amount's text appended by `append` to one buffer that is
+// reused, as the export writes its texts.
+template <typename Append>
+void TimeAppended(benchmark::State& state, Append append) {
     const std::vector<double> amounts = SampleAmounts();
-    const core::RegionalSettings region;
     std::string out;
     for (auto _ : state) {
         for (double amount : amounts) {
             out.clear();
-            core::AppendMoneyText(out, amount, region, region.currencyDigits);
+            append(out, amount);
             benchmark::DoNotOptimize(out.data());
             benchmark::ClobberMemory();
         }
@@ -50,56 +51,40 @@ void BM_MoneyText_Appended(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
 }
 
+// What the export does.
+void BM_MoneyText_Appended(benchmark::State& state) {
+    const core::RegionalSettings region;
+    TimeAppended(state, [&region](std::string& out, double amount) {
+        core::AppendMoneyText(out, amount, region, region.currencyDigits);
+    });
+}
+
 // The exact decimal expansion alone: what every amount cost before the quick path.
 void BM_MoneyText_ExactPathAppended(benchmark::State& state) {
-    const std::vector<double> amounts = SampleAmounts();
     const core::RegionalSettings region;
-    std::string out;
-    for (auto _ : state) {
-        for (double amount : amounts) {
-            out.clear();
-            core::AppendMoneyTextExact(out, amount, region, region.currencyDigits);
-            benchmark::DoNotOptimize(out.data());
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+    TimeAppended(state, [&region](std::string& out, double amount) {
+        core::AppendMoneyTextExact(out, amount, region, region.currencyDigits);
+    });
 }
 
 // Floor: std::to_chars fixed with two decimals, appended to one reused buffer
 // as ours is; no rounding to the cent of its own, no grouping, no symbol.
 void BM_MoneyText_ToCharsFixedFloor(benchmark::State& state) {
-    const std::vector<double> amounts = SampleAmounts();
-    std::string out;
-    char text[64];
-    for (auto _ : state) {
-        for (double amount : amounts) {
-            out.clear();
-            const auto end =
-                std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed, 2).ptr;
-            out.append(text, end);
-            benchmark::DoNotOptimize(out.data());
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+    TimeAppended(state, [](std::string& out, double amount) {
+        char text[64];
+        const auto end =
+            std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed, 2).ptr;
+        out.append(text, end);
+    });
 }
 
 // The same with snprintf("%.2f"), for comparison: the C library's way.
 void BM_MoneyText_SnprintfFixed(benchmark::State& state) {
-    const std::vector<double> amounts = SampleAmounts();
-    std::string out;
-    char text[64];
-    for (auto _ : state) {
-        for (double amount : amounts) {
-            out.clear();
-            const int length = std::snprintf(text, sizeof text, "%.2f", amount);
-            out.append(text, static_cast<std::size_t>(length));
-            benchmark::DoNotOptimize(out.data());
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+    TimeAppended(state, [](std::string& out, double amount) {
+        char text[64];
+        const int length = std::snprintf(text, sizeof text, "%.2f", amount);
+        out.append(text, static_cast<std::size_t>(length));
+    });
 }
 
 }  // namespace
